@@ -1,0 +1,4 @@
+#include "content/randomsource.h"
+
+namespace talven {
+}  // namespace talven

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace talven {
+
+// Source of r with 0 <= r < 1 for every draw of the drill. The series owns
+// one; tests hand in a scripted one.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual double next() = 0;
+};
+
+// A proper generator, seeded once from the system, so draws in quick
+// succession are independent.
+std::unique_ptr<RandomSource> makeSystemRandomSource();
+
+// floor((highest - lowest + 1) * r + lowest): every whole number from lowest
+// to highest inclusive, with equal chance.
+int drawInRange(RandomSource &source, int lowest, int highest);
+
+}  // namespace talven

@@ -1,0 +1,4 @@
+#include "content/relations.h"
+
+namespace talven {
+}  // namespace talven

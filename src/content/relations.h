@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+
+namespace talven {
+
+// A place relation, 0-30: 0-8 are case suffixes written onto the noun,
+// 9-30 are postpositions written as a word of their own after it.
+using PlaceRelation = int;
+// A relation set, 1-6: one contiguous range of relations per entry of the
+// relation-set list, in list order.
+using RelationSet = int;
+
+constexpr int relationCount = 31;
+constexpr int relationSetCount = 6;
+constexpr int firstPostposition = 9;
+
+enum class RelationKind { Suffix, Postposition };
+enum class Direction { Where, ToWhere, FromWhere };
+
+struct RelationInfo {
+    RelationKind kind;
+    Direction direction;
+    const char *meaning;   // English meaning, e.g. "to under"; also the picture's accessible name
+    int lowestNoun;        // inclusive range of admitted noun indices
+    int highestNoun;
+    bool alwaysPlural;     // 13, 21 and 28 make every item plural
+};
+
+using IndexRange = std::pair<int, int>;  // inclusive (lowest, highest)
+
+// The row of the relation table; nullptr outside 0-30.
+const RelationInfo *relationInfo(PlaceRelation relation);
+
+// The nouns a relation admits; nothing for a value outside 0-30.
+std::optional<IndexRange> admittedNouns(PlaceRelation relation);
+
+// The relations of a set; nothing for a value outside 1-6.
+std::optional<IndexRange> relationsOfSet(RelationSet set);
+
+// Relations 13, 21 and 28 are asked in the plural only.
+bool forcesPlural(PlaceRelation relation);
+
+}  // namespace talven

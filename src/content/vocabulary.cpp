@@ -1,0 +1,4 @@
+#include "content/vocabulary.h"
+
+namespace talven {
+}  // namespace talven

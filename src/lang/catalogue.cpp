@@ -1,0 +1,4 @@
+#include "lang/catalogue.h"
+
+namespace talven {
+}  // namespace talven

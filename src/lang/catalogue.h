@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+namespace talven {
+
+// The dialogue texts. The enumerators carry the keys' names.
+enum class TextKey {
+    // captions
+    startCaption, solutionCaption, nextCaption, scoreCaption, questionNumberCaption,
+    relationSetCaption, fileCaption, exitCaption, optionsCaption, languageCaption,
+    hungarianCaption, englishCaption, spanishCaption, onTopCaption, helpCaption,
+    howToCaption, aboutCaption,
+    // relation-set list
+    relationSetName1, relationSetName2, relationSetName3, relationSetName4,
+    relationSetName5, relationSetName6, relationSetPrompt,
+    // About window
+    subtitleText, moreInfoText, exerciseTitleText, aboutText1, aboutText2,
+    // window texts
+    instructionText, titleText,
+    // messages
+    wrongAnswerMsg, solutionMsg, settingsLockedMsg, seriesEndMsg,
+    // status-line hints
+    startHint, relationSetHint, relationHint, pronounHint, answerHint, nextHint,
+    solutionHint, logHint, charListHint, capitalsHint,
+};
+constexpr int textKeyCount = 45;
+
+// Dialogue languages.
+constexpr qint16 hungarian = 1;
+constexpr qint16 english = 2;
+constexpr qint16 spanish = 3;
+
+// The texts of one language at a time. Every key is empty until the first
+// load; a load replaces every key at once. Readers ask at the moment they
+// show a text and keep no copy.
+class TextCatalogue {
+public:
+    // Sets crlf, then, for language 1, 2 or 3, every key to that language's
+    // text; for any other value nothing but crlf changes.
+    void texts(int language);
+
+    const QString &text(TextKey key) const;
+    const QString &operator[](TextKey key) const { return text(key); }
+
+    QString crlf;
+
+private:
+    QString values_[textKeyCount];
+};
+
+// Name of a key as written in the tables, e.g. "startCaption".
+const char *keyName(TextKey key);
+
+}  // namespace talven

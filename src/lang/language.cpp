@@ -1,0 +1,4 @@
+#include "lang/language.h"
+
+namespace talven {
+}  // namespace talven

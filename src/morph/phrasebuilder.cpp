@@ -1,0 +1,4 @@
+#include "morph/phrasebuilder.h"
+
+namespace talven {
+}  // namespace talven

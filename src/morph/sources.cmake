@@ -1,0 +1,4 @@
+talven_core_library(talven_morph
+  morph/phrasebuilder.h morph/phrasebuilder.cpp
+)
+target_link_libraries(talven_morph PUBLIC talven_content)

@@ -1,0 +1,4 @@
+#include "series/answer.h"
+
+namespace talven {
+}  // namespace talven

@@ -1,0 +1,4 @@
+#include "series/series.h"
+
+namespace talven {
+}  // namespace talven

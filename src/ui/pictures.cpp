@@ -1,0 +1,4 @@
+#include "ui/pictures.h"
+
+namespace talven {
+}  // namespace talven

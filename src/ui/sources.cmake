@@ -1,0 +1,3 @@
+target_sources(talven_ui PRIVATE
+  mainwindow.h mainwindow.cpp
+)

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the drill and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/setup.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build --parallel "$(nproc)" --target talven
+exec ./build/src/app/talven
