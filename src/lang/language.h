@@ -1,11 +1,19 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 #include "lang/catalogue.h"
 
 namespace talven {
+
+// The captions the main window carries from its layout until the first
+// language choice, keyed by object name ("Start", "mnuFile", "lang0", ...).
+// "&Char" of Command9 never changes with the language.
+const QList<std::pair<const char *, QString>> &layoutCaptions();
 
 // What the language steps write into the main window. Targets are the
 // controls' object names ("Start", "Label2", "mnuFile", "lang0", ...).
@@ -32,7 +40,8 @@ public:
     // Last start-up step: the six fixed entries and prompt of the list.
     void startupRelationSets(CaptionTarget &window);
 
-    // A click on item `index` of the language menu: check marks, language, dialog.
+    // A click on item `index` (0-2) of the language menu: check marks,
+    // language, dialog. Any other index changes nothing.
     void lang_Click(int index, CaptionTarget &window);
     // Reloads the catalogue and applies it in the fixed order of steps.
     void dialog(CaptionTarget &window);
