@@ -1,1 +1,191 @@
 #pragma once
+
+// Test doubles for the seams of the series: a view that records every call
+// and keeps the state of each widget, a notifier that records beeps and
+// message boxes, and a random source that plays back queued values. The
+// three are independent, so window tests can take the notifier and the
+// random source alone.
+
+#include <deque>
+#include <functional>
+#include <initializer_list>
+
+#include <QString>
+#include <QStringList>
+
+#include "content/randomsource.h"
+#include "series/notifier.h"
+#include "series/seriesview.h"
+
+namespace talven {
+
+inline QString iconName(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Information: return QStringLiteral("Information");
+    case MessageIcon::Exclamation: return QStringLiteral("Exclamation");
+    case MessageIcon::Critical: return QStringLiteral("Critical");
+    }
+    return QStringLiteral("?");
+}
+
+// Records "beep" and "message:<icon>:<title>:<text>". Given a list it writes
+// into that one, so its lines interleave with another recorder's in the
+// order they happened.
+class RecordingNotifier : public Notifier {
+public:
+    using MessageHook = std::function<void(const QString &text, MessageIcon icon,
+                                           const QString &title)>;
+
+    explicit RecordingNotifier(QStringList *sharedEvents = nullptr)
+        : events_(sharedEvents ? sharedEvents : &ownEvents) {}
+    RecordingNotifier(const RecordingNotifier &) = delete;
+    RecordingNotifier &operator=(const RecordingNotifier &) = delete;
+
+    void beep() override { events_->append(QStringLiteral("beep")); }
+
+    void message(const QString &text, MessageIcon icon, const QString &title) override
+    {
+        events_->append(QStringLiteral("message:%1:%2:%3").arg(iconName(icon), title, text));
+        ++messageCount;
+        if (onMessage)
+            onMessage(text, icon, title);   // runs while the box would be open
+    }
+
+    const QStringList &events() const { return *events_; }
+
+    MessageHook onMessage;
+    int messageCount = 0;
+    QStringList ownEvents;
+
+private:
+    QStringList *events_;
+};
+
+// Plays back the queued values in order, then `fallback` for every further draw.
+class ScriptedRandom : public RandomSource {
+public:
+    explicit ScriptedRandom(double fallbackValue = 0.0) : fallback(fallbackValue) {}
+
+    double next() override
+    {
+        ++taken;
+        if (queue.empty())
+            return fallback;
+        const double r = queue.front();
+        queue.pop_front();
+        return r;
+    }
+
+    void push(double r) { queue.push_back(r); }
+    void push(std::initializer_list<double> values)
+    {
+        queue.insert(queue.end(), values.begin(), values.end());
+    }
+
+    std::deque<double> queue;
+    double fallback;
+    int taken = 0;
+};
+
+// A main window reduced to its state: one field per widget the series
+// changes, and one line per call in `events`, e.g. "showNoun:szoba".
+class RecordingView : public SeriesView {
+public:
+    void showQuestionNumber(const QString &text) override
+    {
+        questionNumber = text;
+        record("showQuestionNumber", text);
+    }
+    void showRelationPicture(int relation) override
+    {
+        picture = relation;
+        record("showRelationPicture", QString::number(relation));
+    }
+    void showNoun(const QString &text) override
+    {
+        noun = text;
+        record("showNoun", text);
+    }
+    void showPronoun(const QString &text) override
+    {
+        pronoun = text;
+        record("showPronoun", text);
+    }
+    QString answerText() const override { return answer; }
+    void setAnswerText(const QString &text) override
+    {
+        answer = text;
+        record("setAnswerText", text);
+    }
+    void showLog(const QString &text) override
+    {
+        log = text;
+        record("showLog", text);
+    }
+    void showScore(const QString &count, const QString &percent) override
+    {
+        scoreCount = count;
+        scorePercent = percent;
+        record("showScore", count + u':' + percent);
+    }
+    void setStartEnabled(bool enabled) override
+    {
+        startEnabled = enabled;
+        record("setStartEnabled", enabled);
+    }
+    void setNextEnabled(bool enabled) override
+    {
+        nextEnabled = enabled;
+        record("setNextEnabled", enabled);
+    }
+    void setNextDefault(bool isDefault) override
+    {
+        nextDefault = isDefault;
+        record("setNextDefault", isDefault);
+    }
+    void setRelationSetListEnabled(bool enabled) override
+    {
+        listEnabled = enabled;
+        record("setRelationSetListEnabled", enabled);
+    }
+    void focusAnswer() override
+    {
+        focus = QStringLiteral("Text1");
+        events.append(QStringLiteral("focusAnswer"));
+    }
+    void focusStart() override
+    {
+        focus = QStringLiteral("Start");
+        events.append(QStringLiteral("focusStart"));
+    }
+
+    QStringList events;
+
+    // The widgets as the window would show them now; the idle window at first.
+    QString questionNumber;
+    int picture = -1;
+    QString noun;
+    QString pronoun;
+    QString answer;
+    QString log;
+    QString scoreCount;
+    QString scorePercent;
+    bool startEnabled = true;
+    bool nextEnabled = false;
+    bool nextDefault = true;
+    bool listEnabled = true;
+    QString focus = QStringLiteral("Start");
+
+private:
+    void record(const char *call, const QString &argument)
+    {
+        events.append(QLatin1String(call) + u':' + argument);
+    }
+    void record(const char *call, bool flag)
+    {
+        record(call, flag ? QStringLiteral("true") : QStringLiteral("false"));
+    }
+};
+
+}  // namespace talven

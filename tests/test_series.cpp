@@ -1,10 +1,852 @@
+#include <QRegularExpression>
 #include <QtTest>
+
+#include "content/relations.h"
+#include "lang/catalogue.h"
+#include "recording.h"
+#include "series/answer.h"
+#include "series/series.h"
+
+using namespace talven;
+
+namespace {
+
+const QString title = QStringLiteral("Grammar exercises: adverbs of place with demonstrative pronouns");
+const QString wrongMsg = QStringLiteral("It's wrong. Try again. Pay attention to the spelling too.");
+const QString solutionMsg = QStringLiteral("The correct solution is: ");
+const QString lockedMsg = QStringLiteral(
+    "Sorry. You cannot change settings before completing the current exercise.");
+const QString endMsg = QStringLiteral(
+    "The exercise has been accomplished. To restart it, just click again on the \"Start\" "
+    "button. If you want to practice with another setting, first select the desired forms "
+    "from the \"Adverbials\" list, then click on the \"Start\" button.");
+
+enum Pronoun { ez, az };
+
+// One item as the learner meets it, and the phrase the drill must expect.
+struct Item {
+    int relation;
+    int nounIndex;
+    bool plural;
+    Pronoun pronoun;
+    const char *answer;
+};
+
+// Items from all four noun groups, suffixes and postpositions, both numbers
+// and both pronouns; every one is admitted by set 6.
+const Item items[] = {
+    {0, 8, false, ez, "ebben a szobában"},
+    {9, 65, true, az, "azok alatt az asztalok alatt"},
+    {7, 74, false, ez, "erről a képről"},
+    {5, 36, true, ez, "ezekhez a tükrökhöz"},
+    {2, 67, false, az, "annál az egyetemnél"},
+    {13, 68, true, ez, "ezek között a fák között"},
+    {3, 30, true, az, "azokba a poharakba"},
+    {25, 43, false, az, "az elől az ajtó elől"},
+    {1, 76, false, ez, "ezen a lépcsőn"},
+    {11, 74, false, ez, "e fölött a kép fölött"},
+};
+constexpr int itemCount = int(sizeof items / sizeof items[0]);
+
+// The r that makes drawInRange give `value` in `range`.
+double rFor(int value, IndexRange range)
+{
+    return (value - range.first + 0.5) / (range.second - range.first + 1);
+}
+
+// A window, its message boxes and the series behind them, with English texts.
+struct Drill {
+    RecordingView view;
+    RecordingNotifier notifier{&view.events};
+    ScriptedRandom random;
+    TextCatalogue catalogue;
+    Series series{view, notifier, catalogue, random};
+
+    Drill()
+    {
+        catalogue.texts(english);
+        series.windowLoaded();
+    }
+
+    // Queues the four draws of the next item: relation, number, noun, pronoun.
+    void script(int relation, int nounIndex, bool plural, Pronoun pronoun)
+    {
+        random.push(rFor(relation, *relationsOfSet(series.state().chosenSet)));
+        random.push(plural ? 0.9 : 0.0);
+        random.push(rFor(nounIndex, *admittedNouns(relation)));
+        random.push(pronoun == ez ? 0.0 : 0.6);
+    }
+    void script(const Item &item) { script(item.relation, item.nounIndex, item.plural, item.pronoun); }
+
+    void type(const QString &text)
+    {
+        view.answer = text;
+        series.Nex_Click();
+    }
+
+    // Plays a whole series, each item right at the first try, items taken in
+    // turn from the table; returns the log the series must have written.
+    QString playSeries()
+    {
+        QString expectedLog;
+        script(items[0]);
+        series.Start_Click();
+        for (int i = 0; i < itemsPerSeries; ++i) {
+            const Item &current = items[i % itemCount];
+            if (i + 1 < itemsPerSeries)
+                script(items[(i + 1) % itemCount]);
+            type(QString::fromUtf8(current.answer));
+            expectedLog += QString::fromUtf8(current.answer) + QStringLiteral("; ");
+        }
+        return expectedLog;
+    }
+
+    const QuestionState &q() const { return series.state(); }
+};
+
+QString message(const QString &icon, const QString &text)
+{
+    return QStringLiteral("message:") + icon + u':' + title + u':' + text;
+}
+
+}  // namespace
 
 class Test_series : public QObject {
     Q_OBJECT
 private slots:
-    void placeholder() {}
+    // answer helpers
+    void collapseBlanks_data();
+    void collapseBlanks();
+    void trimBlanks_data();
+    void trimBlanks();
+    void replaceByBlank_data();
+    void replaceByBlank();
+    void longPasteIsNormalised();
+    void substituteKey_data();
+    void substituteKey();
+    void scoreTexts_data();
+    void scoreTexts();
+
+    // the question cycle
+    void startShowsFirstItemInOrder();
+    void pluralItemShowsPluralNoun();
+    void relationSetInForce_data();
+    void relationSetInForce();
+    void nounRange_data();
+    void nounRange();
+    void numberDraw_data();
+    void numberDraw();
+    void drawsStayInRangeWithSystemRandom();
+    void pluralItemLeavesNothingBehind();
+    void setListClicks();
+
+    // answers, marks, log and score
+    void marksOfOneItem_data();
+    void marksOfOneItem();
+    void logAndScoreOverThreeItems();
+    void wrongAnswerBeepsThenMarks();
+    void answerComparison_data();
+    void answerComparison();
+    void blanksShortenedInTheBox();
+    void longPastedAnswer();
+    void scoreRounding_data();
+    void scoreRounding();
+    void solutionWhileIdle();
+    void textsReadWhenShown();
+    void nextWhileIdleDoesNothing();
+    void startWhileRunningDoesNothing();
+    void unloadEndsTheSeries();
+
+    // whole series
+    void fullSeriesEnds();
+    void secondSeriesStartsClean();
 };
+
+void Test_series::collapseBlanks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("one blank") << " " << " ";
+    QTest::newRow("only blanks") << "     " << " ";
+    QTest::newRow("inner runs") << "ebben  a   szobában" << "ebben a szobában";
+    QTest::newRow("runs at both ends") << "  ebben  a   szobában   " << " ebben a szobában ";
+    QTest::newRow("tabs and other spaces kept")
+        << QStringLiteral("a\t\tb\u00A0\u00A0c\n\nd") << QStringLiteral("a\t\tb\u00A0\u00A0c\n\nd");
+    QTest::newRow("blank beside a tab") << " \t  x" << " \t x";
+}
+
+void Test_series::collapseBlanks()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(talven::collapseBlanks(text), expected);
+}
+
+void Test_series::trimBlanks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("only blanks") << "   " << "";
+    QTest::newRow("both ends") << " ebben a szobában " << "ebben a szobában";
+    QTest::newRow("inner blanks kept") << "  a  b  " << "a  b";
+    QTest::newRow("tab and line feed kept") << "\t a \n" << "\t a \n";
+}
+
+void Test_series::trimBlanks()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(talven::trimBlanks(text), expected);
+}
+
+void Test_series::replaceByBlank_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("two blanks") << "  a    b " << "  " << " a b ";
+    QTest::newRow("three blanks, four in a row") << "a    b" << "   " << "a  b";
+    QTest::newRow("new blank completes an occurrence") << "x -- y" << " -" << "x  y";
+    QTest::newRow("leftmost first") << "a---b" << "--" << "a -b";
+    QTest::newRow("empty search") << "a  b" << "" << "a  b";
+    QTest::newRow("single blank search") << "a  b" << " " << "a  b";
+}
+
+void Test_series::replaceByBlank()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, search);
+    QFETCH(QString, expected);
+    QCOMPARE(talven::replaceByBlank(text, search), expected);
+}
+
+void Test_series::longPasteIsNormalised()
+{
+    // About a megabyte of words with runs of 1 to 7 blanks, at both ends too.
+    QString text;
+    int run = 0;
+    while (text.size() < 1 << 20) {
+        text += QString(run % 7 + 1, u' ');
+        text += QStringLiteral("szó") + QString::number(run);
+        ++run;
+    }
+    text += QString(9, u' ');
+    const QString expected = QString(text).replace(QRegularExpression(QStringLiteral(" {2,}")),
+                                                   QStringLiteral(" "));
+    QCOMPARE(talven::collapseBlanks(text), expected);
+    QCOMPARE(talven::replaceByBlank(text, QStringLiteral("  ")), expected);
+}
+
+void Test_series::substituteKey_data()
+{
+    QTest::addColumn<QChar>("typed");
+    QTest::addColumn<QChar>("expected");
+    const struct {
+        char16_t typed;
+        char16_t expected;
+    } rows[] = {
+        {u'\'', u'á'}, {u'"', u'Á'}, {u';', u'é'}, {u':', u'É'}, {u'`', u'í'}, {u'~', u'Í'},
+        {u'=', u'ó'}, {u'+', u'Ó'}, {u'0', u'ö'}, {u')', u'Ö'}, {u'[', u'\u0151'},
+        {u'{', u'\u0150'}, {u']', u'ú'}, {u'}', u'Ú'}, {u'-', u'ü'}, {u'_', u'Ü'},
+        {u'\\', u'\u0171'}, {u'|', u'\u0170'},
+        // unchanged keys
+        {u'a', u'a'}, {u'E', u'E'}, {u'1', u'1'}, {u'9', u'9'}, {u' ', u' '}, {u'(', u'('},
+        {u'á', u'á'}, {u'\u0151', u'\u0151'}, {u'õ', u'õ'},
+    };
+    for (const auto &row : rows) {
+        const QByteArray name = QString(QChar(row.typed)).toUtf8();
+        QTest::newRow(name.constData()) << QChar(row.typed) << QChar(row.expected);
+    }
+}
+
+void Test_series::substituteKey()
+{
+    QFETCH(QChar, typed);
+    QFETCH(QChar, expected);
+    QCOMPARE(talven::substituteKey(typed), expected);
+}
+
+void Test_series::scoreTexts_data()
+{
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<int>("itemNo");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("percent");
+    // percent is 100 * correct / itemNo; exact halves go to the even neighbour
+    QTest::newRow("1/8 = 12.5") << 1 << 8 << "1/8" << "12%";
+    QTest::newRow("3/8 = 37.5") << 3 << 8 << "3/8" << "38%";
+    QTest::newRow("5/8 = 62.5") << 5 << 8 << "5/8" << "62%";
+    QTest::newRow("7/8 = 87.5") << 7 << 8 << "7/8" << "88%";
+    QTest::newRow("1/3") << 1 << 3 << "1/3" << "33%";
+    QTest::newRow("2/3") << 2 << 3 << "2/3" << "67%";
+    QTest::newRow("3/4") << 3 << 4 << "3/4" << "75%";
+    QTest::newRow("0/1") << 0 << 1 << "0/1" << "0%";
+    QTest::newRow("25/25") << 25 << 25 << "25/25" << "100%";
+    QTest::newRow("1/200 = 0.5") << 1 << 200 << "1/200" << "0%";
+    QTest::newRow("3/200 = 1.5") << 3 << 200 << "3/200" << "2%";
+    QTest::newRow("5/200 = 2.5") << 5 << 200 << "5/200" << "2%";
+}
+
+void Test_series::scoreTexts()
+{
+    QFETCH(int, correct);
+    QFETCH(int, itemNo);
+    QFETCH(QString, count);
+    QFETCH(QString, percent);
+    QCOMPARE(talven::scoreCount(correct, itemNo), count);
+    QCOMPARE(talven::scorePercent(100.0 * correct / itemNo), percent);
+}
+
+void Test_series::startShowsFirstItemInOrder()
+{
+    Drill d;
+    QCOMPARE(d.q().chosenSet, 6);   // nothing chosen yet: every relation
+    d.script(0, 8, false, ez);
+    d.series.Start_Click();
+    const QStringList expected = {
+        "setRelationSetListEnabled:false",
+        "setNextEnabled:true",
+        "setNextDefault:true",
+        "showLog:",
+        "setAnswerText:",
+        "showQuestionNumber:1",
+        "showRelationPicture:0",
+        "focusAnswer",
+        "showNoun:szoba",
+        "showPronoun:ez",
+        "showScore::",
+        "setAnswerText:",
+        "focusAnswer",
+        "setStartEnabled:false",
+    };
+    QCOMPARE(d.view.events, expected);
+    QCOMPARE(d.q().expectedAnswer, QStringLiteral("ebben a szobában"));
+    QCOMPARE(d.q().itemNo, 1);
+    QCOMPARE(d.q().running, 1);
+    QCOMPARE(d.q().correct, 0);
+    QCOMPARE(d.q().nounList.size(), 90);
+    QCOMPARE(d.random.taken, 4);
+    QVERIFY(!d.view.startEnabled);
+    QVERIFY(!d.view.listEnabled);
+    QVERIFY(d.view.nextEnabled);
+    QVERIFY(d.view.nextDefault);
+    QCOMPARE(d.view.focus, QStringLiteral("Text1"));
+}
+
+void Test_series::pluralItemShowsPluralNoun()
+{
+    Drill d;
+    d.script(9, 65, true, az);
+    d.series.Start_Click();
+    const QStringList item = d.view.events.mid(5, 6);
+    const QStringList expected = {
+        "showQuestionNumber:1", "showRelationPicture:9", "focusAnswer",
+        "showNoun:asztal",      "showPronoun:az",        "showNoun:asztalok",
+    };
+    QCOMPARE(item, expected);
+    QCOMPARE(d.q().shownNoun, QStringLiteral("asztalok"));
+    QCOMPARE(d.q().expectedAnswer, QStringLiteral("azok alatt az asztalok alatt"));
+}
+
+void Test_series::relationSetInForce_data()
+{
+    QTest::addColumn<int>("listIndex");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<int>("relation");
+    const double top = 0.999999;
+    QTest::newRow("set 1, lowest") << 0 << 0.0 << 0;
+    QTest::newRow("set 1, highest") << 0 << top << 8;
+    QTest::newRow("set 2, lowest") << 1 << 0.0 << 9;
+    QTest::newRow("set 2, highest") << 1 << top << 15;
+    QTest::newRow("set 3, lowest") << 2 << 0.0 << 16;
+    QTest::newRow("set 3, highest") << 2 << top << 23;
+    QTest::newRow("set 4, lowest") << 3 << 0.0 << 24;
+    QTest::newRow("set 4, highest") << 3 << top << 30;
+    QTest::newRow("set 5, lowest") << 4 << 0.0 << 9;
+    QTest::newRow("set 5, highest") << 4 << top << 30;
+    QTest::newRow("set 6, lowest") << 5 << 0.0 << 0;
+    QTest::newRow("set 6, highest") << 5 << top << 30;
+    QTest::newRow("no selection keeps set 6") << -1 << top << 30;
+}
+
+void Test_series::relationSetInForce()
+{
+    QFETCH(int, listIndex);
+    QFETCH(double, r);
+    QFETCH(int, relation);
+    Drill d;
+    d.series.Combo1_Click(listIndex, true);
+    d.random.push(r);
+    d.series.Start_Click();
+    QCOMPARE(d.q().relation, relation);
+    QCOMPARE(d.view.picture, relation);
+}
+
+void Test_series::nounRange_data()
+{
+    QTest::addColumn<int>("relation");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<int>("nounIndex");
+    QTest::addColumn<QString>("noun");
+    const double top = 0.999999;
+    QTest::newRow("on, lowest") << 1 << 0.0 << 41 << "ablak";
+    QTest::newRow("onto, lowest") << 4 << 0.0 << 41 << "ablak";
+    QTest::newRow("off, lowest") << 7 << 0.0 << 41 << "ablak";
+    QTest::newRow("on, highest") << 1 << top << 89 << "villamos";
+    QTest::newRow("in, highest") << 0 << top << 64 << "vonat";
+    QTest::newRow("in, lowest") << 0 << 0.0 << 0 << "ebédlő";
+    QTest::newRow("from behind, lowest") << 30 << 0.0 << 12 << "áruház";
+    QTest::newRow("from the direction of, lowest") << 26 << 0.0 << 0 << "ebédlő";
+    QTest::newRow("at, highest") << 2 << top << 89 << "villamos";
+}
+
+void Test_series::nounRange()
+{
+    QFETCH(int, relation);
+    QFETCH(double, r);
+    QFETCH(int, nounIndex);
+    QFETCH(QString, noun);
+    Drill d;
+    d.random.push({rFor(relation, {0, 30}), 0.0, r, 0.0});
+    d.series.Start_Click();
+    QCOMPARE(d.q().relation, relation);
+    QCOMPARE(d.q().nounIndex, nounIndex);
+    QCOMPARE(d.view.noun, noun);
+}
+
+void Test_series::numberDraw_data()
+{
+    QTest::addColumn<int>("relation");
+    QTest::addColumn<int>("nounIndex");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<int>("roll");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("roll 1, singular") << 0 << 8 << 0.0 << 1 << 1 << "szoba" << "ebben a szobában";
+    QTest::newRow("roll 4, singular") << 0 << 8 << 0.5 << 4 << 1 << "szoba" << "ebben a szobában";
+    QTest::newRow("roll 5, plural") << 0 << 8 << 0.67 << 5 << 2 << "szobák" << "ezekben a szobákban";
+    QTest::newRow("roll 6, plural") << 0 << 8 << 0.999999 << 6 << 2 << "szobák"
+                                    << "ezekben a szobákban";
+    // between, to between and from between are asked in the plural only
+    QTest::newRow("13 with roll 1") << 13 << 68 << 0.0 << 1 << 2 << "fák" << "ezek között a fák között";
+    QTest::newRow("21 with roll 1") << 21 << 48 << 0.0 << 1 << 2 << "dobozok"
+                                    << "ezek közé a dobozok közé";
+    QTest::newRow("28 with roll 4") << 28 << 63 << 0.5 << 4 << 2 << "üvegek"
+                                    << "ezek közül az üvegek közül";
+}
+
+void Test_series::numberDraw()
+{
+    QFETCH(int, relation);
+    QFETCH(int, nounIndex);
+    QFETCH(double, r);
+    QFETCH(int, roll);
+    QFETCH(int, number);
+    QFETCH(QString, label);
+    QFETCH(QString, answer);
+    Drill d;
+    d.random.push({rFor(relation, {0, 30}), r, rFor(nounIndex, *admittedNouns(relation)), 0.0});
+    d.series.Start_Click();
+    QCOMPARE(int(d.q().roll), roll);
+    QCOMPARE(int(d.q().number), number);
+    QCOMPARE(d.view.noun, label);
+    QCOMPARE(d.view.pronoun, QStringLiteral("ez"));
+    QCOMPARE(d.q().expectedAnswer, answer);
+}
+
+void Test_series::drawsStayInRangeWithSystemRandom()
+{
+    // Real draws over four series: set 2 gives postpositions of "where"
+    // only; set 1 never puts a room on a surface or a surface in a container.
+    const auto system = makeSystemRandomSource();
+    RecordingView view;
+    RecordingNotifier notifier(&view.events);
+    TextCatalogue catalogue;
+    catalogue.texts(english);
+    Series series(view, notifier, catalogue, *system);
+    series.windowLoaded();
+    for (const int listIndex : {1, 0, 1, 0}) {
+        series.Combo1_Click(listIndex, view.startEnabled);
+        series.Start_Click();
+        while (series.isRunning()) {
+            const QuestionState &q = series.state();
+            if (listIndex == 1) {
+                QVERIFY2(q.relation >= 9 && q.relation <= 15, qPrintable(QString::number(q.relation)));
+            } else {
+                QVERIFY(q.relation >= 0 && q.relation <= 8);
+                if (q.relation == 1 || q.relation == 4 || q.relation == 7)
+                    QVERIFY2(q.nounIndex >= 41, qPrintable(QString::number(q.nounIndex)));
+                if (q.relation == 0 || q.relation == 3 || q.relation == 6)
+                    QVERIFY2(q.nounIndex <= 64, qPrintable(QString::number(q.nounIndex)));
+            }
+            view.answer = q.expectedAnswer;
+            series.Nex_Click();
+        }
+    }
+}
+
+void Test_series::pluralItemLeavesNothingBehind()
+{
+    // pohár takes the linking vowel a in the plural ("as"); the items after
+    // it must not inherit that class or its plural ending.
+    Drill d;
+    d.script(3, 30, true, az);
+    d.series.Start_Click();
+    QCOMPARE(d.q().pluralClass, QStringLiteral("as"));
+    QCOMPARE(d.q().expectedAnswer, QStringLiteral("azokba a poharakba"));
+    d.script(9, 65, true, az);
+    d.type(QStringLiteral("azokba a poharakba"));
+    QCOMPARE(d.q().expectedAnswer, QStringLiteral("azok alatt az asztalok alatt"));
+    d.script(0, 8, false, ez);
+    d.type(QStringLiteral("azok alatt az asztalok alatt"));
+    QCOMPARE(d.q().pluralEnding, QString());
+    QCOMPARE(d.q().pluralClass, QString());
+    QCOMPARE(d.view.noun, QStringLiteral("szoba"));
+    QCOMPARE(d.q().expectedAnswer, QStringLiteral("ebben a szobában"));
+}
+
+void Test_series::setListClicks()
+{
+    Drill d;
+    d.series.Combo1_Click(1, true);
+    QCOMPARE(d.q().chosenSet, 2);
+    d.series.Combo1_Click(-1, true);
+    QCOMPARE(d.q().chosenSet, 2);
+    d.series.Combo1_Click(6, true);
+    QCOMPARE(d.q().chosenSet, 2);
+    QVERIFY(d.view.events.isEmpty());
+
+    d.series.Start_Click();
+    const qsizetype mark = d.view.events.size();
+    d.series.Combo1_Click(4, d.view.startEnabled);
+    QCOMPARE(d.view.events.mid(mark),
+             QStringList({message("Exclamation", lockedMsg), "focusAnswer"}));
+    QCOMPARE(d.q().chosenSet, 2);
+    QCOMPARE(d.q().itemNo, 1);
+}
+
+void Test_series::marksOfOneItem_data()
+{
+    // '!' a wrong try, '*' a look at the solution, before the right answer
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("right at the first try") << "";
+    QTest::newRow("one wrong try") << "!";
+    QTest::newRow("two wrong tries") << "!!";
+    QTest::newRow("solution") << "*";
+    QTest::newRow("solution twice") << "**";
+    QTest::newRow("wrong, solution, wrong") << "!*!";
+}
+
+void Test_series::marksOfOneItem()
+{
+    QFETCH(QString, steps);
+    Drill d;
+    d.script(0, 8, false, ez);
+    d.series.Start_Click();
+    for (const QChar step : steps) {
+        if (step == u'!')
+            d.type(QStringLiteral("ebben a szobán"));
+        else
+            d.series.Solution_Click();
+    }
+    QCOMPARE(d.q().marks, steps);
+    QCOMPARE(d.view.scoreCount, QString());   // no score before the right answer
+    d.type(QStringLiteral("ebben a szobában"));
+    QCOMPARE(d.view.log, QStringLiteral("ebben a szobában") + steps + QStringLiteral("; "));
+    QCOMPARE(d.q().marks, QString());
+    const bool clean = steps.isEmpty();
+    QCOMPARE(d.q().correct, clean ? 1 : 0);
+    QCOMPARE(d.view.scoreCount, clean ? QStringLiteral("1/1") : QStringLiteral("0/1"));
+    QCOMPARE(d.view.scorePercent, clean ? QStringLiteral("100%") : QStringLiteral("0%"));
+    QCOMPARE(d.view.questionNumber, QStringLiteral("2"));
+}
+
+void Test_series::logAndScoreOverThreeItems()
+{
+    Drill d;
+    d.script(0, 8, false, ez);
+    d.series.Start_Click();
+    QCOMPARE(d.view.log, QString());
+
+    d.script(9, 65, true, az);
+    d.type(QStringLiteral("ebben a szobában"));
+    QCOMPARE(d.view.log, QStringLiteral("ebben a szobában; "));
+    QCOMPARE(d.view.scoreCount + u' ' + d.view.scorePercent, QStringLiteral("1/1 100%"));
+
+    d.type(QStringLiteral("azok alatt az asztalok alat"));
+    d.script(7, 74, false, ez);
+    d.type(QStringLiteral("azok alatt az asztalok alatt"));
+    QCOMPARE(d.view.scoreCount + u' ' + d.view.scorePercent, QStringLiteral("1/2 50%"));
+
+    d.series.Solution_Click();
+    d.type(QStringLiteral("erről a képről"));
+    QCOMPARE(d.view.log, QStringLiteral("ebben a szobában; azok alatt az asztalok alatt!; "
+                                        "erről a képről*; "));
+    QCOMPARE(d.view.scoreCount + u' ' + d.view.scorePercent, QStringLiteral("1/3 33%"));
+    QCOMPARE(d.series.log(), d.view.log);
+    QCOMPARE(d.q().correct, 1);
+}
+
+void Test_series::wrongAnswerBeepsThenMarks()
+{
+    Drill d;
+    d.script(0, 8, false, ez);
+    d.series.Start_Click();
+    QString marksWhileOpen = QStringLiteral("unset");
+    d.notifier.onMessage = [&](const QString &, MessageIcon, const QString &) {
+        marksWhileOpen = d.q().marks;
+    };
+    const qsizetype mark = d.view.events.size();
+    d.type(QStringLiteral("abban a szobában"));
+    QCOMPARE(d.view.events.mid(mark), QStringList({"beep", message("Exclamation", wrongMsg)}));
+    QCOMPARE(marksWhileOpen, QString());   // the "!" comes after the box is closed
+    QCOMPARE(d.q().marks, QStringLiteral("!"));
+    QCOMPARE(d.q().itemNo, 1);
+    QCOMPARE(d.view.answer, QStringLiteral("abban a szobában"));
+}
+
+void Test_series::answerComparison_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("exact") << "ebben a szobában" << true;
+    QTest::newRow("blanks everywhere") << "  ebben  a   szobában " << true;
+    QTest::newRow("capital letter") << "Ebben a szobában" << false;
+    QTest::newRow("a for á") << "ebben a szobaban" << false;
+    QTest::newRow("grave for acute") << "ebben a szobàban" << false;
+    QTest::newRow("no blanks") << "ebbenaszobában" << false;
+    QTest::newRow("tab between words") << "ebben\ta szobában" << false;
+    QTest::newRow("full stop") << "ebben a szobában." << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("only blanks") << "    " << false;
+}
+
+void Test_series::answerComparison()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, right);
+    Drill d;
+    d.script(0, 8, false, ez);
+    d.series.Start_Click();
+    d.type(typed);
+    QCOMPARE(d.q().itemNo, right ? 2 : 1);
+    QCOMPARE(d.q().correct, right ? 1 : 0);
+    QCOMPARE(d.q().marks, right ? QString() : QStringLiteral("!"));
+    QCOMPARE(d.notifier.messageCount, right ? 0 : 1);
+}
+
+void Test_series::blanksShortenedInTheBox()
+{
+    Drill d;
+    d.script(0, 8, false, ez);
+    d.series.Start_Click();
+    d.type(QStringLiteral("  ebben   a  szobaban   "));
+    QCOMPARE(d.view.answer, QStringLiteral(" ebben a szobaban "));
+
+    // A right answer is shortened in the box too before the next item empties it.
+    const qsizetype mark = d.view.events.size();
+    d.type(QStringLiteral("  ebben  a   szobában  "));
+    const QStringList after = d.view.events.mid(mark, 3);
+    QCOMPARE(after, QStringList({"setAnswerText: ebben a szobában ",
+                                 "showLog:ebben a szobában!; ", "setAnswerText:"}));
+}
+
+void Test_series::longPastedAnswer()
+{
+    Drill d;
+    d.script(0, 8, false, ez);
+    d.series.Start_Click();
+
+    // A megabyte of blanks around the right words is still the right answer.
+    const QString padded = QString(500000, u' ') + QStringLiteral("ebben") + QString(300000, u' ')
+                           + QStringLiteral("a szobában") + QString(250000, u' ');
+    d.view.answer = padded;
+    d.series.sp(QStringLiteral("  "));
+    QCOMPARE(d.view.answer, QStringLiteral(" ebben a szobában "));
+
+    QString junk;
+    for (int i = 0; junk.size() < 1 << 20; ++i)
+        junk += QStringLiteral("szó") + QString(i % 5 + 1, u' ');
+    d.type(junk);
+    QCOMPARE(d.q().marks, QStringLiteral("!"));
+    QCOMPARE(d.view.answer, talven::collapseBlanks(junk));
+    QVERIFY(!d.view.answer.contains(QStringLiteral("  ")));
+
+    d.type(padded);
+    QCOMPARE(d.q().itemNo, 2);
+}
+
+void Test_series::scoreRounding_data()
+{
+    QTest::addColumn<int>("firstTries");
+    QTest::addColumn<QString>("percent");
+    QTest::newRow("1 of 8") << 1 << "12%";
+    QTest::newRow("3 of 8") << 3 << "38%";
+    QTest::newRow("5 of 8") << 5 << "62%";
+    QTest::newRow("7 of 8") << 7 << "88%";
+}
+
+void Test_series::scoreRounding()
+{
+    QFETCH(int, firstTries);
+    QFETCH(QString, percent);
+    Drill d;
+    d.series.Start_Click();   // every draw at r 0: in an ebédlő, ez
+    const QString right = d.q().expectedAnswer;
+    for (int i = 0; i < 8; ++i) {
+        if (i >= firstTries)
+            d.series.Solution_Click();
+        d.type(right);
+    }
+    QCOMPARE(d.view.scoreCount, QStringLiteral("%1/8").arg(firstTries));
+    QCOMPARE(d.view.scorePercent, percent);
+    QCOMPARE(d.q().percent, 100.0 * firstTries / 8);
+}
+
+void Test_series::solutionWhileIdle()
+{
+    Drill d;
+    d.series.Solution_Click();
+    QCOMPARE(d.view.events, QStringList({message("Information", solutionMsg), "focusAnswer"}));
+    QCOMPARE(d.q().marks, QStringLiteral("*"));
+
+    // After a series the solution of its last item is still at hand; the
+    // next series begins with no marks.
+    d.playSeries();
+    const QString last = QString::fromUtf8(items[(itemsPerSeries - 1) % itemCount].answer);
+    d.series.Solution_Click();
+    QCOMPARE(d.view.events.value(d.view.events.size() - 2), message("Information", solutionMsg + last));
+    d.series.Start_Click();
+    QCOMPARE(d.q().marks, QString());
+}
+
+void Test_series::textsReadWhenShown()
+{
+    Drill d;
+    d.script(0, 8, false, ez);
+    d.series.Start_Click();
+    d.catalogue.texts(hungarian);
+    d.type(QString());
+    QCOMPARE(d.view.events.last(),
+             QStringLiteral("message:Exclamation:"
+                            "Nyelvtani gyakorlatok: Mutató névmással  bővített helyhatározók:"
+                            "Téves. Próbálja meg újra! Figyeljen a helyesírásra is!"));
+}
+
+void Test_series::nextWhileIdleDoesNothing()
+{
+    Drill d;
+    d.view.answer = QStringLiteral("  ebben  a szobában");
+    d.series.Nex_Click();
+    QVERIFY(d.view.events.isEmpty());
+    QCOMPARE(d.q().marks, QString());
+    QCOMPARE(d.q().correct, 0);
+    QCOMPARE(d.view.answer, QStringLiteral("  ebben  a szobában"));
+}
+
+void Test_series::startWhileRunningDoesNothing()
+{
+    Drill d;
+    d.series.Start_Click();
+    d.type(QStringLiteral("ebben"));
+    const qsizetype mark = d.view.events.size();
+    d.series.Start_Click();
+    QCOMPARE(d.view.events.size(), mark);
+    QCOMPARE(d.q().itemNo, 1);
+    QCOMPARE(d.q().marks, QStringLiteral("!"));
+    QCOMPARE(d.random.taken, 4);
+}
+
+void Test_series::unloadEndsTheSeries()
+{
+    Drill d;
+    d.series.Start_Click();
+    d.series.state().vowelPos = 3;
+    d.series.windowUnloaded();
+    QCOMPARE(d.q().running, 0);
+    QCOMPARE(d.q().vowelPos, 0);
+    const qsizetype mark = d.view.events.size();
+    d.type(d.q().expectedAnswer);
+    QCOMPARE(d.view.events.size(), mark);
+}
+
+void Test_series::fullSeriesEnds()
+{
+    Drill d;
+    QStringList stateAtEndBox;
+    d.notifier.onMessage = [&](const QString &, MessageIcon icon, const QString &) {
+        if (icon != MessageIcon::Critical)
+            return;
+        stateAtEndBox << QString::number(d.q().itemNo) << QString::number(d.q().running)
+                      << QString::number(d.view.startEnabled) << QString::number(d.view.listEnabled)
+                      << QString::number(d.view.nextEnabled) << d.view.noun;
+    };
+    const QString expectedLog = d.playSeries();
+
+    const QStringList expectedEnd = {
+        "showLog:" + expectedLog,
+        "setAnswerText:",
+        "showScore:25/25:100%",
+        "beep",
+        "setAnswerText:",
+        "setRelationSetListEnabled:true",
+        "setNextDefault:false",
+        "setNextEnabled:false",
+        message("Critical", endMsg),
+        "setStartEnabled:true",
+        "showNoun:",
+        "focusStart",
+        "showPronoun:",
+        "showRelationPicture:-1",
+    };
+    QCOMPARE(d.view.events.mid(d.view.events.size() - expectedEnd.size()), expectedEnd);
+    // While the box is open: counters reset, Start still disabled, the noun still shown.
+    // Item 25 is items[4], egyetem.
+    QCOMPARE(stateAtEndBox, QStringList({"0", "0", "0", "1", "0", "egyetem"}));
+    QCOMPARE(d.view.log, expectedLog);
+    QCOMPARE(d.view.log.count(QStringLiteral("; ")), 25);
+    QCOMPARE(d.q().correct, 25);
+    QCOMPARE(d.q().itemNo, 0);
+    QVERIFY(!d.series.isRunning());
+    // The idle window, with the last question number, log and score left in view.
+    QCOMPARE(d.view.questionNumber, QStringLiteral("25"));
+    QCOMPARE(d.view.scoreCount, QStringLiteral("25/25"));
+    QCOMPARE(d.view.scorePercent, QStringLiteral("100%"));
+    QVERIFY(d.view.startEnabled);
+    QVERIFY(d.view.listEnabled);
+    QVERIFY(!d.view.nextEnabled);
+    QVERIFY(!d.view.nextDefault);
+    QCOMPARE(d.view.focus, QStringLiteral("Start"));
+    QCOMPARE(d.view.noun, QString());
+    QCOMPARE(d.view.pronoun, QString());
+    QCOMPARE(d.view.picture, -1);
+    QCOMPARE(d.view.answer, QString());
+    QCOMPARE(d.random.taken, 4 * 25);
+}
+
+void Test_series::secondSeriesStartsClean()
+{
+    Drill d;
+    d.playSeries();
+    d.script(9, 65, true, az);
+    const qsizetype mark = d.view.events.size();
+    d.series.Start_Click();
+    QCOMPARE(d.view.events.value(mark + 3), QStringLiteral("showLog:"));
+    QCOMPARE(d.view.log, QString());
+    QCOMPARE(d.view.scoreCount, QString());
+    QCOMPARE(d.view.scorePercent, QString());
+    QCOMPARE(d.view.questionNumber, QStringLiteral("1"));
+    QCOMPARE(d.q().itemNo, 1);
+    QCOMPARE(d.q().correct, 0);
+
+    d.series.Solution_Click();
+    d.type(QStringLiteral("azok alatt az asztalok alatt"));
+    QCOMPARE(d.view.log, QStringLiteral("azok alatt az asztalok alatt*; "));
+    QCOMPARE(d.view.scoreCount + u' ' + d.view.scorePercent, QStringLiteral("0/1 0%"));
+}
 
 QTEST_GUILESS_MAIN(Test_series)
 #include "test_series.moc"

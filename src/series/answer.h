@@ -12,6 +12,11 @@ QString collapseBlanks(const QString &text);
 // The text without leading and trailing blanks (blanks only, not other white space).
 QString trimBlanks(const QString &text);
 
+// `text` with every occurrence of `search` replaced by one blank, one
+// occurrence at a time from the left, until none is left. An empty search
+// text or a single blank leaves the text as it is.
+QString replaceByBlank(const QString &text, const QString &search);
+
 // The answer box's key substitution: the accented letter for one of the 18
 // substitution keys, every other character unchanged.
 QChar substituteKey(QChar typed);
