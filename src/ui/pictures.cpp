@@ -1,4 +1,114 @@
 #include "ui/pictures.h"
 
+#include <QPainter>
+#include <QPixmapCache>
+#include <QSvgRenderer>
+
+// The resources live in this static library; registering them by hand keeps
+// the linker from dropping them from a program that only calls these functions.
+static void registerPictureResources()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(pictures);
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
 namespace talven {
+
+namespace {
+
+constexpr int relationCount = 31;
+constexpr int logoFrameCount = 3;
+
+// Sizes the window icon carries ready-made; others are scaled from the nearest.
+constexpr int iconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+// Draws the vector file `resource` onto a transparent pixmap of `size` device
+// independent pixels, at `devicePixelRatio` device pixels each, so that it is
+// sharp on a high-density screen.
+QPixmap render(const QString &resource, QSize size, qreal devicePixelRatio)
+{
+    if (resource.isEmpty() || size.isEmpty() || !(devicePixelRatio > 0)
+        || !qIsFinite(devicePixelRatio))
+        return {};
+    const QSize deviceSize = (QSizeF(size) * devicePixelRatio).toSize();
+    const QString key = QStringLiteral("talven:%1@%2x%3*%4")
+                            .arg(resource)
+                            .arg(deviceSize.width())
+                            .arg(deviceSize.height())
+                            .arg(devicePixelRatio);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    QSvgRenderer renderer(resource);
+    if (!renderer.isValid())
+        return {};
+    pixmap = QPixmap(deviceSize);
+    if (pixmap.isNull())
+        return {};
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter);
+    painter.end();
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+}  // namespace
+
+QString relationPictureResource(int relation)
+{
+    if (relation < 0 || relation >= relationCount)
+        return {};
+    registerPictureResources();
+    return QStringLiteral(":/pictures/relation%1.svg").arg(relation, 2, 10, QLatin1Char('0'));
+}
+
+QString logoFrameResource(int frame)
+{
+    if (frame < 1 || frame > logoFrameCount)
+        return {};
+    registerPictureResources();
+    return QStringLiteral(":/pictures/logo%1.svg").arg(frame);
+}
+
+QString windowIconResource()
+{
+    registerPictureResources();
+    return QStringLiteral(":/pictures/logo-green.svg");
+}
+
+QString notebookResource()
+{
+    registerPictureResources();
+    return QStringLiteral(":/pictures/notebook.svg");
+}
+
+QPixmap relationPicture(int relation, QSize size, qreal devicePixelRatio)
+{
+    return render(relationPictureResource(relation), size, devicePixelRatio);
+}
+
+QPixmap logoFrame(int frame, QSize size, qreal devicePixelRatio)
+{
+    return render(logoFrameResource(frame), size, devicePixelRatio);
+}
+
+QIcon windowIcon()
+{
+    QIcon icon;
+    for (int side : iconSizes)
+        icon.addPixmap(render(windowIconResource(), QSize(side, side), 1.0));
+    return icon;
+}
+
+QPixmap notebookPicture(QSize size, qreal devicePixelRatio)
+{
+    return render(notebookResource(), size, devicePixelRatio);
+}
+
 }  // namespace talven

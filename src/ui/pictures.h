@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QSize>
+#include <QString>
 
 namespace talven {
 
@@ -20,5 +21,12 @@ QIcon windowIcon();
 
 // The notebook with a pencil of the About window.
 QPixmap notebookPicture(QSize size, qreal devicePixelRatio = 1.0);
+
+// The resource paths of the vector files behind the pictures above, for
+// callers that draw them themselves; an empty string outside the valid range.
+QString relationPictureResource(int relation);
+QString logoFrameResource(int frame);
+QString windowIconResource();
+QString notebookResource();
 
 }  // namespace talven
