@@ -1,10 +1,579 @@
 #include <QtTest>
 
+#include <QSet>
+
+#include <cmath>
+
+#include "content/relations.h"
+#include "content/vocabulary.h"
+#include "morph/phrasebuilder.h"
+
+using namespace talven;
+
+namespace {
+
+// Hands out one fixed r and counts how often it was asked.
+class FixedRandom : public RandomSource {
+public:
+    explicit FixedRandom(double r) : r_(r) {}
+    double next() override
+    {
+        ++calls;
+        return r_;
+    }
+    int calls = 0;
+
+private:
+    double r_;
+};
+
+// r values that make the pronoun draw give ez and az.
+constexpr double ez = 0.0;
+constexpr double az = 0.5;
+
+enum Number : qint16 { singular = 1, pluralNumber = 2 };
+
+// The record as the question step hands it to the builder.
+QuestionState item(int nounIndex, const QString &noun, qint16 number, int relation)
+{
+    QuestionState q;
+    q.nounIndex = nounIndex;
+    q.noun = noun;
+    q.number = number;
+    q.relation = relation;
+    return q;
+}
+
+QuestionState item(const QString &noun, qint16 number, int relation)
+{
+    const int index = szolista().indexOf(noun);
+    if (index < 0)
+        qFatal("not in the vocabulary: %s", qPrintable(noun));
+    return item(index, noun, number, relation);
+}
+
+QuestionState built(const QString &noun, qint16 number, int relation, double r = ez)
+{
+    QuestionState q = item(noun, number, relation);
+    FixedRandom random(r);
+    buildPhrase(q, random);
+    return q;
+}
+
+QString nounPart(const QuestionState &q) { return q.noun + q.pluralEnding + q.nounSuffix; }
+
+const QString vowelLetters = QStringLiteral("aáoóuúeéiíöőüű");
+
+}  // namespace
+
 class Test_phrasebuilder : public QObject {
     Q_OBJECT
 private slots:
-    void placeholder() {}
+    void nounForms_data();
+    void nounForms();
+    void harmonyByLetters_data();
+    void harmonyByLetters();
+    void harmonyOverTheVocabulary();
+    void endClassAndLengthening();
+    void nounParts_data();
+    void nounParts();
+    void pronounParts_data();
+    void pronounParts();
+    void pronounDraw_data();
+    void pronounDraw();
+    void assembly_data();
+    void assembly();
+    void completeAnswers_data();
+    void completeAnswers();
+    void everyItem();
+    void withoutLastLetter_data();
+    void withoutLastLetter();
 };
+
+void Test_phrasebuilder::nounForms_data()
+{
+    QTest::addColumn<QString>("noun");
+    QTest::addColumn<QString>("article");
+    QTest::addColumn<QString>("harmonyClass");
+    QTest::addColumn<QString>("harmonyAfterPlural");
+    QTest::addColumn<QString>("pluralClass");
+    QTest::addColumn<QString>("endClass");
+    QTest::addColumn<QString>("beforeCase");
+    QTest::addColumn<QString>("beforePostposition");
+    QTest::addColumn<QString>("pluralForm");
+
+    auto row = [](const char *noun, const char *article, const char *harmony, const char *afterPlural,
+                  const char *pluralClass, const char *endClass, const char *beforeCase,
+                  const char *beforePostposition, const char *pluralForm) {
+        QTest::newRow(noun) << QString(noun) << QString(article) << QString(harmony)
+                            << QString(afterPlural) << QString(pluralClass) << QString(endClass)
+                            << QString(beforeCase) << QString(beforePostposition) << QString(pluralForm);
+    };
+    row("szoba", "a", "ve", "ve", "", "mgh", "szobá", "szoba", "szobák");
+    row("fa", "a", "ve", "ve", "", "mgh", "fá", "fa", "fák");
+    row("iskola", "az", "ve", "ve", "", "mgh", "iskolá", "iskola", "iskolák");
+    row("asztal", "az", "ve", "ve", "", "msgh", "asztal", "asztal", "asztalok");
+    row("kollégium", "a", "ve", "ve", "", "msgh", "kollégium", "kollégium", "kollégiumok");
+    row("kert", "a", "pa", "pa", "", "msgh", "kert", "kert", "kertek");
+    row("üveg", "az", "pa", "pa", "", "msgh", "üveg", "üveg", "üvegek");
+    row("bicikli", "a", "pa", "pa", "", "mgh", "bicikli", "bicikli", "biciklik");
+    row("tükör", "a", "eos", "eos", "", "msgh", "tükör", "tükör", "tükrök");
+    row("erdő", "az", "eos", "eos", "", "mgh", "erdő", "erdő", "erdők");
+    row("könyv", "a", "eos", "pa", "", "msgh", "könyv", "könyv", "könyvek");
+    row("pohár", "a", "ve", "ve", "as", "msgh", "pohár", "pohár", "poharak");
+    row("ágy", "az", "ve", "ve", "as", "msgh", "ágy", "ágy", "ágyak");
+    row("híd", "a", "ve", "ve", "as", "msgh", "híd", "híd", "hidak");
+    row("tanterem", "a", "pa", "pa", "", "msgh", "tanterem", "tanterem", "tantermek");
+    row("étterem", "az", "pa", "pa", "", "msgh", "étterem", "étterem", "éttermek");
+    row("mosógép", "a", "pa", "pa", "", "msgh", "mosógép", "mosógép", "mosógépek");
+    row("tér", "a", "pa", "pa", "", "msgh", "tér", "tér", "terek");
+    row("falu", "a", "ve", "ve", "", "mgh", "falu", "falu", "faluk");
+    row("kanapé", "a", "ve", "ve", "", "mgh", "kanapé", "kanapé", "kanapék");
+    // Further nouns of the rules.
+    row("kosár", "a", "ve", "ve", "as", "msgh", "kosár", "kosár", "kosarak");
+    row("terem", "a", "pa", "pa", "", "msgh", "terem", "terem", "termek");
+    row("bőrönd", "a", "eos", "eos", "", "msgh", "bőrönd", "bőrönd", "bőröndök");
+    row("ebédlő", "az", "eos", "eos", "", "mgh", "ebédlő", "ebédlő", "ebédlők");
+    row("taxi", "a", "ve", "ve", "", "mgh", "taxi", "taxi", "taxik");
+    row("lámpa", "a", "ve", "ve", "", "mgh", "lámpá", "lámpa", "lámpák");
+}
+
+void Test_phrasebuilder::nounForms()
+{
+    QFETCH(QString, noun);
+    QFETCH(QString, article);
+    QFETCH(QString, harmonyClass);
+    QFETCH(QString, harmonyAfterPlural);
+    QFETCH(QString, pluralClass);
+    QFETCH(QString, endClass);
+    QFETCH(QString, beforeCase);
+    QFETCH(QString, beforePostposition);
+    QFETCH(QString, pluralForm);
+
+    // Singular before a case suffix (in), singular before a postposition
+    // (under), plural before a postposition.
+    struct Run {
+        qint16 number;
+        int relation;
+        QString expected;
+    };
+    for (const Run &run : {Run{singular, 0, beforeCase}, Run{singular, 9, beforePostposition},
+                           Run{pluralNumber, 9, pluralForm}}) {
+        QuestionState q = item(noun, run.number, run.relation);
+        vowel(q);
+        harmony(q);
+        QCOMPARE(q.articleText, article);
+        QCOMPARE(q.harmonyClass, harmonyClass);
+        QCOMPARE(q.pluralClass, pluralClass);
+        stem(q);
+        // endClass describes the dictionary form, whatever stem made of the noun.
+        QCOMPARE(q.endClass, endClass);
+        if (run.number == pluralNumber) {
+            plural(q);
+            QCOMPARE(q.harmonyClass, harmonyAfterPlural);
+        }
+        QCOMPARE(q.noun + q.pluralEnding, run.expected);
+    }
+}
+
+void Test_phrasebuilder::harmonyByLetters_data()
+{
+    // Words outside the vocabulary (index -1) show the letter rules alone.
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("harmonyClass");
+    QTest::addColumn<int>("vowelPos");
+    QTest::newRow("back, last vowel at the end") << "szoba" << "ve" << 5;
+    QTest::newRow("a single back vowel decides") << "taxi" << "ve" << 4;
+    QTest::newRow("front unrounded") << "bicikli" << "pa" << 7;
+    QTest::newRow("last vowel rounded") << "tükör" << "eos" << 4;
+    QTest::newRow("last vowel four from the end") << "könyv" << "eos" << 2;
+    QTest::newRow("earlier rounded vowel does not count") << "üveg" << "pa" << 3;
+    QTest::newRow("back word with a rounded last vowel") << "sofőr" << "eos" << 4;
+    QTest::newRow("rounded vowel beyond the last four letters") << "őrszt" << "pa" << 0;
+    QTest::newRow("back vowel beyond the last four letters") << "alkszt" << "ve" << 0;
+    QTest::newRow("two letters") << "fa" << "ve" << 2;
+    QTest::newRow("one letter") << "ő" << "eos" << 1;
+}
+
+void Test_phrasebuilder::harmonyByLetters()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, harmonyClass);
+    QFETCH(int, vowelPos);
+    QuestionState q = item(-1, word, singular, 0);
+    harmony(q);
+    QCOMPARE(q.harmonyClass, harmonyClass);
+    QCOMPARE(q.vowelPos, vowelPos);
+    QVERIFY(q.pluralClass.isEmpty());
+}
+
+void Test_phrasebuilder::harmonyOverTheVocabulary()
+{
+    QMap<QString, int> byLetters, final;
+    QStringList changed;
+    for (int i = 0; i < nounCount; ++i) {
+        QuestionState letters = item(-1, nounAt(i), singular, 0);
+        harmony(letters);
+        ++byLetters[letters.harmonyClass];
+        QuestionState q = item(i, nounAt(i), singular, 0);
+        harmony(q);
+        ++final[q.harmonyClass];
+        if (q.harmonyClass != letters.harmonyClass)
+            changed.append(q.noun);
+    }
+    // The letters make 63 nouns back; the index exceptions move tanterem and
+    // mosógép to front unrounded and híd to back.
+    QCOMPARE(byLetters, (QMap<QString, int>{{"ve", 63}, {"pa", 21}, {"eos", 6}}));
+    QCOMPARE(final, (QMap<QString, int>{{"ve", 62}, {"pa", 22}, {"eos", 6}}));
+    QCOMPARE(changed, (QStringList{"tanterem", "mosógép", "híd"}));
+}
+
+void Test_phrasebuilder::endClassAndLengthening()
+{
+    int vowelFinal = 0;
+    QStringList lengthened;
+    for (int i = 0; i < nounCount; ++i) {
+        QuestionState q = item(i, nounAt(i), singular, 0);
+        stem(q);
+        vowelFinal += q.endClass == QLatin1String("mgh");
+        if (q.noun != nounAt(i))
+            lengthened.append(nounAt(i));
+        QVERIFY(!nounAt(i).endsWith(QLatin1Char('e')));
+    }
+    QCOMPARE(vowelFinal, 28);
+    QCOMPARE(lengthened, (QStringList{"konyha", "szoba", "iskola", "uszoda", "váza", "táska", "fa",
+                                      "lámpa", "óra", "posta", "tábla"}));
+}
+
+void Test_phrasebuilder::nounParts_data()
+{
+    QTest::addColumn<QString>("noun");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("relation");
+    QTest::addColumn<QString>("part");
+    auto row = [](const char *noun, int number, int relation, const char *part) {
+        QTest::addRow("%s, %s, %d", noun, number == 1 ? "sg" : "pl", relation)
+            << QString(noun) << number << relation << QString(part);
+    };
+    row("iskola", 1, 0, "iskolában");
+    row("erdő", 1, 0, "erdőben");
+    row("üzlet", 1, 6, "üzletből");
+    row("tanterem", 2, 0, "tantermekben");
+    row("pohár", 2, 3, "poharakba");
+    row("asztal", 1, 1, "asztalon");
+    row("sziget", 1, 1, "szigeten");
+    row("bőrönd", 1, 1, "bőröndön");
+    row("lépcső", 1, 1, "lépcsőn");
+    row("lépcső", 2, 1, "lépcsőkön");
+    row("kanapé", 1, 1, "kanapén");
+    row("fa", 1, 1, "fán");
+    row("fa", 2, 1, "fákon");
+    row("híd", 1, 1, "hídon");
+    row("híd", 2, 1, "hidakon");
+    row("kosár", 2, 1, "kosarakon");
+    row("bank", 1, 2, "banknál");
+    row("egyetem", 1, 2, "egyetemnél");
+    row("szék", 1, 4, "székre");
+    row("lámpa", 1, 4, "lámpára");
+    row("kép", 1, 5, "képhez");
+    row("bicikli", 1, 5, "biciklihez");
+    row("tükör", 1, 5, "tükörhöz");
+    row("tükör", 2, 5, "tükrökhöz");
+    row("könyv", 1, 5, "könyvhöz");
+    row("könyv", 2, 1, "könyveken");
+    row("taxi", 2, 5, "taxikhoz");
+    row("polc", 1, 7, "polcról");
+    row("tér", 2, 7, "terekről");
+    row("bolt", 1, 8, "bolttól");
+    row("szoba", 1, 9, "szoba alatt");
+    row("szoba", 2, 9, "szobák alatt");
+    row("fa", 2, 13, "fák között");
+    row("lámpa", 1, 19, "lámpa fölé");
+    row("ajtó", 1, 25, "ajtó elől");
+    // Further cases of the rules.
+    row("lámpa", 1, 1, "lámpán");
+    row("bőrönd", 1, 6, "bőröndből");
+    row("tükör", 1, 2, "tükörnél");
+    row("könyv", 1, 1, "könyvön");
+    row("könyv", 2, 5, "könyvekhez");
+    row("kosár", 1, 1, "kosáron");
+    row("tér", 1, 1, "téren");
+    row("szoba", 2, 0, "szobákban");
+    row("villamos", 2, 30, "villamosok mögül");
+}
+
+void Test_phrasebuilder::nounParts()
+{
+    QFETCH(QString, noun);
+    QFETCH(int, number);
+    QFETCH(int, relation);
+    QFETCH(QString, part);
+    QCOMPARE(nounPart(built(noun, qint16(number), relation)), part);
+}
+
+void Test_phrasebuilder::pronounParts_data()
+{
+    QTest::addColumn<int>("relation");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<QString>("part");
+    // Singular ez, singular az, plural ez, plural az.
+    const char *forms[relationCount][4] = {
+        {"ebben", "abban", "ezekben", "azokban"},
+        {"ezen", "azon", "ezeken", "azokon"},
+        {"ennél", "annál", "ezeknél", "azoknál"},
+        {"ebbe", "abba", "ezekbe", "azokba"},
+        {"erre", "arra", "ezekre", "azokra"},
+        {"ehhez", "ahhoz", "ezekhez", "azokhoz"},
+        {"ebből", "abból", "ezekből", "azokból"},
+        {"erről", "arról", "ezekről", "azokról"},
+        {"ettől", "attól", "ezektől", "azoktól"},
+        {"ez alatt", "az alatt", "ezek alatt", "azok alatt"},
+        {"ez előtt", "az előtt", "ezek előtt", "azok előtt"},
+        {"e fölött", "a fölött", "ezek fölött", "azok fölött"},
+        {"e körül", "a körül", "ezek körül", "azok körül"},
+        {"e között", "a között", "ezek között", "azok között"},
+        {"e mellett", "a mellett", "ezek mellett", "azok mellett"},
+        {"e mögött", "a mögött", "ezek mögött", "azok mögött"},
+        {"ez alá", "az alá", "ezek alá", "azok alá"},
+        {"ez elé", "az elé", "ezek elé", "azok elé"},
+        {"e felé", "a felé", "ezek felé", "azok felé"},
+        {"e fölé", "a fölé", "ezek fölé", "azok fölé"},
+        {"e köré", "a köré", "ezek köré", "azok köré"},
+        {"e közé", "a közé", "ezek közé", "azok közé"},
+        {"e mellé", "a mellé", "ezek mellé", "azok mellé"},
+        {"e mögé", "a mögé", "ezek mögé", "azok mögé"},
+        {"ez alól", "az alól", "ezek alól", "azok alól"},
+        {"ez elől", "az elől", "ezek elől", "azok elől"},
+        {"e felől", "a felől", "ezek felől", "azok felől"},
+        {"e fölül", "a fölül", "ezek fölül", "azok fölül"},
+        {"e közül", "a közül", "ezek közül", "azok közül"},
+        {"e mellől", "a mellől", "ezek mellől", "azok mellől"},
+        {"e mögül", "a mögül", "ezek mögül", "azok mögül"},
+    };
+    const char *columns[4] = {"sg ez", "sg az", "pl ez", "pl az"};
+    for (int relation = 0; relation < relationCount; ++relation) {
+        for (int c = 0; c < 4; ++c) {
+            QTest::addRow("%d, %s", relation, columns[c])
+                << relation << (c < 2 ? 1 : 2) << (c % 2 == 0 ? ez : az) << QString(forms[relation][c]);
+        }
+    }
+}
+
+void Test_phrasebuilder::pronounParts()
+{
+    QFETCH(int, relation);
+    QFETCH(int, number);
+    QFETCH(double, r);
+    QFETCH(QString, part);
+    // tükör is front rounded: the pronoun's suffix must not follow the noun.
+    const QuestionState q = built(QStringLiteral("tükör"), qint16(number), relation, r);
+    QCOMPARE(q.pronounBase + q.pronounSuffix, part);
+}
+
+void Test_phrasebuilder::pronounDraw_data()
+{
+    QTest::addColumn<double>("r");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("r 0") << 0.0 << 1 << "ez";
+    QTest::newRow("below one half") << 0.4999 << 1 << "ez";
+    QTest::newRow("one half") << 0.5 << 1 << "az";
+    QTest::newRow("just below one") << std::nextafter(1.0, 0.0) << 1 << "az";
+    QTest::newRow("plural ez still shows ez") << 0.1 << 2 << "ez";
+    QTest::newRow("plural az still shows az") << 0.9 << 2 << "az";
+}
+
+void Test_phrasebuilder::pronounDraw()
+{
+    QFETCH(double, r);
+    QFETCH(int, number);
+    QFETCH(QString, label);
+    for (int relation : {0, 1, 9, 11}) {
+        QuestionState q = item(QStringLiteral("szoba"), qint16(number), relation);
+        FixedRandom random(r);
+        QCOMPARE(buildPhrase(q, random), label);
+        // One r per item, for the pronoun alone.
+        QCOMPARE(random.calls, 1);
+    }
+}
+
+void Test_phrasebuilder::assembly_data()
+{
+    QTest::addColumn<QString>("noun");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("relation");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<QStringList>("pieces");
+    auto row = [](const char *noun, int number, int relation, double r, QStringList pieces) {
+        QTest::addRow("%s, %s, %d, %s", noun, number == 1 ? "sg" : "pl", relation, r == ez ? "ez" : "az")
+            << QString(noun) << number << relation << r << pieces;
+    };
+    // pronounBase, pronounSuffix, articleText, noun, pluralEnding, nounSuffix
+    row("szoba", 1, 0, ez, {"eb", "ben", "a", "szobá", "", "ban"});
+    row("lépcső", 1, 1, ez, {"ez", "en", "a", "lépcső", "", "n"});
+    row("tükör", 1, 5, az, {"ah", "hoz", "a", "tükör", "", "höz"});
+    row("kép", 1, 11, ez, {"e", " fölött", "a", "kép", "", " fölött"});
+    row("szoba", 1, 9, ez, {"ez", " alatt", "a", "szoba", "", " alatt"});
+    row("asztal", 2, 9, az, {"azok", " alatt", "az", "asztal", "ok", " alatt"});
+    row("híd", 2, 1, az, {"azok", "on", "a", "hid", "ak", "on"});
+    row("tanterem", 2, 0, ez, {"ezek", "ben", "a", "tanterm", "ek", "ben"});
+}
+
+void Test_phrasebuilder::assembly()
+{
+    QFETCH(QString, noun);
+    QFETCH(int, number);
+    QFETCH(int, relation);
+    QFETCH(double, r);
+    QFETCH(QStringList, pieces);
+    const QuestionState q = built(noun, qint16(number), relation, r);
+    QCOMPARE((QStringList{q.pronounBase, q.pronounSuffix, q.articleText, q.noun, q.pluralEnding,
+                          q.nounSuffix}),
+             pieces);
+    QCOMPARE(composeAnswer(q), pieces[0] + pieces[1] + " " + pieces[2] + " " + pieces[3] + pieces[4]
+                                   + pieces[5]);
+}
+
+void Test_phrasebuilder::completeAnswers_data()
+{
+    QTest::addColumn<QString>("noun");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("relation");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<QString>("answer");
+    auto row = [](const char *noun, int number, int relation, double r, const char *answer) {
+        QTest::newRow(answer) << QString(noun) << number << relation << r << QString(answer);
+    };
+    row("szoba", 1, 0, ez, "ebben a szobában");
+    row("szoba", 1, 0, az, "abban a szobában");
+    row("asztal", 1, 1, az, "azon az asztalon");
+    row("lépcső", 1, 1, ez, "ezen a lépcsőn");
+    row("bank", 1, 2, ez, "ennél a banknál");
+    row("egyetem", 1, 2, az, "annál az egyetemnél");
+    row("iskola", 1, 3, ez, "ebbe az iskolába");
+    row("szék", 1, 4, ez, "erre a székre");
+    row("szék", 1, 4, az, "arra a székre");
+    row("kép", 1, 5, ez, "ehhez a képhez");
+    row("tükör", 1, 5, az, "ahhoz a tükörhöz");
+    row("üzlet", 1, 6, ez, "ebből az üzletből");
+    row("polc", 1, 7, az, "arról a polcról");
+    row("mozi", 1, 8, ez, "ettől a mozitól");
+    row("mozi", 1, 8, az, "attól a mozitól");
+    row("tanterem", 2, 0, ez, "ezekben a tantermekben");
+    row("asztal", 2, 1, ez, "ezeken az asztalokon");
+    row("híd", 2, 1, az, "azokon a hidakon");
+    row("pohár", 2, 3, az, "azokba a poharakba");
+    row("tükör", 2, 5, ez, "ezekhez a tükrökhöz");
+    row("taxi", 2, 5, az, "azokhoz a taxikhoz");
+    row("ágy", 2, 7, ez, "ezekről az ágyakról");
+    row("tér", 2, 7, az, "azokról a terekről");
+    row("szoba", 1, 9, ez, "ez alatt a szoba alatt");
+    row("bank", 1, 10, az, "az előtt a bank előtt");
+    row("kép", 1, 11, ez, "e fölött a kép fölött");
+    row("mosógép", 1, 12, ez, "e körül a mosógép körül");
+    row("posta", 1, 14, az, "a mellett a posta mellett");
+    row("szekrény", 1, 15, az, "a mögött a szekrény mögött");
+    row("ablak", 1, 16, az, "az alá az ablak alá");
+    row("óra", 1, 17, ez, "ez elé az óra elé");
+    row("város", 1, 18, ez, "e felé a város felé");
+    row("szőnyeg", 1, 20, ez, "e köré a szőnyeg köré");
+    row("asztal", 1, 22, az, "a mellé az asztal mellé");
+    row("autó", 1, 24, ez, "ez alól az autó alól");
+    row("ajtó", 1, 25, az, "az elől az ajtó elől");
+    row("lámpa", 1, 27, ez, "e fölül a lámpa fölül");
+    row("fa", 1, 29, az, "a mellől a fa mellől");
+    row("repülőgép", 1, 30, az, "a mögül a repülőgép mögül");
+    row("asztal", 2, 9, az, "azok alatt az asztalok alatt");
+    row("szoba", 2, 9, az, "azok alatt a szobák alatt");
+    row("fa", 2, 13, ez, "ezek között a fák között");
+    row("óra", 2, 17, ez, "ezek elé az órák elé");
+    row("iskola", 2, 19, ez, "ezek fölé az iskolák fölé");
+    row("doboz", 2, 21, az, "azok közé a dobozok közé");
+    row("villamos", 2, 26, ez, "ezek felől a villamosok felől");
+    row("üveg", 2, 28, ez, "ezek közül az üvegek közül");
+    // Further cases of the rules.
+    row("bőrönd", 1, 1, az, "azon a bőröndön");
+    row("könyv", 2, 1, ez, "ezeken a könyveken");
+    row("szekrény", 2, 15, ez, "ezek mögött a szekrények mögött");
+}
+
+void Test_phrasebuilder::completeAnswers()
+{
+    QFETCH(QString, noun);
+    QFETCH(int, number);
+    QFETCH(int, relation);
+    QFETCH(double, r);
+    QFETCH(QString, answer);
+    QCOMPARE(composeAnswer(built(noun, qint16(number), relation, r)), answer);
+}
+
+void Test_phrasebuilder::everyItem()
+{
+    for (int i = 0; i < nounCount; ++i) {
+        const QString dictionary = nounAt(i);
+        const QString article = vowelLetters.contains(dictionary.front()) ? "az" : "a";
+        for (int relation = 0; relation < relationCount; ++relation) {
+            for (qint16 number : {qint16(singular), qint16(pluralNumber)}) {
+                for (double r : {ez, az}) {
+                    QuestionState q = item(i, dictionary, number, relation);
+                    FixedRandom random(r);
+                    const QString label = buildPhrase(q, random);
+                    const QString answer = composeAnswer(q);
+                    const QString where = QStringLiteral("%1 %2 %3 %4: \"%5\"")
+                                              .arg(i).arg(relation).arg(number).arg(label, answer);
+                    QCOMPARE(label, QString(r == ez ? "ez" : "az"));
+
+                    QVERIFY2(answer == answer.trimmed() && !answer.contains("  "), qPrintable(where));
+                    const QStringList words = answer.split(QLatin1Char(' '));
+                    const bool postposition = relation >= firstPostposition;
+                    QVERIFY2(words.size() == (postposition ? 5 : 3), qPrintable(where));
+                    for (const QString &w : words) {
+                        for (QChar c : w)
+                            QVERIFY2(c.isLetter() && c.isLower(), qPrintable(where));
+                    }
+
+                    // The article follows the noun alone, and stands right before it.
+                    const int articleAt = postposition ? 2 : 1;
+                    QVERIFY2(words[articleAt] == article, qPrintable(where));
+                    // The pronoun part starts from what was drawn.
+                    QVERIFY2(words[0].front() == label.front(), qPrintable(where));
+                    if (postposition) {
+                        // The same postposition after the pronoun and after the noun.
+                        QVERIFY2(words[1] == words[4], qPrintable(where));
+                        const QString nounWord = number == singular ? dictionary : q.noun + q.pluralEnding;
+                        QVERIFY2(words[3] == nounWord, qPrintable(where));
+                        // Singular: the whole pronoun before a vowel, e or a
+                        // before a consonant; plural: ezek or azok.
+                        const QString pronounWord = number == pluralNumber
+                            ? QString(label == "ez" ? "ezek" : "azok")
+                            : vowelLetters.contains(words[1].front()) ? label : label.left(1);
+                        QVERIFY2(words[0] == pronounWord, qPrintable(where));
+                    }
+                }
+            }
+        }
+    }
+}
+
+void Test_phrasebuilder::withoutLastLetter_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("cut");
+    QTest::newRow("ez") << "ez" << "e";
+    QTest::newRow("az") << "az" << "a";
+    QTest::newRow("word") << "szoba" << "szob";
+    QTest::newRow("accented last letter") << "erdő" << "erd";
+    QTest::newRow("one letter") << "a" << "";
+    QTest::newRow("empty") << "" << "";
+}
+
+void Test_phrasebuilder::withoutLastLetter()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, cut);
+    QCOMPARE(talven::withoutLastLetter(word), cut);
+}
 
 QTEST_GUILESS_MAIN(Test_phrasebuilder)
 #include "test_phrasebuilder.moc"

@@ -1,4 +1,41 @@
 #include "content/randomsource.h"
 
+#include <QRandomGenerator>
+
+#include <cmath>
+
 namespace talven {
+
+namespace {
+
+// One generator for the whole run, seeded once from the system's entropy
+// source. Re-seeding before every draw would make draws taken in the same
+// instant equal.
+class SystemRandomSource : public RandomSource {
+public:
+    SystemRandomSource() : generator_(QRandomGenerator::system()->generate()) {}
+    double next() override { return generator_.generateDouble(); }
+
+private:
+    QRandomGenerator generator_;
+};
+
+}  // namespace
+
+std::unique_ptr<RandomSource> makeSystemRandomSource()
+{
+    return std::make_unique<SystemRandomSource>();
+}
+
+int drawInRange(RandomSource &source, int lowest, int highest)
+{
+    const double r = source.next();
+    const int value = static_cast<int>(
+        std::floor((highest - lowest + 1) * r + static_cast<double>(lowest)));
+    // r is always below 1, but for r just below 1 the sum can round up to
+    // highest + 1 (1 - 2^-53 with 41..89 gives 90), which would be one past
+    // the range; such a draw belongs to the highest value.
+    return value > highest ? highest : value;
+}
+
 }  // namespace talven

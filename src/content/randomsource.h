@@ -18,7 +18,8 @@ public:
 std::unique_ptr<RandomSource> makeSystemRandomSource();
 
 // floor((highest - lowest + 1) * r + lowest): every whole number from lowest
-// to highest inclusive, with equal chance.
+// to highest inclusive, with equal chance. An r so close to 1 that the sum
+// rounds up past highest gives highest.
 int drawInRange(RandomSource &source, int lowest, int highest);
 
 }  // namespace talven

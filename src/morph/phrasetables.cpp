@@ -1,0 +1,158 @@
+#include "morph/phrasetables.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+namespace talven {
+
+namespace {
+
+constexpr char16_t vowels[] = u"aáoóuúeéiíöőüű";
+constexpr qsizetype vowelCount = 14;
+constexpr qsizetype backVowelCount = 6;
+constexpr qsizetype roundedFrontCount = 4;
+
+struct Lengthening {
+    char16_t last;
+    char16_t lengthened;
+};
+constexpr std::array<Lengthening, 2> lengthenings{{{u'a', u'á'}, {u'e', u'é'}}};
+
+constexpr std::array<int, 10> loweringNouns{12, 22, 25, 30, 33, 39, 42, 57, 59, 72};
+constexpr std::array<int, 2> forcedFrontNouns{9, 56};
+
+struct PluralStem {
+    int nounIndex;
+    const char *stem;
+};
+constexpr std::array<PluralStem, 8> pluralStems{{
+    {9, "tanterm"}, {10, "term"}, {19, "étterm"}, {30, "pohar"},
+    {36, "tükr"}, {57, "kosar"}, {72, "hid"}, {88, "ter"},
+}};
+
+// Columns of the harmony classes in the form tables.
+constexpr std::array<const char *, 3> harmonyClasses{"ve", "pa", "eos"};
+constexpr std::size_t frontUnroundedColumn = 1;
+
+constexpr std::array<const char *, 3> pluralEndings{"ok", "ek", "ök"};
+
+// By relation 0-8; columns back, front unrounded, front rounded.
+constexpr std::array<std::array<const char *, 3>, 9> caseSuffixes{{
+    {"ban", "ben", "ben"},
+    {"on", "en", "ön"},
+    {"nál", "nél", "nél"},
+    {"ba", "be", "be"},
+    {"ra", "re", "re"},
+    {"hoz", "hez", "höz"},
+    {"ból", "ből", "ből"},
+    {"ról", "ről", "ről"},
+    {"tól", "től", "től"},
+}};
+
+// By relation 9-30, each with the blank that separates it from the noun.
+constexpr std::array<const char *, 22> postpositions{
+    " alatt", " előtt", " fölött", " körül", " között", " mellett", " mögött",
+    " alá", " elé", " felé", " fölé", " köré", " közé", " mellé", " mögé",
+    " alól", " elől", " felől", " fölül", " közül", " mellől", " mögül",
+};
+
+// By relation 0-30: the consonant after the cut pronoun, or the whole
+// pronoun before "on" and before the postpositions that begin with a vowel.
+constexpr PronounJoin whole{true, ""};
+constexpr PronounJoin cut{false, ""};
+constexpr std::array<PronounJoin, 31> pronounJoins{{
+    {false, "b"}, whole, {false, "n"}, {false, "b"}, {false, "r"},
+    {false, "h"}, {false, "b"}, {false, "r"}, {false, "t"},
+    whole, whole, cut, cut, cut, cut, cut,            // 9-15
+    whole, whole, cut, cut, cut, cut, cut, cut,       // 16-23
+    whole, whole, cut, cut, cut, cut, cut,            // 24-30
+}};
+
+// By relation 0-8; columns built from ez, built from az.
+constexpr std::array<std::array<const char *, 2>, 9> pronounSuffixes{{
+    {"ben", "ban"}, {"en", "on"}, {"nél", "nál"}, {"be", "ba"}, {"re", "ra"},
+    {"hez", "hoz"}, {"ből", "ból"}, {"ről", "ról"}, {"től", "tól"},
+}};
+
+template <typename Table>
+bool holds(const Table &table, int value)
+{
+    return std::find(std::begin(table), std::end(table), value) != std::end(table);
+}
+
+// Column of a harmony class, -1 for an unknown one.
+int harmonyColumn(const QString &harmonyClass)
+{
+    for (std::size_t i = 0; i < harmonyClasses.size(); ++i) {
+        if (harmonyClass == QLatin1String(harmonyClasses[i]))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+}  // namespace
+
+QStringView vowelLetters() { return QStringView(vowels, vowelCount); }
+QStringView backVowels() { return QStringView(vowels, backVowelCount); }
+QStringView roundedFrontVowels() { return QStringView(vowels + vowelCount - roundedFrontCount, roundedFrontCount); }
+
+QChar lengthenedVowel(QChar last)
+{
+    for (const Lengthening &l : lengthenings) {
+        if (last == QChar(l.last))
+            return QChar(l.lengthened);
+    }
+    return QChar();
+}
+
+bool isLoweringNoun(int nounIndex) { return holds(loweringNouns, nounIndex); }
+bool isForcedFrontNoun(int nounIndex) { return holds(forcedFrontNouns, nounIndex); }
+
+QString pluralStem(int nounIndex)
+{
+    for (const PluralStem &s : pluralStems) {
+        if (s.nounIndex == nounIndex)
+            return QString::fromUtf8(s.stem);
+    }
+    return QString();
+}
+
+QString pluralEndingFor(const QString &harmonyClass)
+{
+    const int column = harmonyColumn(harmonyClass);
+    return column < 0 ? QString() : QString::fromUtf8(pluralEndings[static_cast<std::size_t>(column)]);
+}
+
+QString caseSuffixFor(int relation, const QString &harmonyClass)
+{
+    if (relation < 0 || relation >= static_cast<int>(caseSuffixes.size()))
+        return QString();
+    const int column = harmonyColumn(harmonyClass);
+    const std::size_t c = column < 0 ? frontUnroundedColumn : static_cast<std::size_t>(column);
+    return QString::fromUtf8(caseSuffixes[static_cast<std::size_t>(relation)][c]);
+}
+
+QString postpositionFor(int relation)
+{
+    const int i = relation - static_cast<int>(caseSuffixes.size());
+    if (i < 0 || i >= static_cast<int>(postpositions.size()))
+        return QString();
+    return QString::fromUtf8(postpositions[static_cast<std::size_t>(i)]);
+}
+
+PronounJoin pronounJoinFor(int relation)
+{
+    if (relation < 0 || relation >= static_cast<int>(pronounJoins.size()))
+        return whole;
+    return pronounJoins[static_cast<std::size_t>(relation)];
+}
+
+QString pronounSuffixFor(int relation, bool nearPronoun)
+{
+    if (relation < 0 || relation >= static_cast<int>(pronounSuffixes.size()))
+        return QString();
+    return QString::fromUtf8(pronounSuffixes[static_cast<std::size_t>(relation)][nearPronoun ? 0 : 1]);
+}
+
+}  // namespace talven
