@@ -9,7 +9,7 @@ packages=(
   libgl-dev
   fonts-liberation2
   xvfb xauth openbox x11-utils x11-apps xdotool
-  desktop-file-utils appstream
+  desktop-file-utils appstream dpkg-dev libxcb1-dev
   valgrind clang-format clang-tidy
 )
 

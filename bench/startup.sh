@@ -1,0 +1,190 @@
+#!/usr/bin/env bash
+# Start-up benchmark: how much longer the drill takes than a bare Qt Widgets
+# program to put its main window on the screen, and how much more memory it
+# needs to get there.
+#
+#   startup.sh [-n RUNS] [-s SETTLE_MS] [-t TIMEOUT_S] PROBE DRILL MINIMAL
+#
+# PROBE is talven-startup-probe, DRILL the talven program, MINIMAL
+# talven-minimal. Both programs run on a private Xvfb display under openbox,
+# alternately, after one unmeasured warm-up run each. A run's time is from the
+# moment the process is started to the moment its main window is viewable:
+# for the drill the window whose title starts with "TALVEN" (the splash before
+# it has an empty title), for the yardstick the window titled "minimal". Its
+# memory is the peak resident set size (VmHWM), read SETTLE_MS after the
+# window came up, just before the program is terminated. The medians and the
+# ratios drill / minimal are printed; the goal is both ratios at most 1.25.
+#
+# Exit status: 0 goal met, 1 goal missed, 2 the benchmark could not run.
+set -uo pipefail
+
+runs=11
+settle_ms=500
+timeout_s=30
+goal=1.25
+
+usage() {
+    echo "usage: $0 [-n RUNS] [-s SETTLE_MS] [-t TIMEOUT_S] PROBE DRILL MINIMAL" >&2
+    exit 2
+}
+while getopts "n:s:t:h" opt; do
+    case $opt in
+        n) runs=$OPTARG ;;
+        s) settle_ms=$OPTARG ;;
+        t) timeout_s=$OPTARG ;;
+        *) usage ;;
+    esac
+done
+shift $((OPTIND - 1))
+[ $# -eq 3 ] || usage
+for n in "$runs" "$settle_ms" "$timeout_s"; do
+    [[ $n =~ ^[0-9]+$ ]] || usage
+done
+[ "$runs" -ge 1 ] && [ "$timeout_s" -ge 1 ] || usage
+
+probe=$1
+drill=$2
+minimal=$3
+
+die() {
+    echo "startup.sh: $*" >&2
+    exit 2
+}
+
+for program in "$probe" "$drill" "$minimal"; do
+    [ -x "$program" ] || die "not an executable: $program"
+done
+for tool in Xvfb openbox xprop; do
+    command -v "$tool" >/dev/null || die "$tool is missing (tools/setup.sh installs it)"
+done
+
+# --- Scratch space, and cleaning up however the script ends -----------------
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/talven-bench.XXXXXX") || die "cannot make a scratch folder"
+xvfb_pid=""
+wm_pid=""
+
+stop_process() {
+    local pid=$1 i
+    [ -n "$pid" ] || return 0
+    kill -TERM "$pid" 2>/dev/null || return 0
+    for ((i = 0; i < 50; i++)); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    return 0
+}
+
+cleanup() {
+    stop_process "$wm_pid"
+    stop_process "$xvfb_pid"
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 2' INT TERM HUP
+
+# --- The private display -----------------------------------------------------
+
+# A display number nobody holds, from 110 up, clear of the usual :0 and :99.
+# Another server may take the number between the look and the start; then the
+# next one is tried.
+display=""
+for ((n = 110; n < 400; n++)); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for ((i = 0; i < 100; i++)); do
+        [ -S "/tmp/.X11-unix/X$n" ] && kill -0 "$xvfb_pid" 2>/dev/null && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    if kill -0 "$xvfb_pid" 2>/dev/null && DISPLAY=":$n" xprop -root >/dev/null 2>&1; then
+        display=":$n"
+        break
+    fi
+    stop_process "$xvfb_pid"
+    xvfb_pid=""
+done
+[ -n "$display" ] || { cat "$work/xvfb.log" >&2; die "could not start Xvfb on any display"; }
+export DISPLAY=$display
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+
+# openbox with its stock settings, whatever the user's own ones say.
+mkdir -p "$work/config"
+XDG_CONFIG_HOME="$work/config" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+for ((i = 0; i < 200; i++)); do
+    wm_ready && break
+    kill -0 "$wm_pid" 2>/dev/null || { cat "$work/openbox.log" >&2; die "openbox did not start"; }
+    sleep 0.05
+done
+wm_ready || die "openbox did not take over the display within 10 s"
+
+# --- Runs --------------------------------------------------------------------
+
+# measure NAME PROGRAM TITLE-REGEX: sets run_ms and run_kb.
+measure() {
+    local name=$1 program=$2 title=$3 result
+    result=$("$probe" --settle "$settle_ms" --timeout $((timeout_s * 1000)) \
+        --log "$work/$name.log" "$title" "$program") || {
+        sed 's/^/    /' "$work/$name.log" >&2
+        die "$name could not be measured"
+    }
+    read -r run_ms run_kb <<<"$result"
+}
+
+median() {
+    sort -g | awk '{ v[NR] = $1 }
+        END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+drill_title='^TALVEN'
+minimal_title='^minimal$'
+
+echo "Display $DISPLAY (Xvfb 1280x1024x24, openbox); $runs runs each;" \
+    "peak memory read $settle_ms ms after the window is up"
+measure drill "$drill" "$drill_title"
+measure minimal "$minimal" "$minimal_title"
+
+: >"$work/drill.txt"
+: >"$work/minimal.txt"
+printf '%4s  %12s %12s  %12s %12s\n' run "drill ms" "drill kB" "minimal ms" "minimal kB"
+for ((run = 1; run <= runs; run++)); do
+    # Alternate which program goes first, so that neither always runs on the
+    # heels of the other.
+    if ((run % 2)); then
+        measure drill "$drill" "$drill_title"
+        d_ms=$run_ms d_kb=$run_kb
+        measure minimal "$minimal" "$minimal_title"
+        m_ms=$run_ms m_kb=$run_kb
+    else
+        measure minimal "$minimal" "$minimal_title"
+        m_ms=$run_ms m_kb=$run_kb
+        measure drill "$drill" "$drill_title"
+        d_ms=$run_ms d_kb=$run_kb
+    fi
+    echo "$d_ms $d_kb" >>"$work/drill.txt"
+    echo "$m_ms $m_kb" >>"$work/minimal.txt"
+    printf '%4d  %12s %12s  %12s %12s\n' "$run" "$d_ms" "$d_kb" "$m_ms" "$m_kb"
+done
+
+drill_ms=$(cut -d' ' -f1 "$work/drill.txt" | median)
+drill_kb=$(cut -d' ' -f2 "$work/drill.txt" | median)
+minimal_ms=$(cut -d' ' -f1 "$work/minimal.txt" | median)
+minimal_kb=$(cut -d' ' -f2 "$work/minimal.txt" | median)
+
+awk -v dms="$drill_ms" -v dkb="$drill_kb" -v mms="$minimal_ms" -v mkb="$minimal_kb" \
+    -v goal="$goal" '
+BEGIN {
+    tr = dms / mms
+    mr = dkb / mkb
+    printf "\nmedian start-up time:  drill %8.1f ms   minimal %8.1f ms   ratio %.3f\n", dms, mms, tr
+    printf "median peak memory:    drill %8d kB   minimal %8d kB   ratio %.3f\n", dkb, mkb, mr
+    met = (tr <= goal && mr <= goal)
+    printf "goal (both ratios at most %.2f): %s\n", goal, met ? "met" : "MISSED"
+    exit met ? 0 : 1
+}'

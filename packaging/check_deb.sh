@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack into a scratch folder and reads it
+# back: its control fields, its dependencies and the files it carries.
+#
+#   check_deb.sh <cpack> <CPackConfig.cmake> <scratch dir> <app id> "<sizes>"
+set -euo pipefail
+
+cpack=$1 config=$2 scratch=$3 app_id=$4 sizes=$5
+
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+rm -rf "$scratch"
+mkdir -p "$scratch"
+if ! "$cpack" --config "$config" -G DEB -B "$scratch" >"$scratch/cpack.log" 2>&1; then
+    cat "$scratch/cpack.log" >&2
+    echo "FAIL: cpack" >&2
+    exit 1
+fi
+
+shopt -s nullglob
+debs=("$scratch"/talven5_*.deb)
+if [ ${#debs[@]} -ne 1 ]; then
+    echo "FAIL: expected one talven5_*.deb in $scratch, found ${#debs[@]}" >&2
+    exit 1
+fi
+deb=${debs[0]}
+
+field() { dpkg-deb -f "$deb" "$1"; }
+
+expect_field() {
+    local actual
+    actual=$(field "$1")
+    [ "$actual" = "$2" ] || fail "$1: '$actual', expected '$2'"
+}
+expect_field Package talven5
+expect_field Section education
+expect_field Maintainer "the TALVEN team <talven@example.org>"
+expect_field Homepage https://talven.example.org
+expect_field Architecture "$(dpkg --print-architecture)"
+
+# Depends: the Qt libraries found by dpkg-shlibdeps, which carry a version,
+# and the run-time pieces named by hand.
+depends=$(field Depends)
+mapfile -t relations < <(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ *$//')
+expect_depends() {
+    local package=$1 versioned=${2:-} relation
+    for relation in "${relations[@]}"; do
+        if [ -n "$versioned" ]; then
+            [[ $relation == "$package ("* ]] && return 0
+        else
+            [[ $relation == "$package" || $relation == "$package ("* ]] && return 0
+        fi
+    done
+    fail "Depends lacks $package${versioned:+ with a version}: $depends"
+}
+expect_depends libqt6core6 versioned
+expect_depends libqt6widgets6 versioned
+expect_depends libqt6svg6
+expect_depends qt6-qpa-plugins
+expect_depends fonts-liberation2
+
+contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
+expect_path() {
+    grep -qx "$1" <<<"$contents" || fail "not in the package: $1"
+}
+expect_path ./usr/bin/talven
+expect_path "./usr/share/applications/$app_id.desktop"
+expect_path "./usr/share/metainfo/$app_id.metainfo.xml"
+expect_path ./usr/share/doc/talven5/copyright
+expect_path "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+for size in $sizes; do
+    expect_path "./usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+done
+
+# Nothing but the program and its desktop files: no headers, static
+# libraries, build tools or files outside /usr.
+strays=$(grep -v '/$' <<<"$contents" \
+    | grep -Ev "^\./usr/(bin/talven|share/(applications|metainfo|icons/hicolor|doc/talven5)/.*)$" || true)
+[ -z "$strays" ] || fail "unexpected files in the package: $strays"
+
+# A stripped program: the debugging information of the build stays behind.
+mkdir -p "$scratch/unpacked"
+dpkg-deb -x "$deb" "$scratch/unpacked"
+if LC_ALL=C readelf -S "$scratch/unpacked/usr/bin/talven" 2>/dev/null | grep -q '\.debug_info'; then
+    fail "usr/bin/talven still carries debugging information"
+fi
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures problem(s) in $deb" >&2
+    exit 1
+fi
+echo "$(basename "$deb") is complete; Depends: $depends"
+rm -rf "$scratch"
