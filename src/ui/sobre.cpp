@@ -1,0 +1,210 @@
+#include "ui/sobre.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include "ui/centre.h"
+#include "ui/fonts.h"
+#include "ui/pictures.h"
+
+namespace talven {
+
+namespace {
+
+constexpr QSize clientSize(414, 239);
+constexpr int splashEndMs = 20;
+constexpr int logoFrameMs = 700;
+const QColor background(192, 192, 192);
+
+// The labels of the title block, placed relative to the panel. The texts are
+// those the window carries from its layout: the splash shows them as they
+// are, the About mode replaces three of them from the catalogue.
+struct LabelSpec {
+    const char *name;
+    QRect geometry;
+    Face face;
+    qreal pointSize;
+    bool bold;
+    bool italic;
+    Qt::Alignment alignment;
+    bool wrap;
+    const char *text;
+};
+
+const LabelSpec labelSpecs[] = {
+    {"Label1", {32, 32, 225, 25}, Face::TimesNewRoman, 14.25, true, false, Qt::AlignHCenter | Qt::AlignTop,
+     false, "T   A   L   V   E   N"},
+    {"Label5", {40, 56, 209, 41}, Face::TimesNewRoman, 9.75, false, false, Qt::AlignHCenter | Qt::AlignTop,
+     true, "(Hungarian as a foreign language: exercises on morphology)"},
+    {"Label2", {24, 88, 265, 41}, Face::TimesNewRoman, 14.25, false, false, Qt::AlignHCenter | Qt::AlignTop,
+     true, "5. Demonstrative pronouns and adverbial modifiers of place"},
+    {"Label4", {32, 136, 169, 17}, Face::TimesNewRoman, 9.75, false, false, Qt::AlignLeft | Qt::AlignTop,
+     false, "The TALVEN team (Budapest, 2026)"},
+    {"Label6", {64, 152, 257, 17}, Face::TimesNewRoman, 9.75, false, true, Qt::AlignRight | Qt::AlignTop,
+     false, "For more information click here:"},
+};
+
+}  // namespace
+
+SobreWindow::SobreWindow(Mode mode, const TextCatalogue &catalogue, Notifier &notifier,
+                         QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      mode_(mode), notifier_(notifier) {
+    setObjectName(QStringLiteral("sobre"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    buildControls();
+    Form_Load(catalogue);
+}
+
+void SobreWindow::buildControls() {
+    setFixedSize(clientSize);
+    setAutoFillBackground(true);
+    QPalette windowPalette = palette();
+    windowPalette.setColor(QPalette::Window, background);
+    windowPalette.setColor(QPalette::Button, background);
+    windowPalette.setColor(QPalette::WindowText, Qt::black);
+    setPalette(windowPalette);
+    setWindowIcon(talven::windowIcon());
+
+    auto *panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel3D1"));
+    panel->setGeometry(16, 16, 385, 178);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->setAutoFillBackground(true);
+    QPalette panelPalette = panel->palette();
+    panelPalette.setColor(QPalette::Window, palette().color(QPalette::Button));
+    panel->setPalette(panelPalette);
+
+    for (const LabelSpec &spec : labelSpecs) {
+        auto *label = new QLabel(QString::fromUtf8(spec.text), panel);
+        label->setObjectName(QString::fromLatin1(spec.name));
+        label->setGeometry(spec.geometry);
+        label->setFont(uiFont(spec.face, spec.pointSize, spec.bold, spec.italic));
+        label->setAlignment(spec.alignment);
+        label->setWordWrap(spec.wrap);
+        label->setAccessibleName(label->text());
+    }
+    subtitle_ = panel->findChild<QLabel *>(QStringLiteral("Label5"));
+    title_ = panel->findChild<QLabel *>(QStringLiteral("Label2"));
+    moreInfo_ = panel->findChild<QLabel *>(QStringLiteral("Label6"));
+
+    notebook_ = new QLabel(panel);
+    notebook_->setObjectName(QStringLiteral("Image2"));
+    notebook_->setGeometry(328, 144, 24, 24);
+    notebook_->setPixmap(talven::notebookPicture(notebook_->size(), devicePixelRatioF()));
+    notebook_->setAccessibleName(QStringLiteral("About"));
+    notebook_->installEventFilter(this);
+
+    logo_ = new QLabel(panel);
+    logo_->setObjectName(QStringLiteral("Image1"));
+    logo_->setGeometry(280, 16, 73, 57);
+    logo_->setAlignment(Qt::AlignCenter);
+    logo_->setAccessibleName(QStringLiteral("TALVEN"));
+
+    ok_ = new QPushButton(QStringLiteral("&OK"), this);
+    ok_->setObjectName(QStringLiteral("Command1"));
+    ok_->setGeometry(168, 200, 89, 33);
+    ok_->setFont(uiFont(Face::MsSansSerif, 12));
+    ok_->setVisible(false);
+    connect(ok_, &QPushButton::clicked, this, &SobreWindow::Command1_Click);
+
+    splashTimer_ = new QTimer(this);
+    splashTimer_->setObjectName(QStringLiteral("Timer1"));
+    splashTimer_->setInterval(splashEndMs);
+    connect(splashTimer_, &QTimer::timeout, this, &SobreWindow::Timer1_Timer);
+
+    logoTimer_ = new QTimer(this);
+    logoTimer_->setObjectName(QStringLiteral("Timer2"));
+    logoTimer_->setInterval(logoFrameMs);
+    connect(logoTimer_, &QTimer::timeout, this, &SobreWindow::Timer2_Timer);
+}
+
+void SobreWindow::Form_Load(const TextCatalogue &catalogue) {
+    // Both timers run from the window's creation.
+    splashTimer_->start();
+    logoTimer_->start();
+
+    centre(this);
+    aboutCaption_ = catalogue[TextKey::aboutCaption];
+    setWindowTitle(aboutCaption_);
+    if (mode_ == Mode::About) {
+        subtitle_->setText(catalogue[TextKey::subtitleText]);
+        moreInfo_->setText(catalogue[TextKey::moreInfoText]);
+        title_->setText(catalogue[TextKey::exerciseTitleText]);
+        for (QLabel *label : {subtitle_, moreInfo_, title_})
+            label->setAccessibleName(label->text());
+        aboutMessage_ = catalogue[TextKey::aboutText1] + catalogue.crlf + catalogue.crlf +
+                        catalogue[TextKey::aboutText2];
+    }
+    // Top-most comes from the window flags, set before the window is mapped.
+    showLogoFrame(1);
+    show();
+    if (mode_ == Mode::Splash) {
+        setCursor(Qt::WaitCursor);
+        ok_->setVisible(false);
+    } else {
+        unsetCursor();
+        notebook_->setCursor(Qt::PointingHandCursor);
+        ok_->setVisible(true);
+        ok_->setDefault(true);
+        splashTimer_->stop();
+    }
+}
+
+void SobreWindow::showLogoFrame(int frame) {
+    logoFrame_ = frame;
+    // The logo is square; it fills the height of its box, centred, undistorted.
+    const int side = qMin(logo_->width(), logo_->height());
+    logo_->setPixmap(talven::logoFrame(frame, QSize(side, side), devicePixelRatioF()));
+}
+
+void SobreWindow::Timer1_Timer() {
+    splashTimer_->stop();
+    if (mode_ != Mode::Splash)
+        return;
+    emit splashEnding();
+    close();
+}
+
+void SobreWindow::Timer2_Timer() {
+    static const int nextFrame[] = {0, 2, 3, 1};
+    if (logoFrame_ >= 1 && logoFrame_ <= 3)
+        showLogoFrame(nextFrame[logoFrame_]);
+}
+
+void SobreWindow::Image2_Click() {
+    if (mode_ != Mode::About)
+        return;
+    notifier_.message(aboutMessage_, MessageIcon::Information, aboutCaption_);
+}
+
+void SobreWindow::Command1_Click() { close(); }
+
+void SobreWindow::closeEvent(QCloseEvent *event) {
+    splashTimer_->stop();
+    logoTimer_->stop();
+    if (!unloaded_) {
+        unloaded_ = true;
+        emit unloaded();
+    }
+    event->accept();
+}
+
+bool SobreWindow::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == notebook_ && event->type() == QEvent::MouseButtonRelease) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton && notebook_->rect().contains(mouse->position().toPoint())) {
+            Image2_Click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace talven

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "lang/catalogue.h"
+#include "series/notifier.h"
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace talven {
+
+// sobre: the small window that is the splash at start and the About window
+// afterwards. Which one it is follows from whether the splash has been shown
+// before; the texts of the About mode are taken from the catalogue once,
+// when the window is loaded, and kept while it is open.
+class SobreWindow : public QWidget {
+    Q_OBJECT
+public:
+    enum class Mode { Splash, About };
+
+    SobreWindow(Mode mode, const TextCatalogue &catalogue, Notifier &notifier,
+                QWidget *parent = nullptr);
+
+    Mode mode() const { return mode_; }
+    // The logo frame Image1 shows: 1, 2 or 3.
+    int logoFrame() const { return logoFrame_; }
+
+public slots:
+    void Timer1_Timer();   // splash end
+    void Timer2_Timer();   // logo animation
+    void Image2_Click();   // the About message
+    void Command1_Click(); // OK
+
+signals:
+    // The splash's end: the owner creates and shows the main window now,
+    // before the splash closes.
+    void splashEnding();
+    // The window has closed (by the splash timer, OK or the close box).
+    void unloaded();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildControls();
+    // The load step: centre, caption, About texts, top-most, logo frame 1,
+    // show, pointer and OK button by mode.
+    void Form_Load(const TextCatalogue &catalogue);
+    void showLogoFrame(int frame);
+
+    Mode mode_;
+    Notifier &notifier_;
+    // Captured at load, so a language change leaves an open window as it was.
+    QString aboutCaption_;
+    QString aboutMessage_;
+
+    QLabel *logo_ = nullptr;       // Image1
+    QLabel *notebook_ = nullptr;   // Image2
+    QLabel *subtitle_ = nullptr;   // Label5
+    QLabel *title_ = nullptr;      // Label2
+    QLabel *moreInfo_ = nullptr;   // Label6
+    QPushButton *ok_ = nullptr;    // Command1
+    QTimer *splashTimer_ = nullptr;  // Timer1
+    QTimer *logoTimer_ = nullptr;    // Timer2
+    int logoFrame_ = 0;
+    bool unloaded_ = false;
+};
+
+}  // namespace talven
