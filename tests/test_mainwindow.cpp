@@ -1,9 +1,718 @@
+// The main window driven as the learner drives it: through its controls,
+// menus, keys and mouse, found by their object names. Mouse events go
+// through the window system layer, so a move lands on whatever control lies
+// under the pointer, as on screen.
+#define QTEST_QPA_MOUSE_HANDLING
 #include <QtTest>
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QWindow>
+
+#include <memory>
+
+#include "windowfixture.h"
+
+using namespace talven;
+
+namespace {
+
+const QString englishTitle = QStringLiteral("Grammar exercises: adverbs of place with demonstrative pronouns");
+const QString englishInstruction = QStringLiteral(
+    "Complete the noun with the correct form of the demonstrative pronoun (ez/az)  and the suffix or "
+    "postposition corresponding to the relation of place indicated by the icon. (Sets of 25 items.)");
+const QString englishStartHint = QStringLiteral(
+    "(After selecting/changing the adverbial forms to practice with) , click here to begin the exercise.");
+const QString englishNextHint = QStringLiteral(
+    "To check your solution and go on to the next sentence, click on this button or press \"Enter\".");
+const QString englishCharListHint = QStringLiteral(
+    "Click here to see how to type the special Hungarian characters (á, é etc.) on an English keyboard. "
+    "If you want this information to disappear, click again.");
+const QString englishWrongAnswer = QStringLiteral("It's wrong. Try again. Pay attention to the spelling too.");
+const QString characterList = QStringLiteral(
+    "á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )");
+
+// The answer of an item drawn with r = 0 throughout, and its keys.
+const QString ebedloAnswer = QStringLiteral("ebben az ebédlőben");
+const QString ebedloKeys = QStringLiteral("ebben az eb;dl[ben");
+
+QString message(const char *icon, const QString &title, const QString &text)
+{
+    return QStringLiteral("message:%1:%2:%3").arg(QLatin1String(icon), title, text);
+}
+
+// The controls whose captions the language menu rewrites, in one order.
+const char *const captionTargets[] = {
+    "Start", "Nex", "Solution", "Label4", "Label7", "Label8", "Command9", "mnuFile", "mnuExit",
+    "mnuOptions", "mnuDialog", "lang0", "lang1", "lang2", "mnuOntop", "mnuHelp", "mnuhowto", "mnuAbout",
+};
+
+QString captionOf(const MainWindow &window, const char *name)
+{
+    QObject *target = window.findChild<QObject *>(QLatin1String(name));
+    if (auto *button = qobject_cast<QAbstractButton *>(target))
+        return button->text();
+    if (auto *label = qobject_cast<QLabel *>(target))
+        return label->text();
+    if (auto *menu = qobject_cast<QMenu *>(target))
+        return menu->title();
+    if (auto *action = qobject_cast<QAction *>(target))
+        return action->text();
+    return QStringLiteral("<no control %1>").arg(QLatin1String(name));
+}
+
+QStringList captionsOf(const MainWindow &window)
+{
+    QStringList captions;
+    for (const char *name : captionTargets)
+        captions << captionOf(window, name);
+    return captions;
+}
+
+QStringList entriesOf(const QComboBox *list)
+{
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i)
+        entries << list->itemText(i);
+    return entries;
+}
+
+QString accessibleName(QWidget *widget)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QStringLiteral("<none>");
+}
+
+}  // namespace
 
 class Test_mainwindow : public QObject {
     Q_OBJECT
+
+    std::unique_ptr<WindowFixture> f;
+
 private slots:
-    void placeholder() {}
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void init()
+    {
+        f = std::make_unique<WindowFixture>();
+        QVERIFY(f->showAndActivate());
+    }
+    void cleanup() { f.reset(); }
+
+    void startsIdleInEnglish()
+    {
+        QCOMPARE(f->window.windowTitle(), QStringLiteral("TALVEN   -  ") + englishTitle);
+        QCOMPARE(f->label("Label2")->text(), englishInstruction);
+        QVERIFY(!f->action("lang0")->isChecked());
+        QVERIFY(f->action("lang1")->isChecked());
+        QVERIFY(!f->action("lang2")->isChecked());
+        QCOMPARE(f->window.languageSelection().language(), english);
+
+        QVERIFY(f->button("Start")->isEnabled());
+        QVERIFY(f->button("Solution")->isEnabled());
+        QVERIFY(!f->button("Nex")->isEnabled());
+        QVERIFY(f->button("Nex")->isDefault());
+        QCOMPARE(f->window.focusWidget(), f->button("Start"));
+        QVERIFY(f->label("Label5")->isHidden());
+        QVERIFY(f->label("Label1")->text().isEmpty());
+        for (const char *box : {"Text1", "Text2", "Text5", "Text6"})
+            QVERIFY2(f->box(box)->text().isEmpty(), box);
+        QVERIFY(f->find<QTextEdit>("Text4")->toPlainText().isEmpty());
+        QVERIFY(f->label("Image1")->pixmap().isNull());
+
+        QCOMPARE(f->state().chosenSet, 6);
+        QCOMPARE(f->state().number, 1);
+        QCOMPARE(f->state().running, 0);
+
+        // The client area has its fixed size below the menu bar, and the
+        // window cannot be resized.
+        QCOMPARE(f->client()->size(), QSize(615, 422));
+        QCOMPARE(f->client()->mapTo(&f->window, QPoint(0, 0)).y(), f->window.menuBar()->height());
+        QCOMPARE(f->window.minimumSize(), f->window.maximumSize());
+        QVERIFY(!f->window.windowIcon().isNull());
+    }
+
+    void captionsBeforeTheFirstChoice_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("caption");
+        const char *const rows[][2] = {
+            {"Start", "&Start"}, {"Nex", "&Next"}, {"Solution", "So&lution"},
+            {"Label4", "Adverbials:"}, {"Label7", "Question number: "}, {"Label8", "Score: "},
+            {"Command9", "&Char"}, {"mnuFile", "&File"}, {"mnuExit", "&Exit"},
+            {"mnuOptions", "&Options"}, {"mnuDialog", "&Dialogue language"},
+            {"lang0", "&Magyar"}, {"lang1", "&English"}, {"lang2", "&Español"},
+            {"mnuOntop", "On&Top"}, {"mnuHelp", "&Help"}, {"mnuhowto", "&How to..."},
+            {"mnuAbout", "&About"},
+        };
+        for (const auto &row : rows)
+            QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromUtf8(row[1]);
+    }
+    void captionsBeforeTheFirstChoice()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, caption);
+        QCOMPARE(captionOf(f->window, control.toLatin1().constData()), caption);
+    }
+
+    void controlsAtTheirPlaces_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("geometry");
+        const struct { const char *name; QRect rect; } rows[] = {
+            {"Label4", {16, 8, 145, 25}}, {"Combo1", {168, 8, 329, 24}},
+            {"Text4", {16, 80, 585, 169}}, {"Label3", {192, 256, 169, 25}},
+            {"Label7", {368, 256, 153, 25}}, {"Text6", {520, 256, 57, 27}},
+            {"Text1", {128, 288, 281, 27}}, {"Label8", {416, 288, 81, 25}},
+            {"Text2", {496, 288, 57, 27}}, {"Text5", {560, 288, 49, 27}},
+            {"Label6", {144, 328, 41, 25}}, {"Image1", {192, 320, 74, 51}},
+            {"Nex", {272, 320, 105, 33}}, {"Start", {416, 320, 97, 33}},
+            {"Solution", {512, 320, 97, 33}}, {"Command9", {0, 360, 89, 33}},
+            {"Label5", {88, 368, 521, 25}}, {"Label1", {0, 392, 617, 33}},
+        };
+        for (const auto &row : rows)
+            QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.rect;
+    }
+    void controlsAtTheirPlaces()
+    {
+        QFETCH(QString, control);
+        QFETCH(QRect, geometry);
+        QWidget *widget = f->find(control.toLatin1().constData());
+        QVERIFY(widget);
+        QCOMPARE(widget->parentWidget(), f->client());
+        QCOMPARE(widget->geometry(), geometry);
+    }
+
+    void instructionGrowsDownwardsToFitItsText()
+    {
+        QLabel *instruction = f->label("Label2");
+        QCOMPARE(instruction->pos(), QPoint(16, 40));
+        QCOMPARE(instruction->width(), 589);
+        QVERIFY(instruction->wordWrap());
+        QCOMPARE(instruction->height(), instruction->heightForWidth(589));
+        QVERIFY(instruction->height() > 15);   // the English instruction takes more than one line
+    }
+
+    void dialogInEachLanguage_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("instruction");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("prompt");
+
+        QTest::newRow("Hungarian")
+            << 0 << QStringLiteral("Nyelvtani gyakorlatok: Mutató névmással  bővített helyhatározók")
+            << QStringLiteral("Egészítse ki a megadott szót a mutató névmás (ez/az) megfelelő alakjával és "
+                              "az ikon által jelzett helyviszonynak megfelelő raggal vagy névutóval! "
+                              "(Egy gyakorlatsor 25 egységből áll.)")
+            << QStringList{"&Start", "&Tovább", "&Megoldás", "Határozók:", "Kérdésszám: ", "Eredmény: ",
+                           "&Char", "&Fájl", "&Bezár", "&Beállítások", "Munkanyelv", "&Magyar", "&Angol",
+                           "&Spanyol", "Mindig felül", "Sú&gó", "&Hogyan...", "&Névjegy"}
+            << QStringList{"Ragok", "Névutók: Hol?", "Névutók: Hova?", "Névutók: Honnan?",
+                           "Névutók: Hol?/Hova?/Honnan?", "Ragok és névutók"}
+            << QStringLiteral("Helyhatározók");
+        QTest::newRow("English")
+            << 1 << englishTitle << englishInstruction
+            << QStringList{"&Start", "&Check it", "S&olution", "Adverbial components:", "Question number:",
+                           "Score", "&Char", "&File", "&Exit", "&Options", "Dilague language", "&Hungarian",
+                           "&English", "&Spanish", "OnTop", "Help", "&How to...", "&About"}
+            << QStringList{"Suffixes", "Postpositions: Where?", "Postpositions: To where?",
+                           "Postpositions: From where?", "Postpositions: Where?/To where?/From where?",
+                           "Suffixes and postpositions"}
+            << QStringLiteral("Adverbials of place");
+        QTest::newRow("Spanish")
+            << 2 << QStringLiteral("Ejercicios gramaticales: complementos de lugar con pronombres demostrativos")
+            << QStringLiteral("Complete el sustantivo con la forma correcta del pronombre demostrativo (ez/az) "
+                              "y el sufijo o posposición que corresponde a la relación de lugar indicado por "
+                              "el icono. (Cada serie consta de 25 unidades.)")
+            << QStringList{"&Comenzar", "C&omprobar", "&Solución", "Formas adverbiales:",
+                           "Número de preguntas: ", "Resultado: ", "&Char", "&Archivo", "&Cerrar",
+                           "&Opciones", "Lengua de trabajo", "&Húngaro", "&Inglés", "&Español",
+                           "Siempre encima", "&Ayuda", "&Cómo...", "&Sobre"}
+            << QStringList{"Sufijos", "Posposiciones: ¿Dónde?", "Posposiciones: ¿A dónde?",
+                           "Posposiciones: ¿De dónde?", "Posposiciones: ¿Dónde?/¿A dónde?/¿De dónde?",
+                           "Sufijos y posposiciones"}
+            << QStringLiteral("Complementos de lugar");
+    }
+    void dialogInEachLanguage()
+    {
+        QFETCH(int, item);
+        QFETCH(QString, title);
+        QFETCH(QString, instruction);
+        QFETCH(QStringList, captions);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, prompt);
+
+        f->action(QStringLiteral("lang%1").arg(item).toLatin1().constData())->trigger();
+
+        QCOMPARE(f->window.windowTitle(), QStringLiteral("TALVEN  -  ") + title);
+        QCOMPARE(f->label("Label2")->text(), instruction);
+        QCOMPARE(f->label("Label2")->height(), f->label("Label2")->heightForWidth(589));
+        QCOMPARE(captionsOf(f->window), captions);
+        auto *list = f->find<QComboBox>("Combo1");
+        QCOMPARE(entriesOf(list), entries);
+        QCOMPARE(list->currentIndex(), -1);
+        QCOMPARE(list->currentText(), prompt);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(f->action(QStringLiteral("lang%1").arg(i).toLatin1().constData())->isChecked(), i == item);
+    }
+
+    void relationSetListTakesOnlyAChosenEntry()
+    {
+        auto *list = f->find<QComboBox>("Combo1");
+        QCOMPARE(entriesOf(list),
+                 (QStringList{"Suffixes", "Postpositions: Hol?", "Postpositions: Hova?", "Postpositions: Honnan?",
+                              "Postpositions: Hol?/Hova?/Honnan?", "Suffixes and Postpositions"}));
+        QCOMPARE(list->currentIndex(), -1);
+        QCOMPARE(list->currentText(), QStringLiteral("Adverbs of place"));
+        QVERIFY(list->isEditable());
+
+        // Text typed into the field is not a choice, even when it spells an entry.
+        list->setFocus();
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list->lineEdit(), QStringLiteral("Postpositions: Hol?"));
+        QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+        f->box("Text1")->setFocus();
+        QCOMPARE(list->currentIndex(), -1);
+        QCOMPARE(list->currentText(), QStringLiteral("Postpositions: Hol?"));
+        QCOMPARE(f->state().chosenSet, 6);
+        QCOMPARE(list->count(), 6);
+
+        // Choosing with the arrow keys takes the entry.
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentIndex(), 1);
+        QCOMPARE(f->state().chosenSet, 2);
+        QCOMPARE(f->notifier.messageCount, 0);
+
+        // A language choice puts the prompt back and keeps the set.
+        f->action("lang0")->trigger();
+        QCOMPARE(list->currentIndex(), -1);
+        QCOMPARE(list->currentText(), QStringLiteral("Helyhatározók"));
+        QCOMPARE(f->state().chosenSet, 2);
+
+        // The set holds for the series.
+        f->button("Start")->click();
+        QVERIFY(f->state().relation >= 9 && f->state().relation <= 15);
+    }
+
+    void relationSetListIsLockedDuringASeries()
+    {
+        auto *list = f->find<QComboBox>("Combo1");
+        f->button("Start")->click();
+        QVERIFY(!list->isEnabled());
+        f->button("Solution")->setFocus();
+
+        QTest::mouseClick(list, Qt::LeftButton);
+
+        QCOMPARE(f->lastEvent(),
+                 message("Exclamation", englishTitle,
+                         QStringLiteral("Sorry. You cannot change settings before completing the current exercise.")));
+        QCOMPARE(f->window.focusWidget(), f->box("Text1"));
+        QCOMPARE(f->state().chosenSet, 6);
+        QCOMPARE(list->currentIndex(), -1);
+    }
+
+    void hintsOfTheHintTable_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("Start") << "Start" << englishStartHint;
+        QTest::newRow("Label4") << "Label4" << QStringLiteral("Select the adverbial forms you want to practice with.");
+        QTest::newRow("Image1") << "Image1" << QStringLiteral("This is the relation of place you have to use.");
+        QTest::newRow("Label6") << "Label6" << QStringLiteral("This is the demonstrative pronoun you have to use.");
+        QTest::newRow("Text1") << "Text1"
+                               << QStringLiteral("Type your solution into this text field and click on the "
+                                                 "\"Next\" button or press \"Enter\".");
+        QTest::newRow("Nex, disabled") << "Nex" << englishNextHint;
+        QTest::newRow("Solution") << "Solution" << QStringLiteral("If you want to see the correct solution, click here.");
+        QTest::newRow("Text4") << "Text4"
+                               << QStringLiteral("In this field are shown the correct solutions. The signs \"!\" and "
+                                                 "\"*\" after them indicate the number of mistakes and the use of "
+                                                 "the button \"Solutions\", respectively.");
+        QTest::newRow("Command9") << "Command9" << englishCharListHint;
+    }
+    void hintsOfTheHintTable()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, hint);
+        QLabel *status = f->label("Label1");
+
+        QTest::mouseMove(f->find(control.toLatin1().constData()));
+        QCOMPARE(status->text(), hint);
+
+        QTest::mouseMove(f->client(), QPoint(8, 300));   // background
+        QCOMPARE(status->text(), QString());
+    }
+
+    void controlsThatLeaveTheStatusLineAlone_data()
+    {
+        QTest::addColumn<QString>("control");
+        for (const char *name : {"Combo1", "Label1", "Label2", "Label3", "Label5", "Label7", "Label8", "Text2",
+                                 "Text5", "Text6"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void controlsThatLeaveTheStatusLineAlone()
+    {
+        QFETCH(QString, control);
+        f->button("Command9")->click();   // shows Label5
+        QTest::mouseMove(f->button("Start"));
+        QTest::mouseMove(f->find(control.toLatin1().constData()));
+        QCOMPARE(f->label("Label1")->text(), englishStartHint);
+    }
+
+    void hintStaysInTheLanguageItWasShownIn()
+    {
+        QLabel *status = f->label("Label1");
+        QPushButton *start = f->button("Start");
+        QTest::mouseMove(start, QPoint(10, 10));
+        f->action("lang0")->trigger();
+        QCOMPARE(status->text(), englishStartHint);
+
+        QTest::mouseMove(start, QPoint(20, 10));
+        QCOMPARE(status->text(), QStringLiteral("(Miután kiválasztotta/megváltoztatta a határozói formát, amelyet "
+                                                "gyakorolni akar), kattintson ide a gyakorlat megkezdéséhez!"));
+    }
+
+    void characterListShowsAndHides()
+    {
+        QLabel *list = f->label("Label5");
+        QPushButton *command9 = f->button("Command9");
+        QTest::mouseClick(command9, Qt::LeftButton);
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->text(), characterList);
+        QCOMPARE(f->window.focusWidget(), command9);
+        QTest::mouseClick(command9, Qt::LeftButton);
+        QVERIFY(list->isHidden());
+    }
+
+    void caretStandsAtTheEndWhenTheAnswerBoxTakesTheFocus_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("tab key") << "tab";
+        QTest::newRow("click") << "click";
+        QTest::newRow("program") << "program";
+    }
+    void caretStandsAtTheEndWhenTheAnswerBoxTakesTheFocus()
+    {
+        QFETCH(QString, how);
+        QLineEdit *answer = f->box("Text1");
+        answer->setText(QStringLiteral("ebben a"));
+        answer->setSelection(0, 3);
+        f->box("Text2")->setFocus();
+
+        if (how == QLatin1String("tab")) {
+            QTest::keyClick(f->box("Text2"), Qt::Key_Tab);
+        } else if (how == QLatin1String("click")) {
+            QTest::mouseClick(answer, Qt::LeftButton, {}, QPoint(answer->width() / 2 - 5, answer->height() / 2));
+        } else {
+            QTest::mouseClick(f->button("Solution"), Qt::LeftButton);   // the solution box hands the focus back
+        }
+
+        QVERIFY(answer->hasFocus());
+        QCOMPARE(answer->cursorPosition(), 7);
+        QVERIFY(!answer->hasSelectedText());
+        QCOMPARE(answer->text(), QStringLiteral("ebben a"));
+
+        // Once the box has the focus, a click places the caret as usual.
+        QTest::mouseClick(answer, Qt::LeftButton, {}, QPoint(2, answer->height() / 2));
+        QVERIFY(answer->cursorPosition() < 7);
+    }
+
+    void keySubstitutionInTheAnswerBox_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        const char *const rows[][2] = {
+            {"'", "á"}, {"\"", "Á"}, {";", "é"}, {":", "É"}, {"`", "í"}, {"~", "Í"},
+            {"=", "ó"}, {"+", "Ó"}, {"0", "ö"}, {")", "Ö"}, {"[", "ő"}, {"{", "Ő"},
+            {"]", "ú"}, {"}", "Ú"}, {"-", "ü"}, {"_", "Ü"}, {"\\", "ű"}, {"|", "Ű"},
+            {"a", "a"}, {"9", "9"}, {" ", " "}, {"(", "("},
+        };
+        for (const auto &row : rows)
+            QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromUtf8(row[1]);
+    }
+    void keySubstitutionInTheAnswerBox()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QLineEdit *answer = f->box("Text1");
+        answer->setFocus();
+        QTest::keyClicks(answer, QStringLiteral("x") + typed + typed);
+        QCOMPARE(answer->text(), QStringLiteral("x") + shown + shown);
+        QCOMPARE(answer->cursorPosition(), 3);
+    }
+
+    void pastedTextIsNotSubstituted()
+    {
+        QLineEdit *answer = f->box("Text1");
+        answer->setFocus();
+        QGuiApplication::clipboard()->setText(QStringLiteral("sz;k';["));
+        QTest::keyClick(answer, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(answer->text(), QStringLiteral("sz;k';["));
+        // Only the other boxes take typed text as it is.
+        QTest::keyClicks(f->box("Text6"), QStringLiteral("';"));
+        QCOMPARE(f->box("Text6")->text(), QStringLiteral("';"));
+    }
+
+    void readOnlyBoxesRejectTyping_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("accepts");
+        QTest::newRow("Text2") << "Text2" << false;
+        QTest::newRow("Text5") << "Text5" << false;
+        QTest::newRow("Text4") << "Text4" << false;
+        QTest::newRow("Text6") << "Text6" << true;
+    }
+    void readOnlyBoxesRejectTyping()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, accepts);
+        QWidget *box = f->find(control.toLatin1().constData());
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("abc"));
+        const QString text = qobject_cast<QLineEdit *>(box) ? qobject_cast<QLineEdit *>(box)->text()
+                                                            : qobject_cast<QTextEdit *>(box)->toPlainText();
+        QCOMPARE(text, accepts ? QStringLiteral("abc") : QString());
+    }
+
+    void enterPressesNextWhileItIsTheDefaultButton()
+    {
+        QLineEdit *answer = f->box("Text1");
+        answer->setFocus();
+        QTest::keyClick(answer, Qt::Key_Return);   // idle: Next is disabled
+        QCOMPARE(f->notifier.messageCount, 0);
+
+        f->button("Start")->click();
+        QVERIFY(f->button("Nex")->isDefault());
+        QCOMPARE(f->window.focusWidget(), answer);
+        f->answer(QStringLiteral("ebben a"));
+        QCOMPARE(f->lastEvent(), message("Exclamation", englishTitle, englishWrongAnswer));
+        QCOMPARE(f->state().marks, QStringLiteral("!"));
+
+        f->answer(ebedloKeys);
+        QCOMPARE(f->state().itemNo, 2);
+        QCOMPARE(f->box("Text2")->text(), QStringLiteral("0/1"));
+
+        // The keypad's Enter and Enter over the log do the same.
+        QTest::keyClicks(answer, ebedloKeys);
+        QTest::keyClick(answer, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(f->state().itemNo, 3);
+        QTest::keyClicks(answer, ebedloKeys);
+        f->find("Text4")->setFocus();
+        QTest::keyClick(f->find("Text4"), Qt::Key_Return);
+        QCOMPARE(f->state().itemNo, 4);
+
+        // Enter on a button that has the focus presses that button.
+        f->button("Solution")->setFocus();
+        QTest::keyClick(f->button("Solution"), Qt::Key_Return);
+        QCOMPARE(f->lastEvent(),
+                 message("Information", englishTitle, QStringLiteral("The correct solution is: ") + ebedloAnswer));
+        QCOMPARE(f->state().itemNo, 4);
+    }
+
+    void completeSeriesTypedWithTheSubstitutionKeys()
+    {
+        f->script({0, false, 8, 0, 64, true});    // ebben a szobában
+        f->script({9, true, 65, 0, 89, false});   // azok alatt az asztalok alatt
+        f->script({7, false, 74, 41, 89, true});  // erről a képről
+        auto *log = f->find<QTextEdit>("Text4");
+
+        QTest::mouseClick(f->button("Start"), Qt::LeftButton);
+        QVERIFY(!f->button("Start")->isEnabled());
+        QVERIFY(f->button("Nex")->isEnabled());
+        QVERIFY(!f->find("Combo1")->isEnabled());
+        QCOMPARE(f->box("Text6")->text(), QStringLiteral("1"));
+        QCOMPARE(f->label("Label3")->text(), QStringLiteral("szoba"));
+        QCOMPARE(f->label("Label6")->text(), QStringLiteral("ez"));
+        QVERIFY(!f->label("Image1")->pixmap().isNull());
+        QCOMPARE(accessibleName(f->label("Image1")), QStringLiteral("in"));
+        f->answer(QStringLiteral("  ebben  a   szob'ban "));
+
+        QCOMPARE(f->label("Label3")->text(), QStringLiteral("asztalok"));
+        QCOMPARE(f->label("Label6")->text(), QStringLiteral("az"));
+        QCOMPARE(accessibleName(f->label("Image1")), QStringLiteral("under"));
+        f->answer(QStringLiteral("Azok alatt az asztalok alatt"));   // a capital is wrong
+        QCOMPARE(f->state().itemNo, 2);
+        f->answer(QStringLiteral("azok alatt az asztalok alatt"));
+
+        QCOMPARE(f->label("Label3")->text(), QStringLiteral("kép"));
+        QTest::mouseClick(f->button("Solution"), Qt::LeftButton);
+        QCOMPARE(f->lastEvent(),
+                 message("Information", englishTitle, QStringLiteral("The correct solution is: erről a képről")));
+        QVERIFY(f->box("Text1")->text().isEmpty());   // the solution is not typed for the learner
+        f->answer(QStringLiteral("err[l a k;pr[l"));
+        QCOMPARE(f->box("Text2")->text(), QStringLiteral("1/3"));
+        QCOMPARE(f->box("Text5")->text(), QStringLiteral("33%"));
+
+        for (int item = 4; item <= 25; ++item) {
+            QCOMPARE(f->box("Text6")->text(), QString::number(item));
+            f->answer(ebedloKeys);
+            QCOMPARE(log->verticalScrollBar()->value(), log->verticalScrollBar()->maximum());
+        }
+
+        QString expectedLog = QStringLiteral("ebben a szobában; azok alatt az asztalok alatt!; erről a képről*; ");
+        for (int item = 4; item <= 25; ++item)
+            expectedLog += ebedloAnswer + QStringLiteral("; ");
+        QCOMPARE(log->toPlainText(), expectedLog);
+        QCOMPARE(f->box("Text2")->text(), QStringLiteral("23/25"));
+        QCOMPARE(f->box("Text5")->text(), QStringLiteral("92%"));
+        QCOMPARE(f->box("Text6")->text(), QStringLiteral("25"));
+
+        const QStringList events = f->notifier.events();
+        QCOMPARE(events.size(), 5);   // wrong try: beep, box; solution box; end: beep, box
+        QCOMPARE(events.at(3), QStringLiteral("beep"));
+        QVERIFY(events.at(4).startsWith(
+            message("Critical", englishTitle, QStringLiteral("The exercise has been accomplished."))));
+
+        QVERIFY(f->button("Start")->isEnabled());
+        QVERIFY(!f->button("Nex")->isEnabled());
+        QVERIFY(f->find("Combo1")->isEnabled());
+        QCOMPARE(f->window.focusWidget(), f->button("Start"));
+        QVERIFY(f->label("Label3")->text().isEmpty());
+        QVERIFY(f->label("Label6")->text().isEmpty());
+        QVERIFY(f->label("Image1")->pixmap().isNull());
+        QCOMPARE(accessibleName(f->label("Image1")), QString());
+        QCOMPARE(f->state().running, 0);
+    }
+
+    void wrongAnswersAndTheSolutionThroughTheButtons()
+    {
+        f->button("Start")->click();
+        QLineEdit *answer = f->box("Text1");
+        QTest::keyClicks(answer, QStringLiteral(" ebben   az  eb;dloben "));
+        QTest::mouseClick(f->button("Nex"), Qt::LeftButton);
+        QCOMPARE(f->notifier.events(),
+                 (QStringList{"beep", message("Exclamation", englishTitle, englishWrongAnswer)}));
+        QCOMPARE(answer->text(), QStringLiteral(" ebben az ebédloben "));   // blanks shortened in the box
+        QTest::mouseClick(f->button("Solution"), Qt::LeftButton);
+        QCOMPARE(f->window.focusWidget(), answer);
+        QCOMPARE(answer->cursorPosition(), answer->text().size());
+        QCOMPARE(f->state().marks, QStringLiteral("!*"));
+
+        answer->clear();
+        QTest::keyClicks(answer, ebedloKeys);
+        QTest::mouseClick(f->button("Nex"), Qt::LeftButton);
+        QCOMPARE(f->find<QTextEdit>("Text4")->toPlainText(), ebedloAnswer + QStringLiteral("!*; "));
+        QCOMPARE(f->box("Text2")->text(), QStringLiteral("0/1"));
+        QCOMPARE(f->box("Text5")->text(), QStringLiteral("0%"));
+    }
+
+    void logShowsItsNewestEnd()
+    {
+        auto *log = f->find<QTextEdit>("Text4");
+        f->button("Start")->click();
+        for (int i = 0; i < 3000; ++i)   // marks enough to overflow the box
+            f->button("Nex")->click();
+        f->answer(ebedloKeys);
+        QScrollBar *bar = log->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
+        QCOMPARE(log->textCursor().position(), log->toPlainText().size());
+    }
+
+    void alwaysOnTopFollowsItsCheckMark()
+    {
+        QAction *onTop = f->action("mnuOntop");
+        QWindow *handle = f->window.windowHandle();
+        QVERIFY(onTop->isChecked());
+        QVERIFY(handle->flags().testFlag(Qt::WindowStaysOnTopHint));
+
+        const QRect geometry = f->window.geometry();
+        onTop->trigger();
+        QVERIFY(!onTop->isChecked());
+        QVERIFY(!handle->flags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(!f->window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(f->window.windowHandle(), handle);   // not re-created
+        QVERIFY(f->window.isVisible());
+        QCOMPARE(f->window.geometry(), geometry);
+
+        onTop->trigger();
+        QVERIFY(onTop->isChecked());
+        QVERIFY(handle->flags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(f->window.geometry(), geometry);
+    }
+
+    void howToMessage_data()
+    {
+        QTest::addColumn<int>("languageItem");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("before any choice") << -1 << englishTitle
+                                           << englishInstruction + QStringLiteral("\r\n\r\n") + englishCharListHint;
+        QTest::newRow("Hungarian")
+            << 0 << QStringLiteral("Nyelvtani gyakorlatok: Mutató névmással  bővített helyhatározók")
+            << QStringLiteral("Egészítse ki a megadott szót a mutató névmás (ez/az) megfelelő alakjával és az ikon "
+                              "által jelzett helyviszonynak megfelelő raggal vagy névutóval! (Egy gyakorlatsor 25 "
+                              "egységből áll.)\r\n\r\nHa látni akarja, hogyan írhatja be az ékezetes "
+                              "magánhangzókat (á, é etc.) az angol billentyűzeten, kattintson a \"Char\" gombra! "
+                              "Ha el akarja rejteni a karakterlistát, kattintson újra!");
+    }
+    void howToMessage()
+    {
+        QFETCH(int, languageItem);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        if (languageItem >= 0)
+            f->action(QStringLiteral("lang%1").arg(languageItem).toLatin1().constData())->trigger();
+        f->action("mnuhowto")->trigger();
+        QCOMPARE(f->notifier.events(), QStringList{message("Information", title, text)});
+        QCOMPARE(f->window.focusWidget(), f->box("Text1"));
+    }
+
+    void aboutAsksForTheAboutWindow()
+    {
+        QSignalSpy spy(&f->window, &MainWindow::aboutRequested);
+        f->action("mnuAbout")->trigger();
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(f->notifier.messageCount, 0);
+    }
+
+    void exitEndsTheProgramAtOnce()
+    {
+        f->button("Start")->click();
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        watchdog.start(5000);
+        QTimer::singleShot(0, f->action("mnuExit"), &QAction::trigger);
+
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(f->notifier.messageCount, 0);
+        QCOMPARE(f->state().running, 1);   // no window was asked to close
+    }
+
+    void closingTheWindowEndsTheSeries()
+    {
+        f->button("Start")->click();
+        QCOMPARE(f->state().running, 1);
+        QVERIFY(f->window.close());
+        QCOMPARE(f->state().running, 0);
+        QCOMPARE(f->state().vowelPos, 0);
+        QCOMPARE(f->notifier.messageCount, 0);
+    }
+
+    void everyControlHasAnAccessibleName()
+    {
+        f->button("Start")->click();
+        f->button("Command9")->click();
+        f->label("Label1")->setText(QStringLiteral("status"));
+        for (QWidget *control : f->client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(!accessibleName(control).isEmpty(), qPrintable(control->objectName()));
+        // Labels and boxes tell their text.
+        QCOMPARE(accessibleName(f->label("Label3")), f->label("Label3")->text());
+        QCOMPARE(accessibleName(f->label("Label5")), characterList);
+        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(f->box("Text6"));
+        QCOMPARE(box->text(QAccessible::Value), QStringLiteral("1"));
+    }
 };
 
 QTEST_MAIN(Test_mainwindow)

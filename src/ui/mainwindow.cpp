@@ -1,10 +1,213 @@
 #include "ui/mainwindow.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
+
+#include "content/relations.h"
+#include "ui/answerbox.h"
+#include "ui/centre.h"
+#include "ui/ontop.h"
+#include "ui/pictures.h"
+#include "ui/relationsetlist.h"
+#include "ui/statushints.h"
+
 namespace talven {
 
-MainWindow::MainWindow(TextCatalogue &, Notifier &, RandomSource &, QWidget *parent)
-    : QMainWindow(parent) {}
+MainWindow::MainWindow(TextCatalogue &catalogue, Notifier &notifier, RandomSource &random,
+                       QWidget *parent)
+    : QMainWindow(parent),
+      catalogue_(catalogue),
+      notifier_(notifier),
+      language_(catalogue),
+      series_(*this, notifier, catalogue, random) {
+    setObjectName(QStringLiteral("gyakorlat"));
+    // A window of fixed size offers no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+    controls_ = buildControls(client);
+    menus_ = buildMenus(menuBar());
+    for (const auto &[name, caption] : layoutCaptions())
+        setCaption(QLatin1String(name), caption);
+    hints_ = new StatusHints(client, controls_.statusLine, catalogue_);
+    setWindowIcon(talven::windowIcon());  // not QWidget::windowIcon()
+    // The layout is fixed: the client area keeps its size below the menu bar.
+    setFixedSize(clientWidth, clientHeight + menuBar()->heightForWidth(clientWidth));
+    connectControls();
+    Form_Load();
+}
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::connectControls() {
+    connect(controls_.start, &QPushButton::clicked, this, [this] { series_.Start_Click(); });
+    connect(controls_.next, &QPushButton::clicked, this, [this] { series_.Nex_Click(); });
+    connect(controls_.solution, &QPushButton::clicked, this, [this] { series_.Solution_Click(); });
+    connect(controls_.characterButton, &QPushButton::clicked, this, &MainWindow::Command9_Click);
+    connect(controls_.relationSets, &RelationSetList::chosen, this, &MainWindow::Combo1_Click);
+    connect(controls_.relationSets, &RelationSetList::clickedWhileLocked, this,
+            [this] { Combo1_Click(controls_.relationSets->currentIndex()); });
+    connect(menus_.exit, &QAction::triggered, this, &MainWindow::mnuExit_Click);
+    connect(menus_.onTop, &QAction::triggered, this, &MainWindow::mnuOntop_Click);
+    connect(menus_.howTo, &QAction::triggered, this, &MainWindow::mnuhowto_Click);
+    connect(menus_.about, &QAction::triggered, this, &MainWindow::mnuAbout_Click);
+    for (int i = 0; i < int(menus_.languages.size()); ++i)
+        connect(menus_.languages[i], &QAction::triggered, this, [this, i] { lang_Click(i); });
+}
+
+void MainWindow::Form_Load() {
+    centre(this);
+    mnuOntop_Click();
+    language_.startupTexts(*this);
+    series_.windowLoaded();
+    language_.startupRelationSets(*this);
+    controls_.start->setFocus();
+}
+
+void MainWindow::Command9_Click() {
+    QLabel *list = controls_.characterList;
+    list->setVisible(list->isHidden());
+}
+
+void MainWindow::mnuOntop_Click() {
+    onTop_ = !onTop_;
+    setAlwaysOnTop(this, onTop_);
+    // A checkable item has flipped its mark on the click already; the mark
+    // shows the state of the window in any case.
+    menus_.onTop->setChecked(onTop_);
+}
+
+void MainWindow::mnuExit_Click() {
+    // Ends the program at once: no window is asked to close.
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::mnuhowto_Click() {
+    notifier_.message(language_.howToText(), MessageIcon::Information, catalogue_[TextKey::titleText]);
+    focusAnswer();
+}
+
+void MainWindow::mnuAbout_Click() { emit aboutRequested(); }
+
+void MainWindow::lang_Click(int index) { language_.lang_Click(index, *this); }
+
+void MainWindow::Combo1_Click(int selectedIndex) {
+    series_.Combo1_Click(selectedIndex, controls_.start->isEnabled());
+}
+
+void MainWindow::Text4_Change() {
+    // The caret after the last character, and the newest entry in view.
+    QTextEdit *log = controls_.log;
+    log->moveCursor(QTextCursor::End);
+    log->ensureCursorVisible();
+    log->verticalScrollBar()->setValue(log->verticalScrollBar()->maximum());
+}
+
+void MainWindow::closeEvent(QCloseEvent *event) {
+    series_.windowUnloaded();
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event) {
+    // A main window has no default button of its own: Enter that no control
+    // took presses Next while it is the default button.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && nextDefault_ && controls_.next->isEnabled()) {
+        controls_.next->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+// SeriesView
+
+void MainWindow::showQuestionNumber(const QString &text) { controls_.questionNumber->setText(text); }
+
+void MainWindow::showRelationPicture(int relation) {
+    QLabel *picture = controls_.picture;
+    const RelationInfo *info = relationInfo(relation);
+    if (!info) {
+        picture->clear();
+        picture->setAccessibleName(QString());
+        return;
+    }
+    picture->setPixmap(relationPicture(relation, picture->size(), devicePixelRatioF()));
+    picture->setAccessibleName(QLatin1String(info->meaning));
+}
+
+void MainWindow::showNoun(const QString &text) { controls_.noun->setText(text); }
+
+void MainWindow::showPronoun(const QString &text) { controls_.pronoun->setText(text); }
+
+QString MainWindow::answerText() const { return controls_.answer->text(); }
+
+void MainWindow::setAnswerText(const QString &text) { controls_.answer->setText(text); }
+
+void MainWindow::showLog(const QString &text) {
+    if (controls_.log->toPlainText() == text)
+        return;
+    controls_.log->setPlainText(text);
+    Text4_Change();
+}
+
+void MainWindow::showScore(const QString &count, const QString &percent) {
+    controls_.scoreCount->setText(count);
+    controls_.scorePercent->setText(percent);
+}
+
+void MainWindow::setStartEnabled(bool enabled) { controls_.start->setEnabled(enabled); }
+
+void MainWindow::setNextEnabled(bool enabled) { controls_.next->setEnabled(enabled); }
+
+void MainWindow::setNextDefault(bool isDefault) {
+    nextDefault_ = isDefault;
+    controls_.next->setDefault(isDefault);
+}
+
+void MainWindow::setRelationSetListEnabled(bool enabled) { controls_.relationSets->setEnabled(enabled); }
+
+void MainWindow::focusAnswer() { controls_.answer->setFocus(Qt::OtherFocusReason); }
+
+void MainWindow::focusStart() { controls_.start->setFocus(Qt::OtherFocusReason); }
+
+// CaptionTarget
+
+void MainWindow::setCaption(const QString &objectName, const QString &text) {
+    QObject *target = findChild<QObject *>(objectName);
+    if (auto *button = qobject_cast<QAbstractButton *>(target)) {
+        button->setText(text);
+    } else if (auto *label = qobject_cast<QLabel *>(target)) {
+        label->setText(text);
+        if (label == controls_.instruction)
+            fitHeightToText(label);
+    } else if (auto *menu = qobject_cast<QMenu *>(target)) {
+        menu->setTitle(text);
+    } else if (auto *action = qobject_cast<QAction *>(target)) {
+        action->setText(text);
+    }
+}
+
+void MainWindow::setWindowCaption(const QString &text) { setWindowTitle(text); }
+
+void MainWindow::fillRelationSetList(const QStringList &entries, const QString &prompt) {
+    controls_.relationSets->fill(entries, prompt);
+}
+
+void MainWindow::checkLanguageItem(int index) {
+    for (int i = 0; i < int(menus_.languages.size()); ++i)
+        menus_.languages[i]->setChecked(i == index);
+}
 
 }  // namespace talven

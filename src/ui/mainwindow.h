@@ -4,23 +4,84 @@
 
 #include "content/randomsource.h"
 #include "lang/catalogue.h"
+#include "lang/language.h"
 #include "series/notifier.h"
+#include "series/series.h"
+#include "series/seriesview.h"
+#include "ui/mainwindow_layout.h"
 
 namespace talven {
+
+class StatusHints;
 
 // gyakorlat: the main exercise window. It builds and shows; the series
 // decides. The catalogue, the notifier and the random source are handed in
 // so that tests can drive the real window without a modal box blocking it.
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, private SeriesView, private CaptionTarget {
     Q_OBJECT
 public:
     MainWindow(TextCatalogue &catalogue, Notifier &notifier, RandomSource &random,
                QWidget *parent = nullptr);
     ~MainWindow() override;
 
+    const Series &series() const { return series_; }
+    const LanguageSelection &languageSelection() const { return language_; }
+    // Whether the window asks to stay above all other windows.
+    bool isOnTop() const { return onTop_; }
+
+public slots:
+    void Command9_Click();
+    void mnuOntop_Click();
+    void mnuExit_Click();
+    void mnuhowto_Click();
+    void mnuAbout_Click();
+    void lang_Click(int index);
+
 signals:
     // mnuAbout: the owner opens (or shows again) the About window.
     void aboutRequested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void connectControls();
+    void Form_Load();
+    void Text4_Change();
+    void Combo1_Click(int selectedIndex);
+
+    // SeriesView
+    void showQuestionNumber(const QString &text) override;
+    void showRelationPicture(int relation) override;
+    void showNoun(const QString &text) override;
+    void showPronoun(const QString &text) override;
+    QString answerText() const override;
+    void setAnswerText(const QString &text) override;
+    void showLog(const QString &text) override;
+    void showScore(const QString &count, const QString &percent) override;
+    void setStartEnabled(bool enabled) override;
+    void setNextEnabled(bool enabled) override;
+    void setNextDefault(bool isDefault) override;
+    void setRelationSetListEnabled(bool enabled) override;
+    void focusAnswer() override;
+    void focusStart() override;
+
+    // CaptionTarget
+    void setCaption(const QString &objectName, const QString &text) override;
+    void setWindowCaption(const QString &text) override;
+    void fillRelationSetList(const QStringList &entries, const QString &prompt) override;
+    void checkLanguageItem(int index) override;
+
+    TextCatalogue &catalogue_;
+    Notifier &notifier_;
+    LanguageSelection language_;
+    Series series_;
+    MainControls controls_;
+    MainMenus menus_;
+    StatusHints *hints_ = nullptr;
+    bool onTop_ = false;        // mnuOntop's check mark
+    bool nextDefault_ = true;   // Nex is the default button
 };
 
 }  // namespace talven

@@ -1,0 +1,249 @@
+#include "ui/mainwindow_layout.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "ui/answerbox.h"
+#include "ui/fonts.h"
+#include "ui/relationsetlist.h"
+
+namespace talven {
+
+namespace {
+
+enum class Kind { Label, Picture, Box, ReadOnlyBox, Answer, Log, List, Button };
+
+// Colours: 0 stands for "none of its own": a transparent label, or the
+// system's colour of a box or button.
+constexpr QRgb none = 0;
+constexpr QRgb white = qRgb(255, 255, 255);
+constexpr QRgb black = qRgb(0, 0, 0);
+constexpr QRgb cream = qRgb(255, 255, 192);
+constexpr QRgb darkGreen = qRgb(0, 64, 0);
+constexpr QRgb windowBackground = qRgb(96, 128, 128);
+
+constexpr Qt::Alignment left = Qt::AlignLeft;
+constexpr Qt::Alignment centred = Qt::AlignHCenter;
+constexpr Qt::Alignment right = Qt::AlignRight;
+
+struct ControlLook {
+    const char *name;
+    Kind kind;
+    int x, y, width, height;
+    Face face;
+    qreal points;
+    bool bold;
+    QRgb text;
+    QRgb background;
+    Qt::Alignment alignment;
+    bool border;   // thin single border
+    bool wrap;     // the text wraps inside the control
+    bool hidden;
+    const char *role;  // accessible name of a box, description of the others
+};
+
+// The controls of the client area, in pixels at 96 dots per inch. Labels and
+// pictures come first: they lie below the boxes and buttons where they meet.
+constexpr ControlLook controls[] = {
+    {"Label4", Kind::Label, 16, 8, 145, 25, Face::TimesNewRoman, 12, true, white, none, right, false, false, false, "Relation-set caption"},
+    {"Label2", Kind::Label, 16, 40, 589, 15, Face::Arial, 9, true, white, none, left, false, true, false, "Instruction"},
+    {"Label3", Kind::Label, 192, 256, 169, 25, Face::TimesNewRoman, 12, true, white, none, centred, false, false, false, "Noun"},
+    {"Label7", Kind::Label, 368, 256, 153, 25, Face::TimesNewRoman, 12, true, white, none, right, false, false, false, "Question-number caption"},
+    {"Label8", Kind::Label, 416, 288, 81, 25, Face::TimesNewRoman, 12, true, white, none, right, false, false, false, "Score caption"},
+    {"Label6", Kind::Label, 144, 328, 41, 25, Face::TimesNewRoman, 14.25, true, qRgb(192, 0, 0), white, centred, true, false, false, "Pronoun"},
+    {"Image1", Kind::Picture, 192, 320, pictureWidth, pictureHeight, Face::Arial, 9, false, none, none, centred, false, false, false, "Relation picture"},
+    {"Label5", Kind::Label, 88, 368, 521, 25, Face::MsSerif, 12, true, black, white, centred, true, false, true, "Character list"},
+    {"Label1", Kind::Label, 0, 392, 617, 33, Face::Arial, 9, true, white, darkGreen, centred, false, true, false, "Status line"},
+    {"Combo1", Kind::List, 168, 8, 329, 24, Face::Arial, 9.75, true, none, none, left, false, false, false, "Relation set"},
+    {"Text4", Kind::Log, 16, 80, 585, 169, Face::TimesNewRoman, 11.25, false, none, qRgb(240, 240, 192), centred, false, true, false, "Solutions log"},
+    {"Text6", Kind::Box, 520, 256, 57, 27, Face::TimesNewRoman, 12, true, white, qRgb(128, 64, 0), centred, false, false, false, "Question number"},
+    {"Text1", Kind::Answer, 128, 288, 281, 27, Face::TimesNewRoman, 11.25, true, black, white, centred, false, false, false, "Answer"},
+    {"Text2", Kind::ReadOnlyBox, 496, 288, 57, 27, Face::TimesNewRoman, 12, true, cream, darkGreen, centred, false, false, false, "Score count"},
+    {"Text5", Kind::ReadOnlyBox, 560, 288, 49, 27, Face::TimesNewRoman, 12, true, cream, qRgb(128, 64, 64), centred, false, false, false, "Score percentage"},
+    {"Nex", Kind::Button, 272, 320, 105, 33, Face::MsSansSerif, 9.75, true, none, none, centred, false, false, false, "Check the answer"},
+    {"Start", Kind::Button, 416, 320, 97, 33, Face::MsSansSerif, 9.75, true, none, none, centred, false, false, false, "Start a series"},
+    {"Solution", Kind::Button, 512, 320, 97, 33, Face::MsSansSerif, 9.75, true, none, none, centred, false, false, false, "Show the solution"},
+    {"Command9", Kind::Button, 0, 360, 89, 33, Face::MsSansSerif, 9.75, true, none, none, centred, false, false, false, "Show or hide the character list"},
+};
+
+// Focus order of the controls that take the focus.
+constexpr const char *focusOrder[] = {
+    "Start", "Text2", "Text1", "Nex", "Command9", "Solution", "Text4", "Combo1", "Text5", "Text6",
+};
+
+// The small-letter half of the answer box's key substitution; the same in
+// every language.
+const QString characterListCaption = QStringLiteral(
+    "á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )");
+
+// A label with the thin black single border, whatever its text colour.
+class BorderedLabel : public QLabel {
+public:
+    explicit BorderedLabel(QWidget *parent) : QLabel(parent) { setContentsMargins(1, 1, 1, 1); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override {
+        QLabel::paintEvent(event);
+        QPainter painter(this);
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+QWidget *createWidget(const ControlLook &look, QWidget *client) {
+    switch (look.kind) {
+    case Kind::Label:
+    case Kind::Picture: {
+        QLabel *label = look.border ? new BorderedLabel(client) : new QLabel(client);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(look.alignment | Qt::AlignTop);
+        label->setWordWrap(look.wrap);
+        label->setScaledContents(look.kind == Kind::Picture);
+        return label;
+    }
+    case Kind::Box:
+    case Kind::ReadOnlyBox:
+    case Kind::Answer: {
+        QLineEdit *box = look.kind == Kind::Answer ? new AnswerBox(client) : new QLineEdit(client);
+        box->setAlignment(look.alignment);
+        box->setReadOnly(look.kind == Kind::ReadOnlyBox);
+        return box;
+    }
+    case Kind::Log: {
+        auto *log = new QTextEdit(client);
+        log->setReadOnly(true);
+        log->setAcceptRichText(false);
+        log->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        log->setFocusPolicy(Qt::StrongFocus);
+        log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        log->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        log->setLineWrapMode(QTextEdit::WidgetWidth);
+        QTextOption option = log->document()->defaultTextOption();
+        option.setAlignment(look.alignment);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        log->document()->setDefaultTextOption(option);
+        return log;
+    }
+    case Kind::List:
+        return new RelationSetList(client);
+    case Kind::Button: {
+        auto *button = new QPushButton(client);
+        // Enter presses the button that has the focus.
+        button->setAutoDefault(true);
+        return button;
+    }
+    }
+    return nullptr;
+}
+
+void applyColours(QWidget *widget, const ControlLook &look) {
+    // Labels draw on the window roles, boxes on the base and text roles.
+    const bool isLabel = look.kind == Kind::Label || look.kind == Kind::Picture;
+    QPalette palette = widget->palette();
+    if (look.text != none)
+        palette.setColor(isLabel ? QPalette::WindowText : QPalette::Text, QColor::fromRgb(look.text));
+    if (look.background != none) {
+        palette.setColor(isLabel ? QPalette::Window : QPalette::Base, QColor::fromRgb(look.background));
+        widget->setAutoFillBackground(isLabel);
+    }
+    widget->setPalette(palette);
+}
+
+}  // namespace
+
+void fitHeightToText(QLabel *label) {
+    label->resize(label->width(), label->heightForWidth(label->width()));
+}
+
+MainControls buildControls(QWidget *client) {
+    client->setFixedSize(clientWidth, clientHeight);
+    client->setAutoFillBackground(true);
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(windowBackground));
+    client->setPalette(palette);
+
+    for (const ControlLook &look : controls) {
+        QWidget *widget = createWidget(look, client);
+        widget->setObjectName(QLatin1String(look.name));
+        widget->setGeometry(look.x, look.y, look.width, look.height);
+        widget->setFont(uiFont(look.face, look.points, look.bold));
+        applyColours(widget, look);
+        if (look.kind == Kind::Label || look.kind == Kind::Picture || look.kind == Kind::Button)
+            widget->setAccessibleDescription(QLatin1String(look.role));
+        else
+            widget->setAccessibleName(QLatin1String(look.role));
+        if (look.hidden)
+            widget->hide();
+    }
+
+    auto find = [client](const char *name) {
+        return client->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    };
+    for (std::size_t i = 1; i < std::size(focusOrder); ++i)
+        QWidget::setTabOrder(find(focusOrder[i - 1]), find(focusOrder[i]));
+
+    MainControls c;
+    c.statusLine = qobject_cast<QLabel *>(find("Label1"));
+    c.instruction = qobject_cast<QLabel *>(find("Label2"));
+    c.noun = qobject_cast<QLabel *>(find("Label3"));
+    c.relationSetCaption = qobject_cast<QLabel *>(find("Label4"));
+    c.characterList = qobject_cast<QLabel *>(find("Label5"));
+    c.pronoun = qobject_cast<QLabel *>(find("Label6"));
+    c.questionNumberCaption = qobject_cast<QLabel *>(find("Label7"));
+    c.scoreCaption = qobject_cast<QLabel *>(find("Label8"));
+    c.picture = qobject_cast<QLabel *>(find("Image1"));
+    c.answer = qobject_cast<AnswerBox *>(find("Text1"));
+    c.scoreCount = qobject_cast<QLineEdit *>(find("Text2"));
+    c.log = qobject_cast<QTextEdit *>(find("Text4"));
+    c.scorePercent = qobject_cast<QLineEdit *>(find("Text5"));
+    c.questionNumber = qobject_cast<QLineEdit *>(find("Text6"));
+    c.relationSets = qobject_cast<RelationSetList *>(find("Combo1"));
+    c.start = qobject_cast<QPushButton *>(find("Start"));
+    c.next = qobject_cast<QPushButton *>(find("Nex"));
+    c.solution = qobject_cast<QPushButton *>(find("Solution"));
+    c.characterButton = qobject_cast<QPushButton *>(find("Command9"));
+
+    // The state of the layout: captions from the design, Next disabled and
+    // the default button, the character list hidden.
+    c.instruction->setText(QStringLiteral("Label2"));
+    c.relationSets->setEditText(QStringLiteral("Combo1"));
+    c.characterList->setText(characterListCaption);
+    c.next->setEnabled(false);
+    c.next->setDefault(true);
+    return c;
+}
+
+MainMenus buildMenus(QMenuBar *bar) {
+    auto menu = [](QMenu *menu, const char *name) {
+        menu->setObjectName(QLatin1String(name));
+        return menu;
+    };
+    auto action = [](QMenu *menu, const char *name, bool checkable = false) {
+        QAction *item = menu->addAction(QString());
+        item->setObjectName(QLatin1String(name));
+        item->setCheckable(checkable);
+        return item;
+    };
+
+    MainMenus m;
+    m.file = menu(bar->addMenu(QString()), "mnuFile");
+    m.exit = action(m.file, "mnuExit");
+    m.options = menu(bar->addMenu(QString()), "mnuOptions");
+    m.dialog = menu(m.options->addMenu(QString()), "mnuDialog");
+    m.languages = {action(m.dialog, "lang0", true), action(m.dialog, "lang1", true),
+                   action(m.dialog, "lang2", true)};
+    m.languages[1]->setChecked(true);
+    m.onTop = action(m.options, "mnuOntop", true);
+    m.help = menu(bar->addMenu(QString()), "mnuHelp");
+    m.howTo = action(m.help, "mnuhowto");
+    m.about = action(m.help, "mnuAbout");
+    return m;
+}
+
+}  // namespace talven

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QComboBox>
+#include <QStringList>
+
+namespace talven {
+
+// Combo1, the relation-set list: a drop-down list with an editable text
+// field that shows a prompt while no entry is selected. Only the learner's
+// choice of an entry counts as a choice; text typed into the field is never
+// taken for a set, even when it spells an entry.
+class RelationSetList : public QComboBox {
+    Q_OBJECT
+public:
+    explicit RelationSetList(QWidget *parent = nullptr);
+
+    // Replaces every entry and shows `prompt` with no entry selected.
+    void fill(const QStringList &entries, const QString &prompt);
+
+signals:
+    // The learner picked entry `index` from the list, by mouse, keys or wheel.
+    void chosen(int index);
+    // The learner clicked the list while it is locked (disabled).
+    void clickedWhileLocked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+}  // namespace talven

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+
+#include "lang/catalogue.h"
+
+class QLabel;
+class QWidget;
+
+namespace talven {
+
+// The status line Label1: mouse movement over a control of the hint table
+// writes that control's hint, in the language of that moment, into the line;
+// movement over the window background empties it; movement over any other
+// control leaves it as it is. Disabled controls of the table show their
+// hint too, so the learner can find out what a greyed button is for.
+class StatusHints : public QObject {
+    Q_OBJECT
+public:
+    // `background` is the window's client area, whose direct children are
+    // the controls, named by their object names.
+    StatusHints(QWidget *background, QLabel *statusLine, const TextCatalogue &catalogue);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void watch(QWidget *widget);
+    void show(const QString &text);
+
+    QWidget *background_;
+    QLabel *statusLine_;
+    const TextCatalogue &catalogue_;
+    QHash<const QObject *, TextKey> hintOf_;  // the controls of the hint table
+};
+
+}  // namespace talven
