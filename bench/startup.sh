@@ -111,6 +111,11 @@ done
 export DISPLAY=$display
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
+# A desktop session has a runtime folder; without one Qt warns at every start.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    mkdir -m 700 "$work/runtime"
+    export XDG_RUNTIME_DIR=$work/runtime
+fi
 
 # openbox with its stock settings, whatever the user's own ones say.
 mkdir -p "$work/config"
