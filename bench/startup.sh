@@ -63,6 +63,7 @@ done
 work=$(mktemp -d "${TMPDIR:-/tmp}/talven-bench.XXXXXX") || die "cannot make a scratch folder"
 xvfb_pid=""
 wm_pid=""
+probe_pid=""
 
 stop_process() {
     local pid=$1 i
@@ -78,6 +79,7 @@ stop_process() {
 }
 
 cleanup() {
+    stop_process "$probe_pid"
     stop_process "$wm_pid"
     stop_process "$xvfb_pid"
     rm -rf "$work"
@@ -131,15 +133,21 @@ wm_ready || die "openbox did not take over the display within 10 s"
 
 # --- Runs --------------------------------------------------------------------
 
-# measure NAME PROGRAM TITLE-REGEX: sets run_ms and run_kb.
+# measure NAME PROGRAM TITLE-REGEX: sets run_ms and run_kb. The probe runs in
+# the background so that a signal to the script is handled at once; the
+# clean-up then stops the probe, which ends the program it started.
 measure() {
-    local name=$1 program=$2 title=$3 result
-    result=$("$probe" --settle "$settle_ms" --timeout $((timeout_s * 1000)) \
-        --log "$work/$name.log" "$title" "$program") || {
+    local name=$1 program=$2 title=$3
+    "$probe" --settle "$settle_ms" --timeout $((timeout_s * 1000)) \
+        --log "$work/$name.log" "$title" "$program" >"$work/result" &
+    probe_pid=$!
+    wait "$probe_pid" || {
+        probe_pid=""
         sed 's/^/    /' "$work/$name.log" >&2
         die "$name could not be measured"
     }
-    read -r run_ms run_kb <<<"$result"
+    probe_pid=""
+    read -r run_ms run_kb <"$work/result"
 }
 
 median() {
