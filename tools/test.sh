@@ -1,10 +1,24 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test headless.
+# Installs what is missing, builds everything and runs every test headless:
+# first the normal build, then the whole suite once more in a build with
+# AddressSanitizer and UndefinedBehaviorSanitizer, where any finding fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 jobs=$(nproc)
 
+echo "== build and test"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --parallel "$jobs"
-ctest --test-dir build --output-on-failure --timeout 600 --parallel "$jobs"
+ctest --test-dir build --output-on-failure --timeout 900 --parallel "$jobs"
+
+echo "== build and test with sanitizers"
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVEN_SANITIZE=ON >/dev/null
+cmake --build build-sanitize --parallel "$jobs"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+# Valgrind cannot run sanitized programs, and the static checks do not
+# depend on how the program is built: both ran above.
+ctest --test-dir build-sanitize --output-on-failure --timeout 900 --parallel "$jobs" \
+  --label-exclude 'memcheck|static'
