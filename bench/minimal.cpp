@@ -13,8 +13,9 @@ int main(int argc, char *argv[])
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("minimal"));
-    window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("E&xit"),
-                                                                   &app, &QApplication::quit);
+    window.menuBar()
+        ->addMenu(QStringLiteral("&File"))
+        ->addAction(QStringLiteral("E&xit"), &app, &QApplication::quit);
 
     auto *label = new QLabel(QStringLiteral("minimal"), &window);
     label->setAlignment(Qt::AlignCenter);

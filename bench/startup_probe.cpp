@@ -53,8 +53,9 @@ struct Options {
 
 [[noreturn]] void usage()
 {
-    std::fprintf(stderr, "usage: talven-startup-probe [--settle MS] [--timeout MS] [--log FILE] "
-                         "TITLE PROGRAM [ARGS...]\n");
+    std::fprintf(stderr,
+                 "usage: talven-startup-probe [--settle MS] [--timeout MS] [--log FILE] "
+                 "TITLE PROGRAM [ARGS...]\n");
     std::exit(2);
 }
 
@@ -167,8 +168,7 @@ private:
         return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     }
 
-    Reply<xcb_get_property_reply_t> property(xcb_window_t window, xcb_atom_t name,
-                                             xcb_atom_t type)
+    Reply<xcb_get_property_reply_t> property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
     {
         return own(xcb_get_property_reply(
             connection_, xcb_get_property(connection_, 0, window, name, type, 0, 1024), nullptr));
@@ -307,12 +307,12 @@ int main(int argc, char **argv)
         if (interrupted)
             return fail(pid, "interrupted");
         if (!running(pid, howItEnded))
-            return fail(-1, options.command[0] + std::string(" ") + howItEnded +
-                                " before a window titled /" + options.title + "/ was viewable");
+            return fail(-1, options.command[0] + std::string(" ") + howItEnded
+                                + " before a window titled /" + options.title + "/ was viewable");
         const auto now = Clock::now();
         if (now >= deadline)
-            return fail(pid, "no viewable window titled /" + options.title + "/ within " +
-                                 std::to_string(options.timeoutMs) + " ms");
+            return fail(pid, "no viewable window titled /" + options.title + "/ within "
+                                 + std::to_string(options.timeoutMs) + " ms");
 
         // Wake up now and then to notice a program that ended without a window.
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
@@ -353,8 +353,7 @@ int main(int argc, char **argv)
             found = true;
     }
     const auto viewable = Clock::now();
-    const double elapsedMs =
-        std::chrono::duration<double, std::milli>(viewable - started).count();
+    const double elapsedMs = std::chrono::duration<double, std::milli>(viewable - started).count();
 
     // Give the program the time to finish what follows its window's
     // appearance (first paint, closing a splash) before its peak is read.
@@ -363,8 +362,8 @@ int main(int argc, char **argv)
         if (interrupted)
             return fail(pid, "interrupted");
         if (!running(pid, howItEnded))
-            return fail(-1, options.command[0] + std::string(" ") + howItEnded +
-                                " while it was being measured");
+            return fail(-1, options.command[0] + std::string(" ") + howItEnded
+                                + " while it was being measured");
         usleep(5000);
     }
     const long peakKb = peakResidentKb(pid);

@@ -22,9 +22,12 @@ namespace talven {
 inline QString iconName(MessageIcon icon)
 {
     switch (icon) {
-    case MessageIcon::Information: return QStringLiteral("Information");
-    case MessageIcon::Exclamation: return QStringLiteral("Exclamation");
-    case MessageIcon::Critical: return QStringLiteral("Critical");
+    case MessageIcon::Information:
+        return QStringLiteral("Information");
+    case MessageIcon::Exclamation:
+        return QStringLiteral("Exclamation");
+    case MessageIcon::Critical:
+        return QStringLiteral("Critical");
     }
     return QStringLiteral("?");
 }
@@ -34,11 +37,12 @@ inline QString iconName(MessageIcon icon)
 // order they happened.
 class RecordingNotifier : public Notifier {
 public:
-    using MessageHook = std::function<void(const QString &text, MessageIcon icon,
-                                           const QString &title)>;
+    using MessageHook =
+        std::function<void(const QString &text, MessageIcon icon, const QString &title)>;
 
     explicit RecordingNotifier(QStringList *sharedEvents = nullptr)
-        : events_(sharedEvents ? sharedEvents : &ownEvents) {}
+        : events_(sharedEvents ? sharedEvents : &ownEvents)
+    {}
     RecordingNotifier(const RecordingNotifier &) = delete;
     RecordingNotifier &operator=(const RecordingNotifier &) = delete;
 
@@ -49,7 +53,7 @@ public:
         events_->append(QStringLiteral("message:%1:%2:%3").arg(iconName(icon), title, text));
         ++messageCount;
         if (onMessage)
-            onMessage(text, icon, title);   // runs while the box would be open
+            onMessage(text, icon, title);  // runs while the box would be open
     }
 
     const QStringList &events() const { return *events_; }

@@ -96,10 +96,8 @@ void Test_catalogue::exactTexts_data()
     QTest::newRow("questionNumberCaption es")
         << TextKey::questionNumberCaption << 3 << u"Número de preguntas: "_s;
     QTest::newRow("solutionMsg hu") << TextKey::solutionMsg << 1 << u"A helyes megoldás: "_s;
-    QTest::newRow("solutionMsg en") << TextKey::solutionMsg << 2
-                                    << u"The correct solution is: "_s;
-    QTest::newRow("solutionMsg es") << TextKey::solutionMsg << 3
-                                    << u"La solución correcta es: "_s;
+    QTest::newRow("solutionMsg en") << TextKey::solutionMsg << 2 << u"The correct solution is: "_s;
+    QTest::newRow("solutionMsg es") << TextKey::solutionMsg << 3 << u"La solución correcta es: "_s;
 
     // two blanks in a row
     QTest::newRow("instructionText en")
@@ -132,8 +130,7 @@ void Test_catalogue::exactTexts_data()
            "respectivamente."_s;
 
     // the spellings as they stand
-    QTest::newRow("languageCaption en") << TextKey::languageCaption << 2
-                                        << u"Dilague language"_s;
+    QTest::newRow("languageCaption en") << TextKey::languageCaption << 2 << u"Dilague language"_s;
     QTest::newRow("exerciseTitleText es")
         << TextKey::exerciseTitleText << 3
         << u"5. Pronombres desmostrativos y complementos de lugar"_s;
@@ -165,16 +162,16 @@ void Test_catalogue::exactTexts_data()
         << u"Ha látni akarja, hogyan írhatja be az ékezetes magánhangzókat (á, é etc.) az angol "
            "billentyűzeten, kattintson a \"Char\" gombra! Ha el akarja rejteni a "
            "karakterlistát, kattintson újra!"_s;
-    QTest::newRow("capitalsHint hu") << TextKey::capitalsHint << 1
-                                     << u"Figyeljen a mondatkezdő nagybetűkre!"_s;
+    QTest::newRow("capitalsHint hu")
+        << TextKey::capitalsHint << 1 << u"Figyeljen a mondatkezdő nagybetűkre!"_s;
 
     // list names, in list order
     QTest::newRow("relationSetName5 es")
         << TextKey::relationSetName5 << 3 << u"Posposiciones: ¿Dónde?/¿A dónde?/¿De dónde?"_s;
-    QTest::newRow("relationSetName6 en") << TextKey::relationSetName6 << 2
-                                         << u"Suffixes and postpositions"_s;
-    QTest::newRow("relationSetPrompt en") << TextKey::relationSetPrompt << 2
-                                          << u"Adverbials of place"_s;
+    QTest::newRow("relationSetName6 en")
+        << TextKey::relationSetName6 << 2 << u"Suffixes and postpositions"_s;
+    QTest::newRow("relationSetPrompt en")
+        << TextKey::relationSetPrompt << 2 << u"Adverbials of place"_s;
 }
 
 void Test_catalogue::exactTexts()

@@ -65,11 +65,15 @@ void Test_content::kindAndDirection()
     for (int relation = 0; relation < relationCount; ++relation) {
         const RelationInfo *info = relationInfo(relation);
         QVERIFY(info);
-        const Direction expected = relation < 9
-            ? (relation < 3 ? Direction::Where : relation < 6 ? Direction::ToWhere : Direction::FromWhere)
-            : (relation <= 15 ? Direction::Where : relation <= 23 ? Direction::ToWhere : Direction::FromWhere);
+        const Direction expected = relation < 9 ? (relation < 3   ? Direction::Where
+                                                   : relation < 6 ? Direction::ToWhere
+                                                                  : Direction::FromWhere)
+                                                : (relation <= 15   ? Direction::Where
+                                                   : relation <= 23 ? Direction::ToWhere
+                                                                    : Direction::FromWhere);
         QCOMPARE(info->direction, expected);
-        QCOMPARE(info->kind, relation < firstPostposition ? RelationKind::Suffix : RelationKind::Postposition);
+        QCOMPARE(info->kind,
+                 relation < firstPostposition ? RelationKind::Suffix : RelationKind::Postposition);
     }
 }
 
@@ -266,17 +270,19 @@ void Test_content::nounsByIndex_data()
     QTest::newRow("last surface") << 89 << "villamos";
     // The nouns the phrase builder names by index.
     const QList<QPair<int, QString>> named{
-        {9, "tanterem"}, {10, "terem"}, {19, "étterem"}, {22, "gyár"}, {25, "kórház"},
-        {30, "pohár"}, {33, "színház"}, {36, "tükör"}, {39, "vár"}, {42, "ágy"},
-        {54, "könyv"}, {56, "mosógép"}, {57, "kosár"}, {59, "szótár"}, {72, "híd"}, {88, "tér"},
+        {9, "tanterem"}, {10, "terem"},  {19, "étterem"}, {22, "gyár"},
+        {25, "kórház"},  {30, "pohár"},  {33, "színház"}, {36, "tükör"},
+        {39, "vár"},     {42, "ágy"},    {54, "könyv"},   {56, "mosógép"},
+        {57, "kosár"},   {59, "szótár"}, {72, "híd"},     {88, "tér"},
     };
     for (const auto &n : named)
         QTest::addRow("%d %s", n.first, qPrintable(n.second)) << n.first << n.second;
     // Double acute letters as Unicode code points.
     QTest::newRow("ő is U+0151") << 1 << (QStringLiteral("erd") + QChar(0x0151));
-    QTest::newRow("ű is U+0171")
-        << 52 << (QStringLiteral("h") + QChar(0x0171) + QStringLiteral("t") + QChar(0x0151)
-                  + QStringLiteral("szekr") + QChar(0x00E9) + QStringLiteral("ny"));
+    QTest::newRow("ű is U+0171") << 52
+                                 << (QStringLiteral("h") + QChar(0x0171) + QStringLiteral("t")
+                                     + QChar(0x0151) + QStringLiteral("szekr") + QChar(0x00E9)
+                                     + QStringLiteral("ny"));
     QTest::newRow("below the list") << -1 << QString();
     QTest::newRow("above the list") << nounCount << QString();
 }

@@ -88,6 +88,7 @@ void Test_language::chooseLanguage_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QStringList>("expected");
 
+    // clang-format off
     QTest::newRow("Magyar") << 0 << QStringList{
         u"check: 0"_s,
         u"Start: &Start"_s,
@@ -167,6 +168,7 @@ void Test_language::chooseLanguage_data()
         "Sufijos y posposiciones / Complementos de lugar"_s,
         u"Label8: Resultado: "_s,
     };
+    // clang-format on
 }
 
 // The check mark first, then the twenty steps in their fixed order.

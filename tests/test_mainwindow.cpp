@@ -22,18 +22,23 @@ using namespace talven;
 
 namespace {
 
-const QString englishTitle = QStringLiteral("Grammar exercises: adverbs of place with demonstrative pronouns");
+const QString englishTitle =
+    QStringLiteral("Grammar exercises: adverbs of place with demonstrative pronouns");
 const QString englishInstruction = QStringLiteral(
-    "Complete the noun with the correct form of the demonstrative pronoun (ez/az)  and the suffix or "
-    "postposition corresponding to the relation of place indicated by the icon. (Sets of 25 items.)");
+    "Complete the noun with the correct form of the demonstrative pronoun (ez/az)  and the suffix "
+    "or postposition corresponding to the relation of place indicated by the icon. (Sets of 25 "
+    "items.)");
 const QString englishStartHint = QStringLiteral(
-    "(After selecting/changing the adverbial forms to practice with) , click here to begin the exercise.");
+    "(After selecting/changing the adverbial forms to practice with) , click here to begin the "
+    "exercise.");
 const QString englishNextHint = QStringLiteral(
-    "To check your solution and go on to the next sentence, click on this button or press \"Enter\".");
+    "To check your solution and go on to the next sentence, click on this button or press "
+    "\"Enter\".");
 const QString englishCharListHint = QStringLiteral(
-    "Click here to see how to type the special Hungarian characters (á, é etc.) on an English keyboard. "
-    "If you want this information to disappear, click again.");
-const QString englishWrongAnswer = QStringLiteral("It's wrong. Try again. Pay attention to the spelling too.");
+    "Click here to see how to type the special Hungarian characters (á, é etc.) on an English "
+    "keyboard. If you want this information to disappear, click again.");
+const QString englishWrongAnswer =
+    QStringLiteral("It's wrong. Try again. Pay attention to the spelling too.");
 const QString characterList = QStringLiteral(
     "á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )");
 
@@ -48,8 +53,9 @@ QString message(const char *icon, const QString &title, const QString &text)
 
 // The controls whose captions the language menu rewrites, in one order.
 const char *const captionTargets[] = {
-    "Start", "Nex", "Solution", "Label4", "Label7", "Label8", "Command9", "mnuFile", "mnuExit",
-    "mnuOptions", "mnuDialog", "lang0", "lang1", "lang2", "mnuOntop", "mnuHelp", "mnuhowto", "mnuAbout",
+    "Start",    "Nex",     "Solution", "Label4",     "Label7",    "Label8",
+    "Command9", "mnuFile", "mnuExit",  "mnuOptions", "mnuDialog", "lang0",
+    "lang1",    "lang2",   "mnuOntop", "mnuHelp",    "mnuhowto",  "mnuAbout",
 };
 
 QString captionOf(const MainWindow &window, const char *name)
@@ -142,12 +148,23 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("caption");
         const char *const rows[][2] = {
-            {"Start", "&Start"}, {"Nex", "&Next"}, {"Solution", "So&lution"},
-            {"Label4", "Adverbials:"}, {"Label7", "Question number: "}, {"Label8", "Score: "},
-            {"Command9", "&Char"}, {"mnuFile", "&File"}, {"mnuExit", "&Exit"},
-            {"mnuOptions", "&Options"}, {"mnuDialog", "&Dialogue language"},
-            {"lang0", "&Magyar"}, {"lang1", "&English"}, {"lang2", "&Español"},
-            {"mnuOntop", "On&Top"}, {"mnuHelp", "&Help"}, {"mnuhowto", "&How to..."},
+            {"Start", "&Start"},
+            {"Nex", "&Next"},
+            {"Solution", "So&lution"},
+            {"Label4", "Adverbials:"},
+            {"Label7", "Question number: "},
+            {"Label8", "Score: "},
+            {"Command9", "&Char"},
+            {"mnuFile", "&File"},
+            {"mnuExit", "&Exit"},
+            {"mnuOptions", "&Options"},
+            {"mnuDialog", "&Dialogue language"},
+            {"lang0", "&Magyar"},
+            {"lang1", "&English"},
+            {"lang2", "&Español"},
+            {"mnuOntop", "On&Top"},
+            {"mnuHelp", "&Help"},
+            {"mnuhowto", "&How to..."},
             {"mnuAbout", "&About"},
         };
         for (const auto &row : rows)
@@ -164,16 +181,19 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QRect>("geometry");
-        const struct { const char *name; QRect rect; } rows[] = {
-            {"Label4", {16, 8, 145, 25}}, {"Combo1", {168, 8, 329, 24}},
-            {"Text4", {16, 80, 585, 169}}, {"Label3", {192, 256, 169, 25}},
-            {"Label7", {368, 256, 153, 25}}, {"Text6", {520, 256, 57, 27}},
-            {"Text1", {128, 288, 281, 27}}, {"Label8", {416, 288, 81, 25}},
-            {"Text2", {496, 288, 57, 27}}, {"Text5", {560, 288, 49, 27}},
-            {"Label6", {144, 328, 41, 25}}, {"Image1", {192, 320, 74, 51}},
-            {"Nex", {272, 320, 105, 33}}, {"Start", {416, 320, 97, 33}},
+        const struct {
+            const char *name;
+            QRect rect;
+        } rows[] = {
+            {"Label4", {16, 8, 145, 25}},     {"Combo1", {168, 8, 329, 24}},
+            {"Text4", {16, 80, 585, 169}},    {"Label3", {192, 256, 169, 25}},
+            {"Label7", {368, 256, 153, 25}},  {"Text6", {520, 256, 57, 27}},
+            {"Text1", {128, 288, 281, 27}},   {"Label8", {416, 288, 81, 25}},
+            {"Text2", {496, 288, 57, 27}},    {"Text5", {560, 288, 49, 27}},
+            {"Label6", {144, 328, 41, 25}},   {"Image1", {192, 320, 74, 51}},
+            {"Nex", {272, 320, 105, 33}},     {"Start", {416, 320, 97, 33}},
             {"Solution", {512, 320, 97, 33}}, {"Command9", {0, 360, 89, 33}},
-            {"Label5", {88, 368, 521, 25}}, {"Label1", {0, 392, 617, 33}},
+            {"Label5", {88, 368, 521, 25}},   {"Label1", {0, 392, 617, 33}},
         };
         for (const auto &row : rows)
             QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.rect;
@@ -195,7 +215,7 @@ private slots:
         QCOMPARE(instruction->width(), 589);
         QVERIFY(instruction->wordWrap());
         QCOMPARE(instruction->height(), instruction->heightForWidth(589));
-        QVERIFY(instruction->height() > 15);   // the English instruction takes more than one line
+        QVERIFY(instruction->height() > 15);  // the English instruction takes more than one line
     }
 
     void dialogInEachLanguage_data()
@@ -207,39 +227,49 @@ private slots:
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QString>("prompt");
 
+        // clang-format off
         QTest::newRow("Hungarian")
-            << 0 << QStringLiteral("Nyelvtani gyakorlatok: Mutató névmással  bővített helyhatározók")
-            << QStringLiteral("Egészítse ki a megadott szót a mutató névmás (ez/az) megfelelő alakjával és "
-                              "az ikon által jelzett helyviszonynak megfelelő raggal vagy névutóval! "
-                              "(Egy gyakorlatsor 25 egységből áll.)")
-            << QStringList{"&Start", "&Tovább", "&Megoldás", "Határozók:", "Kérdésszám: ", "Eredmény: ",
-                           "&Char", "&Fájl", "&Bezár", "&Beállítások", "Munkanyelv", "&Magyar", "&Angol",
-                           "&Spanyol", "Mindig felül", "Sú&gó", "&Hogyan...", "&Névjegy"}
+            << 0
+            << QStringLiteral("Nyelvtani gyakorlatok: Mutató névmással  bővített helyhatározók")
+            << QStringLiteral("Egészítse ki a megadott szót a mutató névmás (ez/az) megfelelő "
+                              "alakjával és az ikon által jelzett helyviszonynak megfelelő raggal "
+                              "vagy névutóval! (Egy gyakorlatsor 25 egységből áll.)")
+            << QStringList{"&Start", "&Tovább", "&Megoldás", "Határozók:", "Kérdésszám: ",
+                           "Eredmény: ", "&Char", "&Fájl", "&Bezár", "&Beállítások", "Munkanyelv",
+                           "&Magyar", "&Angol", "&Spanyol", "Mindig felül", "Sú&gó", "&Hogyan...",
+                           "&Névjegy"}
             << QStringList{"Ragok", "Névutók: Hol?", "Névutók: Hova?", "Névutók: Honnan?",
                            "Névutók: Hol?/Hova?/Honnan?", "Ragok és névutók"}
             << QStringLiteral("Helyhatározók");
         QTest::newRow("English")
             << 1 << englishTitle << englishInstruction
-            << QStringList{"&Start", "&Check it", "S&olution", "Adverbial components:", "Question number:",
-                           "Score", "&Char", "&File", "&Exit", "&Options", "Dilague language", "&Hungarian",
-                           "&English", "&Spanish", "OnTop", "Help", "&How to...", "&About"}
+            << QStringList{"&Start", "&Check it", "S&olution", "Adverbial components:",
+                           "Question number:", "Score", "&Char", "&File", "&Exit", "&Options",
+                           "Dilague language", "&Hungarian", "&English", "&Spanish", "OnTop",
+                           "Help", "&How to...", "&About"}
             << QStringList{"Suffixes", "Postpositions: Where?", "Postpositions: To where?",
-                           "Postpositions: From where?", "Postpositions: Where?/To where?/From where?",
+                           "Postpositions: From where?",
+                           "Postpositions: Where?/To where?/From where?",
                            "Suffixes and postpositions"}
             << QStringLiteral("Adverbials of place");
         QTest::newRow("Spanish")
-            << 2 << QStringLiteral("Ejercicios gramaticales: complementos de lugar con pronombres demostrativos")
-            << QStringLiteral("Complete el sustantivo con la forma correcta del pronombre demostrativo (ez/az) "
-                              "y el sufijo o posposición que corresponde a la relación de lugar indicado por "
-                              "el icono. (Cada serie consta de 25 unidades.)")
+            << 2
+            << QStringLiteral("Ejercicios gramaticales: complementos de lugar con pronombres "
+                              "demostrativos")
+            << QStringLiteral("Complete el sustantivo con la forma correcta del pronombre "
+                              "demostrativo (ez/az) y el sufijo o posposición que corresponde a la "
+                              "relación de lugar indicado por el icono. (Cada serie consta de 25 "
+                              "unidades.)")
             << QStringList{"&Comenzar", "C&omprobar", "&Solución", "Formas adverbiales:",
                            "Número de preguntas: ", "Resultado: ", "&Char", "&Archivo", "&Cerrar",
                            "&Opciones", "Lengua de trabajo", "&Húngaro", "&Inglés", "&Español",
                            "Siempre encima", "&Ayuda", "&Cómo...", "&Sobre"}
             << QStringList{"Sufijos", "Posposiciones: ¿Dónde?", "Posposiciones: ¿A dónde?",
-                           "Posposiciones: ¿De dónde?", "Posposiciones: ¿Dónde?/¿A dónde?/¿De dónde?",
+                           "Posposiciones: ¿De dónde?",
+                           "Posposiciones: ¿Dónde?/¿A dónde?/¿De dónde?",
                            "Sufijos y posposiciones"}
             << QStringLiteral("Complementos de lugar");
+        // clang-format on
     }
     void dialogInEachLanguage()
     {
@@ -261,15 +291,17 @@ private slots:
         QCOMPARE(list->currentIndex(), -1);
         QCOMPARE(list->currentText(), prompt);
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(f->action(QStringLiteral("lang%1").arg(i).toLatin1().constData())->isChecked(), i == item);
+            QCOMPARE(f->action(QStringLiteral("lang%1").arg(i).toLatin1().constData())->isChecked(),
+                     i == item);
     }
 
     void relationSetListTakesOnlyAChosenEntry()
     {
         auto *list = f->find<QComboBox>("Combo1");
         QCOMPARE(entriesOf(list),
-                 (QStringList{"Suffixes", "Postpositions: Hol?", "Postpositions: Hova?", "Postpositions: Honnan?",
-                              "Postpositions: Hol?/Hova?/Honnan?", "Suffixes and Postpositions"}));
+                 (QStringList{"Suffixes", "Postpositions: Hol?", "Postpositions: Hova?",
+                              "Postpositions: Honnan?", "Postpositions: Hol?/Hova?/Honnan?",
+                              "Suffixes and Postpositions"}));
         QCOMPARE(list->currentIndex(), -1);
         QCOMPARE(list->currentText(), QStringLiteral("Adverbs of place"));
         QVERIFY(list->isEditable());
@@ -313,9 +345,12 @@ private slots:
 
         QTest::mouseClick(list, Qt::LeftButton);
 
-        QCOMPARE(f->lastEvent(),
-                 message("Exclamation", englishTitle,
-                         QStringLiteral("Sorry. You cannot change settings before completing the current exercise.")));
+        QCOMPARE(
+            f->lastEvent(),
+            message(
+                "Exclamation", englishTitle,
+                QStringLiteral(
+                    "Sorry. You cannot change settings before completing the current exercise.")));
         QCOMPARE(f->window.focusWidget(), f->box("Text1"));
         QCOMPARE(f->state().chosenSet, 6);
         QCOMPARE(list->currentIndex(), -1);
@@ -326,18 +361,28 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("hint");
         QTest::newRow("Start") << "Start" << englishStartHint;
-        QTest::newRow("Label4") << "Label4" << QStringLiteral("Select the adverbial forms you want to practice with.");
-        QTest::newRow("Image1") << "Image1" << QStringLiteral("This is the relation of place you have to use.");
-        QTest::newRow("Label6") << "Label6" << QStringLiteral("This is the demonstrative pronoun you have to use.");
+        QTest::newRow("Label4") << "Label4"
+                                << QStringLiteral(
+                                       "Select the adverbial forms you want to practice with.");
+        QTest::newRow("Image1") << "Image1"
+                                << QStringLiteral("This is the relation of place you have to use.");
+        QTest::newRow("Label6") << "Label6"
+                                << QStringLiteral(
+                                       "This is the demonstrative pronoun you have to use.");
         QTest::newRow("Text1") << "Text1"
-                               << QStringLiteral("Type your solution into this text field and click on the "
-                                                 "\"Next\" button or press \"Enter\".");
+                               << QStringLiteral(
+                                      "Type your solution into this text field and click on the "
+                                      "\"Next\" button or press \"Enter\".");
         QTest::newRow("Nex, disabled") << "Nex" << englishNextHint;
-        QTest::newRow("Solution") << "Solution" << QStringLiteral("If you want to see the correct solution, click here.");
-        QTest::newRow("Text4") << "Text4"
-                               << QStringLiteral("In this field are shown the correct solutions. The signs \"!\" and "
-                                                 "\"*\" after them indicate the number of mistakes and the use of "
-                                                 "the button \"Solutions\", respectively.");
+        QTest::newRow("Solution") << "Solution"
+                                  << QStringLiteral(
+                                         "If you want to see the correct solution, click here.");
+        QTest::newRow("Text4")
+            << "Text4"
+            << QStringLiteral(
+                   "In this field are shown the correct solutions. The signs \"!\" and "
+                   "\"*\" after them indicate the number of mistakes and the use of "
+                   "the button \"Solutions\", respectively.");
         QTest::newRow("Command9") << "Command9" << englishCharListHint;
     }
     void hintsOfTheHintTable()
@@ -349,21 +394,21 @@ private slots:
         QTest::mouseMove(f->find(control.toLatin1().constData()));
         QCOMPARE(status->text(), hint);
 
-        QTest::mouseMove(f->client(), QPoint(8, 300));   // background
+        QTest::mouseMove(f->client(), QPoint(8, 300));  // background
         QCOMPARE(status->text(), QString());
     }
 
     void controlsThatLeaveTheStatusLineAlone_data()
     {
         QTest::addColumn<QString>("control");
-        for (const char *name : {"Combo1", "Label1", "Label2", "Label3", "Label5", "Label7", "Label8", "Text2",
-                                 "Text5", "Text6"})
+        for (const char *name : {"Combo1", "Label1", "Label2", "Label3", "Label5", "Label7",
+                                 "Label8", "Text2", "Text5", "Text6"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void controlsThatLeaveTheStatusLineAlone()
     {
         QFETCH(QString, control);
-        f->button("Command9")->click();   // shows Label5
+        f->button("Command9")->click();  // shows Label5
         QTest::mouseMove(f->button("Start"));
         QTest::mouseMove(f->find(control.toLatin1().constData()));
         QCOMPARE(f->label("Label1")->text(), englishStartHint);
@@ -378,8 +423,9 @@ private slots:
         QCOMPARE(status->text(), englishStartHint);
 
         QTest::mouseMove(start, QPoint(20, 10));
-        QCOMPARE(status->text(), QStringLiteral("(Miután kiválasztotta/megváltoztatta a határozói formát, amelyet "
-                                                "gyakorolni akar), kattintson ide a gyakorlat megkezdéséhez!"));
+        QCOMPARE(status->text(),
+                 QStringLiteral("(Miután kiválasztotta/megváltoztatta a határozói formát, amelyet "
+                                "gyakorolni akar), kattintson ide a gyakorlat megkezdéséhez!"));
     }
 
     void characterListShowsAndHides()
@@ -412,9 +458,11 @@ private slots:
         if (how == QLatin1String("tab")) {
             QTest::keyClick(f->box("Text2"), Qt::Key_Tab);
         } else if (how == QLatin1String("click")) {
-            QTest::mouseClick(answer, Qt::LeftButton, {}, QPoint(answer->width() / 2 - 5, answer->height() / 2));
+            QTest::mouseClick(answer, Qt::LeftButton, {},
+                              QPoint(answer->width() / 2 - 5, answer->height() / 2));
         } else {
-            QTest::mouseClick(f->button("Solution"), Qt::LeftButton);   // the solution box hands the focus back
+            QTest::mouseClick(f->button("Solution"),
+                              Qt::LeftButton);  // the solution box hands the focus back
         }
 
         QVERIFY(answer->hasFocus());
@@ -432,10 +480,10 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         const char *const rows[][2] = {
-            {"'", "á"}, {"\"", "Á"}, {";", "é"}, {":", "É"}, {"`", "í"}, {"~", "Í"},
-            {"=", "ó"}, {"+", "Ó"}, {"0", "ö"}, {")", "Ö"}, {"[", "ő"}, {"{", "Ő"},
-            {"]", "ú"}, {"}", "Ú"}, {"-", "ü"}, {"_", "Ü"}, {"\\", "ű"}, {"|", "Ű"},
-            {"a", "a"}, {"9", "9"}, {" ", " "}, {"(", "("},
+            {"'", "á"}, {"\"", "Á"}, {";", "é"}, {":", "É"}, {"`", "í"},  {"~", "Í"},
+            {"=", "ó"}, {"+", "Ó"},  {"0", "ö"}, {")", "Ö"}, {"[", "ő"},  {"{", "Ő"},
+            {"]", "ú"}, {"}", "Ú"},  {"-", "ü"}, {"_", "Ü"}, {"\\", "ű"}, {"|", "Ű"},
+            {"a", "a"}, {"9", "9"},  {" ", " "}, {"(", "("},
         };
         for (const auto &row : rows)
             QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromUtf8(row[1]);
@@ -479,8 +527,9 @@ private slots:
         QWidget *box = f->find(control.toLatin1().constData());
         box->setFocus();
         QTest::keyClicks(box, QStringLiteral("abc"));
-        const QString text = qobject_cast<QLineEdit *>(box) ? qobject_cast<QLineEdit *>(box)->text()
-                                                            : qobject_cast<QTextEdit *>(box)->toPlainText();
+        const QString text = qobject_cast<QLineEdit *>(box)
+                                 ? qobject_cast<QLineEdit *>(box)->text()
+                                 : qobject_cast<QTextEdit *>(box)->toPlainText();
         QCOMPARE(text, accepts ? QStringLiteral("abc") : QString());
     }
 
@@ -488,7 +537,7 @@ private slots:
     {
         QLineEdit *answer = f->box("Text1");
         answer->setFocus();
-        QTest::keyClick(answer, Qt::Key_Return);   // idle: Next is disabled
+        QTest::keyClick(answer, Qt::Key_Return);  // idle: Next is disabled
         QCOMPARE(f->notifier.messageCount, 0);
 
         f->button("Start")->click();
@@ -515,7 +564,8 @@ private slots:
         f->button("Solution")->setFocus();
         QTest::keyClick(f->button("Solution"), Qt::Key_Return);
         QCOMPARE(f->lastEvent(),
-                 message("Information", englishTitle, QStringLiteral("The correct solution is: ") + ebedloAnswer));
+                 message("Information", englishTitle,
+                         QStringLiteral("The correct solution is: ") + ebedloAnswer));
         QCOMPARE(f->state().itemNo, 4);
     }
 
@@ -540,15 +590,16 @@ private slots:
         QCOMPARE(f->label("Label3")->text(), QStringLiteral("asztalok"));
         QCOMPARE(f->label("Label6")->text(), QStringLiteral("az"));
         QCOMPARE(accessibleName(f->label("Image1")), QStringLiteral("under"));
-        f->answer(QStringLiteral("Azok alatt az asztalok alatt"));   // a capital is wrong
+        f->answer(QStringLiteral("Azok alatt az asztalok alatt"));  // a capital is wrong
         QCOMPARE(f->state().itemNo, 2);
         f->answer(QStringLiteral("azok alatt az asztalok alatt"));
 
         QCOMPARE(f->label("Label3")->text(), QStringLiteral("kép"));
         QTest::mouseClick(f->button("Solution"), Qt::LeftButton);
         QCOMPARE(f->lastEvent(),
-                 message("Information", englishTitle, QStringLiteral("The correct solution is: erről a képről")));
-        QVERIFY(f->box("Text1")->text().isEmpty());   // the solution is not typed for the learner
+                 message("Information", englishTitle,
+                         QStringLiteral("The correct solution is: erről a képről")));
+        QVERIFY(f->box("Text1")->text().isEmpty());  // the solution is not typed for the learner
         f->answer(QStringLiteral("err[l a k;pr[l"));
         QCOMPARE(f->box("Text2")->text(), QStringLiteral("1/3"));
         QCOMPARE(f->box("Text5")->text(), QStringLiteral("33%"));
@@ -559,7 +610,8 @@ private slots:
             QCOMPARE(log->verticalScrollBar()->value(), log->verticalScrollBar()->maximum());
         }
 
-        QString expectedLog = QStringLiteral("ebben a szobában; azok alatt az asztalok alatt!; erről a képről*; ");
+        QString expectedLog =
+            QStringLiteral("ebben a szobában; azok alatt az asztalok alatt!; erről a képről*; ");
         for (int item = 4; item <= 25; ++item)
             expectedLog += ebedloAnswer + QStringLiteral("; ");
         QCOMPARE(log->toPlainText(), expectedLog);
@@ -568,10 +620,10 @@ private slots:
         QCOMPARE(f->box("Text6")->text(), QStringLiteral("25"));
 
         const QStringList events = f->notifier.events();
-        QCOMPARE(events.size(), 5);   // wrong try: beep, box; solution box; end: beep, box
+        QCOMPARE(events.size(), 5);  // wrong try: beep, box; solution box; end: beep, box
         QCOMPARE(events.at(3), QStringLiteral("beep"));
-        QVERIFY(events.at(4).startsWith(
-            message("Critical", englishTitle, QStringLiteral("The exercise has been accomplished."))));
+        QVERIFY(events.at(4).startsWith(message(
+            "Critical", englishTitle, QStringLiteral("The exercise has been accomplished."))));
 
         QVERIFY(f->button("Start")->isEnabled());
         QVERIFY(!f->button("Nex")->isEnabled());
@@ -592,7 +644,8 @@ private slots:
         QTest::mouseClick(f->button("Nex"), Qt::LeftButton);
         QCOMPARE(f->notifier.events(),
                  (QStringList{"beep", message("Exclamation", englishTitle, englishWrongAnswer)}));
-        QCOMPARE(answer->text(), QStringLiteral(" ebben az ebédloben "));   // blanks shortened in the box
+        QCOMPARE(answer->text(),
+                 QStringLiteral(" ebben az ebédloben "));  // blanks shortened in the box
         QTest::mouseClick(f->button("Solution"), Qt::LeftButton);
         QCOMPARE(f->window.focusWidget(), answer);
         QCOMPARE(answer->cursorPosition(), answer->text().size());
@@ -610,7 +663,7 @@ private slots:
     {
         auto *log = f->find<QTextEdit>("Text4");
         f->button("Start")->click();
-        for (int i = 0; i < 3000; ++i)   // marks enough to overflow the box
+        for (int i = 0; i < 3000; ++i)  // marks enough to overflow the box
             f->button("Nex")->click();
         f->answer(ebedloKeys);
         QScrollBar *bar = log->verticalScrollBar();
@@ -631,7 +684,7 @@ private slots:
         QVERIFY(!onTop->isChecked());
         QVERIFY(!handle->flags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(!f->window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QCOMPARE(f->window.windowHandle(), handle);   // not re-created
+        QCOMPARE(f->window.windowHandle(), handle);  // not re-created
         QVERIFY(f->window.isVisible());
         QCOMPARE(f->window.geometry(), geometry);
 
@@ -646,15 +699,19 @@ private slots:
         QTest::addColumn<int>("languageItem");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
-        QTest::newRow("before any choice") << -1 << englishTitle
-                                           << englishInstruction + QStringLiteral("\r\n\r\n") + englishCharListHint;
+        QTest::newRow("before any choice")
+            << -1 << englishTitle
+            << englishInstruction + QStringLiteral("\r\n\r\n") + englishCharListHint;
         QTest::newRow("Hungarian")
-            << 0 << QStringLiteral("Nyelvtani gyakorlatok: Mutató névmással  bővített helyhatározók")
-            << QStringLiteral("Egészítse ki a megadott szót a mutató névmás (ez/az) megfelelő alakjával és az ikon "
-                              "által jelzett helyviszonynak megfelelő raggal vagy névutóval! (Egy gyakorlatsor 25 "
-                              "egységből áll.)\r\n\r\nHa látni akarja, hogyan írhatja be az ékezetes "
-                              "magánhangzókat (á, é etc.) az angol billentyűzeten, kattintson a \"Char\" gombra! "
-                              "Ha el akarja rejteni a karakterlistát, kattintson újra!");
+            << 0
+            << QStringLiteral("Nyelvtani gyakorlatok: Mutató névmással  bővített helyhatározók")
+            << QStringLiteral(
+                   "Egészítse ki a megadott szót a mutató névmás (ez/az) megfelelő "
+                   "alakjával és az ikon által jelzett helyviszonynak megfelelő raggal "
+                   "vagy névutóval! (Egy gyakorlatsor 25 egységből áll.)\r\n\r\nHa "
+                   "látni akarja, hogyan írhatja be az ékezetes magánhangzókat (á, é "
+                   "etc.) az angol billentyűzeten, kattintson a \"Char\" gombra! Ha el "
+                   "akarja rejteni a karakterlistát, kattintson újra!");
     }
     void howToMessage()
     {
@@ -687,7 +744,7 @@ private slots:
 
         QCOMPARE(QCoreApplication::exec(), 0);
         QCOMPARE(f->notifier.messageCount, 0);
-        QCOMPARE(f->state().running, 1);   // no window was asked to close
+        QCOMPARE(f->state().running, 1);  // no window was asked to close
     }
 
     void closingTheWindowEndsTheSeries()

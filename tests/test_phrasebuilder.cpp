@@ -102,12 +102,13 @@ void Test_phrasebuilder::nounForms_data()
     QTest::addColumn<QString>("beforePostposition");
     QTest::addColumn<QString>("pluralForm");
 
-    auto row = [](const char *noun, const char *article, const char *harmony, const char *afterPlural,
-                  const char *pluralClass, const char *endClass, const char *beforeCase,
-                  const char *beforePostposition, const char *pluralForm) {
+    auto row = [](const char *noun, const char *article, const char *harmony,
+                  const char *afterPlural, const char *pluralClass, const char *endClass,
+                  const char *beforeCase, const char *beforePostposition, const char *pluralForm) {
         QTest::newRow(noun) << QString(noun) << QString(article) << QString(harmony)
                             << QString(afterPlural) << QString(pluralClass) << QString(endClass)
-                            << QString(beforeCase) << QString(beforePostposition) << QString(pluralForm);
+                            << QString(beforeCase) << QString(beforePostposition)
+                            << QString(pluralForm);
     };
     row("szoba", "a", "ve", "ve", "", "mgh", "szobá", "szoba", "szobák");
     row("fa", "a", "ve", "ve", "", "mgh", "fá", "fa", "fák");
@@ -182,6 +183,7 @@ void Test_phrasebuilder::harmonyByLetters_data()
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("harmonyClass");
     QTest::addColumn<int>("vowelPos");
+    // clang-format off
     QTest::newRow("back, last vowel at the end") << "szoba" << "ve" << 5;
     QTest::newRow("a single back vowel decides") << "taxi" << "ve" << 4;
     QTest::newRow("front unrounded") << "bicikli" << "pa" << 7;
@@ -193,6 +195,7 @@ void Test_phrasebuilder::harmonyByLetters_data()
     QTest::newRow("back vowel beyond the last four letters") << "alkszt" << "ve" << 0;
     QTest::newRow("two letters") << "fa" << "ve" << 2;
     QTest::newRow("one letter") << "ő" << "eos" << 1;
+    // clang-format on
 }
 
 void Test_phrasebuilder::harmonyByLetters()
@@ -355,7 +358,8 @@ void Test_phrasebuilder::pronounParts_data()
     for (int relation = 0; relation < relationCount; ++relation) {
         for (int c = 0; c < 4; ++c) {
             QTest::addRow("%d, %s", relation, columns[c])
-                << relation << (c < 2 ? 1 : 2) << (c % 2 == 0 ? ez : az) << QString(forms[relation][c]);
+                << relation << (c < 2 ? 1 : 2) << (c % 2 == 0 ? ez : az)
+                << QString(forms[relation][c]);
         }
     }
 }
@@ -406,7 +410,8 @@ void Test_phrasebuilder::assembly_data()
     QTest::addColumn<double>("r");
     QTest::addColumn<QStringList>("pieces");
     auto row = [](const char *noun, int number, int relation, double r, QStringList pieces) {
-        QTest::addRow("%s, %s, %d, %s", noun, number == 1 ? "sg" : "pl", relation, r == ez ? "ez" : "az")
+        QTest::addRow("%s, %s, %d, %s", noun, number == 1 ? "sg" : "pl", relation,
+                      r == ez ? "ez" : "az")
             << QString(noun) << number << relation << r << pieces;
     };
     // pronounBase, pronounSuffix, articleText, noun, pluralEnding, nounSuffix
@@ -431,8 +436,8 @@ void Test_phrasebuilder::assembly()
     QCOMPARE((QStringList{q.pronounBase, q.pronounSuffix, q.articleText, q.noun, q.pluralEnding,
                           q.nounSuffix}),
              pieces);
-    QCOMPARE(composeAnswer(q), pieces[0] + pieces[1] + " " + pieces[2] + " " + pieces[3] + pieces[4]
-                                   + pieces[5]);
+    QCOMPARE(composeAnswer(q),
+             pieces[0] + pieces[1] + " " + pieces[2] + " " + pieces[3] + pieces[4] + pieces[5]);
 }
 
 void Test_phrasebuilder::completeAnswers_data()
@@ -521,10 +526,14 @@ void Test_phrasebuilder::everyItem()
                     const QString label = buildPhrase(q, random);
                     const QString answer = composeAnswer(q);
                     const QString where = QStringLiteral("%1 %2 %3 %4: \"%5\"")
-                                              .arg(i).arg(relation).arg(number).arg(label, answer);
+                                              .arg(i)
+                                              .arg(relation)
+                                              .arg(number)
+                                              .arg(label, answer);
                     QCOMPARE(label, QString(r == ez ? "ez" : "az"));
 
-                    QVERIFY2(answer == answer.trimmed() && !answer.contains("  "), qPrintable(where));
+                    QVERIFY2(answer == answer.trimmed() && !answer.contains("  "),
+                             qPrintable(where));
                     const QStringList words = answer.split(QLatin1Char(' '));
                     const bool postposition = relation >= firstPostposition;
                     QVERIFY2(words.size() == (postposition ? 5 : 3), qPrintable(where));
@@ -541,13 +550,15 @@ void Test_phrasebuilder::everyItem()
                     if (postposition) {
                         // The same postposition after the pronoun and after the noun.
                         QVERIFY2(words[1] == words[4], qPrintable(where));
-                        const QString nounWord = number == singular ? dictionary : q.noun + q.pluralEnding;
+                        const QString nounWord =
+                            number == singular ? dictionary : q.noun + q.pluralEnding;
                         QVERIFY2(words[3] == nounWord, qPrintable(where));
                         // Singular: the whole pronoun before a vowel, e or a
                         // before a consonant; plural: ezek or azok.
-                        const QString pronounWord = number == pluralNumber
-                            ? QString(label == "ez" ? "ezek" : "azok")
-                            : vowelLetters.contains(words[1].front()) ? label : label.left(1);
+                        const QString pronounWord =
+                            number == pluralNumber ? QString(label == "ez" ? "ezek" : "azok")
+                            : vowelLetters.contains(words[1].front()) ? label
+                                                                      : label.left(1);
                         QVERIFY2(words[0] == pronounWord, qPrintable(where));
                     }
                 }
@@ -560,12 +571,14 @@ void Test_phrasebuilder::withoutLastLetter_data()
 {
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("cut");
+    // clang-format off
     QTest::newRow("ez") << "ez" << "e";
     QTest::newRow("az") << "az" << "a";
     QTest::newRow("word") << "szoba" << "szob";
     QTest::newRow("accented last letter") << "erdő" << "erd";
     QTest::newRow("one letter") << "a" << "";
     QTest::newRow("empty") << "" << "";
+    // clang-format on
 }
 
 void Test_phrasebuilder::withoutLastLetter()

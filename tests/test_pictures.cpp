@@ -17,8 +17,8 @@ bool isGreen(QRgb c) { return qGreen(c) > qRed(c) + 40 && qGreen(c) > qBlue(c) +
 bool isRed(QRgb c) { return qRed(c) > 150 && qGreen(c) < 80 && qBlue(c) < 80; }
 bool isTan(QRgb c)
 {
-    return qRed(c) > 120 && qRed(c) > qGreen(c) && qGreen(c) > qBlue(c)
-        && qRed(c) - qBlue(c) > 60 && qRed(c) - qGreen(c) < 70;
+    return qRed(c) > 120 && qRed(c) > qGreen(c) && qGreen(c) > qBlue(c) && qRed(c) - qBlue(c) > 60
+           && qRed(c) - qGreen(c) < 70;
 }
 bool isCyan(QRgb c) { return qRed(c) < 100 && qGreen(c) > 120 && qBlue(c) > 150; }
 

@@ -11,11 +11,13 @@ using namespace talven;
 
 namespace {
 
-const QString title = QStringLiteral("Grammar exercises: adverbs of place with demonstrative pronouns");
-const QString wrongMsg = QStringLiteral("It's wrong. Try again. Pay attention to the spelling too.");
+const QString title =
+    QStringLiteral("Grammar exercises: adverbs of place with demonstrative pronouns");
+const QString wrongMsg =
+    QStringLiteral("It's wrong. Try again. Pay attention to the spelling too.");
 const QString solutionMsg = QStringLiteral("The correct solution is: ");
-const QString lockedMsg = QStringLiteral(
-    "Sorry. You cannot change settings before completing the current exercise.");
+const QString lockedMsg =
+    QStringLiteral("Sorry. You cannot change settings before completing the current exercise.");
 const QString endMsg = QStringLiteral(
     "The exercise has been accomplished. To restart it, just click again on the \"Start\" "
     "button. If you want to practice with another setting, first select the desired forms "
@@ -35,16 +37,11 @@ struct Item {
 // Items from all four noun groups, suffixes and postpositions, both numbers
 // and both pronouns; every one is admitted by set 6.
 const Item items[] = {
-    {0, 8, false, ez, "ebben a szobában"},
-    {9, 65, true, az, "azok alatt az asztalok alatt"},
-    {7, 74, false, ez, "erről a képről"},
-    {5, 36, true, ez, "ezekhez a tükrökhöz"},
-    {2, 67, false, az, "annál az egyetemnél"},
-    {13, 68, true, ez, "ezek között a fák között"},
-    {3, 30, true, az, "azokba a poharakba"},
-    {25, 43, false, az, "az elől az ajtó elől"},
-    {1, 76, false, ez, "ezen a lépcsőn"},
-    {11, 74, false, ez, "e fölött a kép fölött"},
+    {0, 8, false, ez, "ebben a szobában"},     {9, 65, true, az, "azok alatt az asztalok alatt"},
+    {7, 74, false, ez, "erről a képről"},      {5, 36, true, ez, "ezekhez a tükrökhöz"},
+    {2, 67, false, az, "annál az egyetemnél"}, {13, 68, true, ez, "ezek között a fák között"},
+    {3, 30, true, az, "azokba a poharakba"},   {25, 43, false, az, "az elől az ajtó elől"},
+    {1, 76, false, ez, "ezen a lépcsőn"},      {11, 74, false, ez, "e fölött a kép fölött"},
 };
 constexpr int itemCount = int(sizeof items / sizeof items[0]);
 
@@ -76,7 +73,10 @@ struct Drill {
         random.push(rFor(nounIndex, *admittedNouns(relation)));
         random.push(pronoun == ez ? 0.0 : 0.6);
     }
-    void script(const Item &item) { script(item.relation, item.nounIndex, item.plural, item.pronoun); }
+    void script(const Item &item)
+    {
+        script(item.relation, item.nounIndex, item.plural, item.pronoun);
+    }
 
     void type(const QString &text)
     {
@@ -166,6 +166,7 @@ void Test_series::collapseBlanks_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
+    // clang-format off
     QTest::newRow("empty") << "" << "";
     QTest::newRow("one blank") << " " << " ";
     QTest::newRow("only blanks") << "     " << " ";
@@ -174,6 +175,7 @@ void Test_series::collapseBlanks_data()
     QTest::newRow("tabs and other spaces kept")
         << QStringLiteral("a\t\tb\u00A0\u00A0c\n\nd") << QStringLiteral("a\t\tb\u00A0\u00A0c\n\nd");
     QTest::newRow("blank beside a tab") << " \t  x" << " \t x";
+    // clang-format on
 }
 
 void Test_series::collapseBlanks()
@@ -187,11 +189,13 @@ void Test_series::trimBlanks_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
+    // clang-format off
     QTest::newRow("empty") << "" << "";
     QTest::newRow("only blanks") << "   " << "";
     QTest::newRow("both ends") << " ebben a szobában " << "ebben a szobában";
     QTest::newRow("inner blanks kept") << "  a  b  " << "a  b";
     QTest::newRow("tab and line feed kept") << "\t a \n" << "\t a \n";
+    // clang-format on
 }
 
 void Test_series::trimBlanks()
@@ -206,12 +210,14 @@ void Test_series::replaceByBlank_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("search");
     QTest::addColumn<QString>("expected");
+    // clang-format off
     QTest::newRow("two blanks") << "  a    b " << "  " << " a b ";
     QTest::newRow("three blanks, four in a row") << "a    b" << "   " << "a  b";
     QTest::newRow("new blank completes an occurrence") << "x -- y" << " -" << "x  y";
     QTest::newRow("leftmost first") << "a---b" << "--" << "a -b";
     QTest::newRow("empty search") << "a  b" << "" << "a  b";
     QTest::newRow("single blank search") << "a  b" << " " << "a  b";
+    // clang-format on
 }
 
 void Test_series::replaceByBlank()
@@ -233,8 +239,8 @@ void Test_series::longPasteIsNormalised()
         ++run;
     }
     text += QString(9, u' ');
-    const QString expected = QString(text).replace(QRegularExpression(QStringLiteral(" {2,}")),
-                                                   QStringLiteral(" "));
+    const QString expected =
+        QString(text).replace(QRegularExpression(QStringLiteral(" {2,}")), QStringLiteral(" "));
     QCOMPARE(talven::collapseBlanks(text), expected);
     QCOMPARE(talven::replaceByBlank(text, QStringLiteral("  ")), expected);
 }
@@ -247,13 +253,34 @@ void Test_series::substituteKey_data()
         char16_t typed;
         char16_t expected;
     } rows[] = {
-        {u'\'', u'á'}, {u'"', u'Á'}, {u';', u'é'}, {u':', u'É'}, {u'`', u'í'}, {u'~', u'Í'},
-        {u'=', u'ó'}, {u'+', u'Ó'}, {u'0', u'ö'}, {u')', u'Ö'}, {u'[', u'\u0151'},
-        {u'{', u'\u0150'}, {u']', u'ú'}, {u'}', u'Ú'}, {u'-', u'ü'}, {u'_', u'Ü'},
-        {u'\\', u'\u0171'}, {u'|', u'\u0170'},
+        {u'\'', u'á'},
+        {u'"', u'Á'},
+        {u';', u'é'},
+        {u':', u'É'},
+        {u'`', u'í'},
+        {u'~', u'Í'},
+        {u'=', u'ó'},
+        {u'+', u'Ó'},
+        {u'0', u'ö'},
+        {u')', u'Ö'},
+        {u'[', u'\u0151'},
+        {u'{', u'\u0150'},
+        {u']', u'ú'},
+        {u'}', u'Ú'},
+        {u'-', u'ü'},
+        {u'_', u'Ü'},
+        {u'\\', u'\u0171'},
+        {u'|', u'\u0170'},
         // unchanged keys
-        {u'a', u'a'}, {u'E', u'E'}, {u'1', u'1'}, {u'9', u'9'}, {u' ', u' '}, {u'(', u'('},
-        {u'á', u'á'}, {u'\u0151', u'\u0151'}, {u'õ', u'õ'},
+        {u'a', u'a'},
+        {u'E', u'E'},
+        {u'1', u'1'},
+        {u'9', u'9'},
+        {u' ', u' '},
+        {u'(', u'('},
+        {u'á', u'á'},
+        {u'\u0151', u'\u0151'},
+        {u'õ', u'õ'},
     };
     for (const auto &row : rows) {
         const QByteArray name = QString(QChar(row.typed)).toUtf8();
@@ -275,6 +302,7 @@ void Test_series::scoreTexts_data()
     QTest::addColumn<QString>("count");
     QTest::addColumn<QString>("percent");
     // percent is 100 * correct / itemNo; exact halves go to the even neighbour
+    // clang-format off
     QTest::newRow("1/8 = 12.5") << 1 << 8 << "1/8" << "12%";
     QTest::newRow("3/8 = 37.5") << 3 << 8 << "3/8" << "38%";
     QTest::newRow("5/8 = 62.5") << 5 << 8 << "5/8" << "62%";
@@ -287,6 +315,7 @@ void Test_series::scoreTexts_data()
     QTest::newRow("1/200 = 0.5") << 1 << 200 << "1/200" << "0%";
     QTest::newRow("3/200 = 1.5") << 3 << 200 << "3/200" << "2%";
     QTest::newRow("5/200 = 2.5") << 5 << 200 << "5/200" << "2%";
+    // clang-format on
 }
 
 void Test_series::scoreTexts()
@@ -302,7 +331,7 @@ void Test_series::scoreTexts()
 void Test_series::startShowsFirstItemInOrder()
 {
     Drill d;
-    QCOMPARE(d.q().chosenSet, 6);   // nothing chosen yet: every relation
+    QCOMPARE(d.q().chosenSet, 6);  // nothing chosen yet: every relation
     d.script(0, 8, false, ez);
     d.series.Start_Click();
     const QStringList expected = {
@@ -425,17 +454,21 @@ void Test_series::numberDraw_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("answer");
+    // clang-format off
     QTest::newRow("roll 1, singular") << 0 << 8 << 0.0 << 1 << 1 << "szoba" << "ebben a szobában";
     QTest::newRow("roll 4, singular") << 0 << 8 << 0.5 << 4 << 1 << "szoba" << "ebben a szobában";
-    QTest::newRow("roll 5, plural") << 0 << 8 << 0.67 << 5 << 2 << "szobák" << "ezekben a szobákban";
+    QTest::newRow("roll 5, plural") << 0 << 8 << 0.67 << 5 << 2 << "szobák"
+                                    << "ezekben a szobákban";
     QTest::newRow("roll 6, plural") << 0 << 8 << 0.999999 << 6 << 2 << "szobák"
                                     << "ezekben a szobákban";
     // between, to between and from between are asked in the plural only
-    QTest::newRow("13 with roll 1") << 13 << 68 << 0.0 << 1 << 2 << "fák" << "ezek között a fák között";
+    QTest::newRow("13 with roll 1") << 13 << 68 << 0.0 << 1 << 2 << "fák"
+                                    << "ezek között a fák között";
     QTest::newRow("21 with roll 1") << 21 << 48 << 0.0 << 1 << 2 << "dobozok"
                                     << "ezek közé a dobozok közé";
     QTest::newRow("28 with roll 4") << 28 << 63 << 0.5 << 4 << 2 << "üvegek"
                                     << "ezek közül az üvegek közül";
+    // clang-format on
 }
 
 void Test_series::numberDraw()
@@ -474,7 +507,8 @@ void Test_series::drawsStayInRangeWithSystemRandom()
         while (series.isRunning()) {
             const QuestionState &q = series.state();
             if (listIndex == 1) {
-                QVERIFY2(q.relation >= 9 && q.relation <= 15, qPrintable(QString::number(q.relation)));
+                QVERIFY2(q.relation >= 9 && q.relation <= 15,
+                         qPrintable(QString::number(q.relation)));
             } else {
                 QVERIFY(q.relation >= 0 && q.relation <= 8);
                 if (q.relation == 1 || q.relation == 4 || q.relation == 7)
@@ -553,7 +587,7 @@ void Test_series::marksOfOneItem()
             d.series.Solution_Click();
     }
     QCOMPARE(d.q().marks, steps);
-    QCOMPARE(d.view.scoreCount, QString());   // no score before the right answer
+    QCOMPARE(d.view.scoreCount, QString());  // no score before the right answer
     d.type(QStringLiteral("ebben a szobában"));
     QCOMPARE(d.view.log, QStringLiteral("ebben a szobában") + steps + QStringLiteral("; "));
     QCOMPARE(d.q().marks, QString());
@@ -602,7 +636,7 @@ void Test_series::wrongAnswerBeepsThenMarks()
     const qsizetype mark = d.view.events.size();
     d.type(QStringLiteral("abban a szobában"));
     QCOMPARE(d.view.events.mid(mark), QStringList({"beep", message("Exclamation", wrongMsg)}));
-    QCOMPARE(marksWhileOpen, QString());   // the "!" comes after the box is closed
+    QCOMPARE(marksWhileOpen, QString());  // the "!" comes after the box is closed
     QCOMPARE(d.q().marks, QStringLiteral("!"));
     QCOMPARE(d.q().itemNo, 1);
     QCOMPARE(d.view.answer, QStringLiteral("abban a szobában"));
@@ -650,8 +684,8 @@ void Test_series::blanksShortenedInTheBox()
     const qsizetype mark = d.view.events.size();
     d.type(QStringLiteral("  ebben  a   szobában  "));
     const QStringList after = d.view.events.mid(mark, 3);
-    QCOMPARE(after, QStringList({"setAnswerText: ebben a szobában ",
-                                 "showLog:ebben a szobában!; ", "setAnswerText:"}));
+    QCOMPARE(after, QStringList({"setAnswerText: ebben a szobában ", "showLog:ebben a szobában!; ",
+                                 "setAnswerText:"}));
 }
 
 void Test_series::longPastedAnswer()
@@ -694,7 +728,7 @@ void Test_series::scoreRounding()
     QFETCH(int, firstTries);
     QFETCH(QString, percent);
     Drill d;
-    d.series.Start_Click();   // every draw at r 0: in an ebédlő, ez
+    d.series.Start_Click();  // every draw at r 0: in an ebédlő, ez
     const QString right = d.q().expectedAnswer;
     for (int i = 0; i < 8; ++i) {
         if (i >= firstTries)
@@ -718,7 +752,8 @@ void Test_series::solutionWhileIdle()
     d.playSeries();
     const QString last = QString::fromUtf8(items[(itemsPerSeries - 1) % itemCount].answer);
     d.series.Solution_Click();
-    QCOMPARE(d.view.events.value(d.view.events.size() - 2), message("Information", solutionMsg + last));
+    QCOMPARE(d.view.events.value(d.view.events.size() - 2),
+             message("Information", solutionMsg + last));
     d.series.Start_Click();
     QCOMPARE(d.q().marks, QString());
 }

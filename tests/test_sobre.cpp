@@ -22,7 +22,8 @@ public:
         QString title;
     };
     void beep() override { ++beeps; }
-    void message(const QString &text, MessageIcon icon, const QString &title) override {
+    void message(const QString &text, MessageIcon icon, const QString &title) override
+    {
         boxes.append({text, icon, title});
     }
     QList<Box> boxes;
@@ -34,7 +35,8 @@ public:
     double next() override { return 0.0; }
 };
 
-QString labelText(const QWidget *window, const char *name) {
+QString labelText(const QWidget *window, const char *name)
+{
     const auto *label = window->findChild<QLabel *>(QString::fromLatin1(name));
     return label ? label->text() : QStringLiteral("<missing %1>").arg(QString::fromLatin1(name));
 }
@@ -54,7 +56,8 @@ private slots:
     void aboutOpensOnceAndReopensFresh();
 };
 
-void TestSobre::splashShowsTheLayoutTexts() {
+void TestSobre::splashShowsTheLayoutTexts()
+{
     TextCatalogue empty;  // the splash comes before the first load
     BoxRecorder boxes;
     SobreWindow splash(SobreWindow::Mode::Splash, empty, boxes);
@@ -82,7 +85,8 @@ void TestSobre::splashShowsTheLayoutTexts() {
     QCOMPARE(timer2->interval(), 700);
 }
 
-void TestSobre::aboutModeTakesTheCurrentLanguage_data() {
+void TestSobre::aboutModeTakesTheCurrentLanguage_data()
+{
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("subtitle");
@@ -92,17 +96,20 @@ void TestSobre::aboutModeTakesTheCurrentLanguage_data() {
                                << QStringLiteral("(Magyar mint idegen nyelv: alaktani gyakorlatok)")
                                << QStringLiteral("További információkért kattintson ide:")
                                << QStringLiteral("5. Mutató névmások és helyhatározók");
-    QTest::newRow("English") << 2 << QStringLiteral("About")
-                             << QStringLiteral("Hungarian as a foreign language: exercises on morphology")
-                             << QStringLiteral("For more information click here:")
-                             << QStringLiteral("5. Demonstrative pronouns and adverbial modifiers of place");
-    QTest::newRow("Spanish") << 3 << QStringLiteral("Sobre")
-                             << QStringLiteral("(Húngaro como lengua extranjera: ejercicios de morfología)")
-                             << QStringLiteral("Si quiere más información, haga clic aquí:")
-                             << QStringLiteral("5. Pronombres desmostrativos y complementos de lugar");
+    QTest::newRow("English")
+        << 2 << QStringLiteral("About")
+        << QStringLiteral("Hungarian as a foreign language: exercises on morphology")
+        << QStringLiteral("For more information click here:")
+        << QStringLiteral("5. Demonstrative pronouns and adverbial modifiers of place");
+    QTest::newRow("Spanish")
+        << 3 << QStringLiteral("Sobre")
+        << QStringLiteral("(Húngaro como lengua extranjera: ejercicios de morfología)")
+        << QStringLiteral("Si quiere más información, haga clic aquí:")
+        << QStringLiteral("5. Pronombres desmostrativos y complementos de lugar");
 }
 
-void TestSobre::aboutModeTakesTheCurrentLanguage() {
+void TestSobre::aboutModeTakesTheCurrentLanguage()
+{
     QFETCH(int, language);
     TextCatalogue catalogue;
     catalogue.texts(language);
@@ -120,7 +127,8 @@ void TestSobre::aboutModeTakesTheCurrentLanguage() {
     QVERIFY(about.windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
-void TestSobre::logoCyclesThroughThreeFrames() {
+void TestSobre::logoCyclesThroughThreeFrames()
+{
     TextCatalogue catalogue;
     catalogue.texts(2);
     BoxRecorder boxes;
@@ -133,7 +141,8 @@ void TestSobre::logoCyclesThroughThreeFrames() {
     QCOMPARE(seen, (QList<int>{1, 2, 3, 1, 2}));
 }
 
-void TestSobre::notebookShowsTheAboutMessage() {
+void TestSobre::notebookShowsTheAboutMessage()
+{
     TextCatalogue catalogue;
     catalogue.texts(2);
     BoxRecorder boxes;
@@ -145,8 +154,8 @@ void TestSobre::notebookShowsTheAboutMessage() {
     const auto &box = boxes.boxes.first();
     QCOMPARE(box.title, QStringLiteral("About"));
     QCOMPARE(box.icon, MessageIcon::Information);
-    QCOMPARE(box.text, catalogue[TextKey::aboutText1] + QStringLiteral("\r\n\r\n") +
-                           catalogue[TextKey::aboutText2]);
+    QCOMPARE(box.text, catalogue[TextKey::aboutText1] + QStringLiteral("\r\n\r\n")
+                           + catalogue[TextKey::aboutText2]);
     // One empty line between the paragraphs, and the contact line after the
     // line break inside the second.
     const QStringList lines = box.text.split(QStringLiteral("\r\n"));
@@ -159,7 +168,8 @@ void TestSobre::notebookShowsTheAboutMessage() {
     QTRY_VERIFY(guard.isNull());
 }
 
-void TestSobre::openWindowKeepsTheTextsItWasLoadedWith() {
+void TestSobre::openWindowKeepsTheTextsItWasLoadedWith()
+{
     TextCatalogue catalogue;
     catalogue.texts(1);
     BoxRecorder boxes;
@@ -175,7 +185,8 @@ void TestSobre::openWindowKeepsTheTextsItWasLoadedWith() {
     QCOMPARE(boxes.boxes.first().title, QStringLiteral("Névjegy"));
 }
 
-void TestSobre::programStartsWithSplashAndHandsOver() {
+void TestSobre::programStartsWithSplashAndHandsOver()
+{
     BoxRecorder boxes;
     FixedRandom random;
     DrillApp drill(&boxes, &random);
@@ -195,7 +206,8 @@ void TestSobre::programStartsWithSplashAndHandsOver() {
     QVERIFY(drill.mainWindow()->windowTitle().startsWith(QStringLiteral("TALVEN")));
 }
 
-void TestSobre::aboutOpensOnceAndReopensFresh() {
+void TestSobre::aboutOpensOnceAndReopensFresh()
+{
     BoxRecorder boxes;
     FixedRandom random;
     DrillApp drill(&boxes, &random);

@@ -2,7 +2,8 @@
 
 #include "ui/drillapp.h"
 
-int main(int argc, char *argv[]) {
+int main(int argc, char *argv[])
+{
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("talven5"));
     QApplication::setApplicationDisplayName(QString());

@@ -30,8 +30,8 @@ std::unique_ptr<RandomSource> makeSystemRandomSource()
 int drawInRange(RandomSource &source, int lowest, int highest)
 {
     const double r = source.next();
-    const int value = static_cast<int>(
-        std::floor((highest - lowest + 1) * r + static_cast<double>(lowest)));
+    const int value =
+        static_cast<int>(std::floor((highest - lowest + 1) * r + static_cast<double>(lowest)));
     // r is always below 1, but for r just below 1 the sum can round up to
     // highest + 1 (1 - 2^-53 with 41..89 gives 90), which would be one past
     // the range; such a draw belongs to the highest value.

@@ -48,7 +48,12 @@ constexpr std::array<RelationInfo, relationCount> relationTable{{
 // The relation sets in the order of the relation-set list: suffixes;
 // postpositions of where, to where, from where; all postpositions; everything.
 constexpr std::array<IndexRange, relationSetCount> relationSetTable{{
-    {0, 8}, {9, 15}, {16, 23}, {24, 30}, {9, 30}, {0, 30},
+    {0, 8},
+    {9, 15},
+    {16, 23},
+    {24, 30},
+    {9, 30},
+    {0, 30},
 }};
 
 }  // namespace

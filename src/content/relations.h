@@ -22,10 +22,10 @@ enum class Direction { Where, ToWhere, FromWhere };
 struct RelationInfo {
     RelationKind kind;
     Direction direction;
-    const char *meaning;   // English meaning, e.g. "to under"; also the picture's accessible name
-    int lowestNoun;        // inclusive range of admitted noun indices
+    const char *meaning;  // English meaning, e.g. "to under"; also the picture's accessible name
+    int lowestNoun;       // inclusive range of admitted noun indices
     int highestNoun;
-    bool alwaysPlural;     // 13, 21 and 28 make every item plural
+    bool alwaysPlural;  // 13, 21 and 28 make every item plural
 };
 
 using IndexRange = std::pair<int, int>;  // inclusive (lowest, highest)

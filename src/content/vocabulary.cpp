@@ -10,6 +10,7 @@ namespace {
 // admission ranges of the relations know of: rooms and areas (0-11),
 // buildings and containers (12-40), objects and vehicles (41-64), surfaces
 // and open places (65-89). ő is U+0151 and ű is U+0171.
+// clang-format off
 constexpr std::array<const char *, nounCount> nouns{{
     // 0-11
     "ebédlő", "erdő", "falu", "kert", "konyha", "lakás", "ország", "park",
@@ -30,6 +31,7 @@ constexpr std::array<const char *, nounCount> nouns{{
     "posta", "repülőgép", "szék", "sziget", "szőnyeg", "tábla", "teherautó",
     "tér", "villamos",
 }};
+// clang-format on
 
 }  // namespace
 

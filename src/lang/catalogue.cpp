@@ -15,6 +15,7 @@ struct TextRow {
     const char16_t *text[3];
 };
 
+// clang-format off
 constexpr TextRow rows[] = {
     // captions
     {TextKey::startCaption, "startCaption", {u"&Start", u"&Start", u"&Comenzar"}},
@@ -195,6 +196,7 @@ constexpr TextRow rows[] = {
      {u"Figyeljen a mondatkezdő nagybetűkre!", u"Pay attention to capital letters.",
       u"Preste atención a las letras mayúsculas al comenzar una oración."}},
 };
+// clang-format on
 
 // The contact line that follows the invitation sentence of aboutText2.
 constexpr const char16_t *contactLines[3] = {
@@ -242,9 +244,6 @@ const QString &TextCatalogue::text(TextKey key) const
     return isKey(key) ? values_[static_cast<int>(key)] : none;
 }
 
-const char *keyName(TextKey key)
-{
-    return isKey(key) ? rows[static_cast<int>(key)].name : "";
-}
+const char *keyName(TextKey key) { return isKey(key) ? rows[static_cast<int>(key)].name : ""; }
 
 }  // namespace talven

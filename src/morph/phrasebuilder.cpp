@@ -129,14 +129,14 @@ QString pronoun(QuestionState &q, RandomSource &random)
 
     if (q.number == 1) {
         const PronounJoin join = pronounJoinFor(q.relation);
-        q.pronounBase = join.keepWhole ? drawn
-                                       : withoutLastLetter(drawn) + QString::fromUtf8(join.consonant);
+        q.pronounBase =
+            join.keepWhole ? drawn : withoutLastLetter(drawn) + QString::fromUtf8(join.consonant);
     } else {
         q.pronounBase = nearPronoun ? QStringLiteral("ezek") : QStringLiteral("azok");
     }
 
-    q.pronounSuffix = isCaseSuffix(q.relation) ? pronounSuffixFor(q.relation, nearPronoun)
-                                               : q.nounSuffix;
+    q.pronounSuffix =
+        isCaseSuffix(q.relation) ? pronounSuffixFor(q.relation, nearPronoun) : q.nounSuffix;
     return drawn;
 }
 

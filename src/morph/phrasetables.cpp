@@ -27,8 +27,14 @@ struct PluralStem {
     const char *stem;
 };
 constexpr std::array<PluralStem, 8> pluralStems{{
-    {9, "tanterm"}, {10, "term"}, {19, "étterm"}, {30, "pohar"},
-    {36, "tükr"}, {57, "kosar"}, {72, "hid"}, {88, "ter"},
+    {9, "tanterm"},
+    {10, "term"},
+    {19, "étterm"},
+    {30, "pohar"},
+    {36, "tükr"},
+    {57, "kosar"},
+    {72, "hid"},
+    {88, "ter"},
 }};
 
 // Columns of the harmony classes in the form tables.
@@ -51,16 +57,19 @@ constexpr std::array<std::array<const char *, 3>, 9> caseSuffixes{{
 }};
 
 // By relation 9-30, each with the blank that separates it from the noun.
+// clang-format off
 constexpr std::array<const char *, 22> postpositions{
     " alatt", " előtt", " fölött", " körül", " között", " mellett", " mögött",
     " alá", " elé", " felé", " fölé", " köré", " közé", " mellé", " mögé",
     " alól", " elől", " felől", " fölül", " közül", " mellől", " mögül",
 };
+// clang-format on
 
 // By relation 0-30: the consonant after the cut pronoun, or the whole
 // pronoun before "on" and before the postpositions that begin with a vowel.
 constexpr PronounJoin whole{true, ""};
 constexpr PronounJoin cut{false, ""};
+// clang-format off
 constexpr std::array<PronounJoin, 31> pronounJoins{{
     {false, "b"}, whole, {false, "n"}, {false, "b"}, {false, "r"},
     {false, "h"}, {false, "b"}, {false, "r"}, {false, "t"},
@@ -68,11 +77,19 @@ constexpr std::array<PronounJoin, 31> pronounJoins{{
     whole, whole, cut, cut, cut, cut, cut, cut,       // 16-23
     whole, whole, cut, cut, cut, cut, cut,            // 24-30
 }};
+// clang-format on
 
 // By relation 0-8; columns built from ez, built from az.
 constexpr std::array<std::array<const char *, 2>, 9> pronounSuffixes{{
-    {"ben", "ban"}, {"en", "on"}, {"nél", "nál"}, {"be", "ba"}, {"re", "ra"},
-    {"hez", "hoz"}, {"ből", "ból"}, {"ről", "ról"}, {"től", "tól"},
+    {"ben", "ban"},
+    {"en", "on"},
+    {"nél", "nál"},
+    {"be", "ba"},
+    {"re", "ra"},
+    {"hez", "hoz"},
+    {"ből", "ból"},
+    {"ről", "ról"},
+    {"től", "tól"},
 }};
 
 template <typename Table>
@@ -95,7 +112,10 @@ int harmonyColumn(const QString &harmonyClass)
 
 QStringView vowelLetters() { return QStringView(vowels, vowelCount); }
 QStringView backVowels() { return QStringView(vowels, backVowelCount); }
-QStringView roundedFrontVowels() { return QStringView(vowels + vowelCount - roundedFrontCount, roundedFrontCount); }
+QStringView roundedFrontVowels()
+{
+    return QStringView(vowels + vowelCount - roundedFrontCount, roundedFrontCount);
+}
 
 QChar lengthenedVowel(QChar last)
 {
@@ -121,7 +141,8 @@ QString pluralStem(int nounIndex)
 QString pluralEndingFor(const QString &harmonyClass)
 {
     const int column = harmonyColumn(harmonyClass);
-    return column < 0 ? QString() : QString::fromUtf8(pluralEndings[static_cast<std::size_t>(column)]);
+    return column < 0 ? QString()
+                      : QString::fromUtf8(pluralEndings[static_cast<std::size_t>(column)]);
 }
 
 QString caseSuffixFor(int relation, const QString &harmonyClass)
@@ -152,7 +173,8 @@ QString pronounSuffixFor(int relation, bool nearPronoun)
 {
     if (relation < 0 || relation >= static_cast<int>(pronounSuffixes.size()))
         return QString();
-    return QString::fromUtf8(pronounSuffixes[static_cast<std::size_t>(relation)][nearPronoun ? 0 : 1]);
+    return QString::fromUtf8(
+        pronounSuffixes[static_cast<std::size_t>(relation)][nearPronoun ? 0 : 1]);
 }
 
 }  // namespace talven

@@ -21,8 +21,7 @@ constexpr RelationSet allRelations = 6;
 Series::Series(SeriesView &view, Notifier &notifier, const TextCatalogue &catalogue,
                RandomSource &random)
     : view_(view), notifier_(notifier), catalogue_(catalogue), random_(random)
-{
-}
+{}
 
 void Series::windowLoaded()
 {
@@ -133,10 +132,7 @@ void Series::valt(int selectedIndex)
         q_.chosenSet = selectedIndex + 1;
 }
 
-void Series::draw(int lowest, int highest)
-{
-    q_.relation = drawInRange(random_, lowest, highest);
-}
+void Series::draw(int lowest, int highest) { q_.relation = drawInRange(random_, lowest, highest); }
 
 void Series::randa(int lowest, int highest)
 {
@@ -152,9 +148,6 @@ void Series::vox()
         pick(nouns->first, nouns->second);
 }
 
-void Series::pick(int lowest, int highest)
-{
-    q_.nounIndex = drawInRange(random_, lowest, highest);
-}
+void Series::pick(int lowest, int highest) { q_.nounIndex = drawInRange(random_, lowest, highest); }
 
 }  // namespace talven

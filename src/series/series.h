@@ -50,8 +50,8 @@ public:
     bool isRunning() const { return q_.running == 1; }
 
 private:
-    void setNextItem();   // the draws of the next item and the item on screen
-    void endSeries();     // after item 25: back to the idle state
+    void setNextItem();  // the draws of the next item and the item on screen
+    void endSeries();    // after item 25: back to the idle state
 
     SeriesView &view_;
     Notifier &notifier_;

@@ -10,13 +10,14 @@ namespace talven {
 
 AnswerBox::AnswerBox(QWidget *parent) : QLineEdit(parent) {}
 
-void AnswerBox::keyPressEvent(QKeyEvent *event) {
+void AnswerBox::keyPressEvent(QKeyEvent *event)
+{
     const QString typed = event->text();
     if (typed.size() == 1) {
         const QChar substitute = substituteKey(typed.at(0));
         if (substitute != typed.at(0)) {
-            QKeyEvent replaced(event->type(), event->key(), event->modifiers(),
-                               QString(substitute), event->isAutoRepeat(), event->count());
+            QKeyEvent replaced(event->type(), event->key(), event->modifiers(), QString(substitute),
+                               event->isAutoRepeat(), event->count());
             QLineEdit::keyPressEvent(&replaced);
             event->setAccepted(replaced.isAccepted());
             return;
@@ -25,7 +26,8 @@ void AnswerBox::keyPressEvent(QKeyEvent *event) {
     QLineEdit::keyPressEvent(event);
 }
 
-void AnswerBox::focusInEvent(QFocusEvent *event) {
+void AnswerBox::focusInEvent(QFocusEvent *event)
+{
     // QLineEdit selects everything when the tab key brings the focus.
     QLineEdit::focusInEvent(event);
     // A context menu closing hands the focus back; the caret stays where
@@ -36,12 +38,14 @@ void AnswerBox::focusInEvent(QFocusEvent *event) {
     caretToEndOnPress_ = event->reason() == Qt::MouseFocusReason;
 }
 
-void AnswerBox::focusOutEvent(QFocusEvent *event) {
+void AnswerBox::focusOutEvent(QFocusEvent *event)
+{
     caretToEndOnPress_ = false;
     QLineEdit::focusOutEvent(event);
 }
 
-void AnswerBox::mousePressEvent(QMouseEvent *event) {
+void AnswerBox::mousePressEvent(QMouseEvent *event)
+{
     QLineEdit::mousePressEvent(event);
     if (caretToEndOnPress_) {
         caretToEndOnPress_ = false;
@@ -49,7 +53,8 @@ void AnswerBox::mousePressEvent(QMouseEvent *event) {
     }
 }
 
-void AnswerBox::caretToEnd() {
+void AnswerBox::caretToEnd()
+{
     deselect();
     setCursorPosition(text().size());
 }

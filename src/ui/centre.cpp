@@ -17,14 +17,16 @@ namespace {
 // How long after the first show a late frame may still move the window.
 constexpr int frameWaitMs = 3000;
 
-bool frameKnown(const QWidget *window) {
+bool frameKnown(const QWidget *window)
+{
     return window->isVisible() && window->frameGeometry() != window->geometry();
 }
 
 // Before a window has been shown its frame is unknown. Another window of
 // the program that is on screen has the same decorations from the same
 // window manager: its frame is the best guess.
-QMargins estimatedFrame(const QWidget *window) {
+QMargins estimatedFrame(const QWidget *window)
+{
     if (frameKnown(window)) {
         const QRect frame = window->frameGeometry();
         const QRect client = window->geometry();
@@ -42,7 +44,8 @@ QMargins estimatedFrame(const QWidget *window) {
     return {};
 }
 
-QPoint centredFramePosition(const QWidget *window, QSize outer) {
+QPoint centredFramePosition(const QWidget *window, QSize outer)
+{
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, outer.width(), outer.height());
     const double left = (area.width() - outer.width()) / 2.0;
@@ -54,13 +57,16 @@ QPoint centredFramePosition(const QWidget *window, QSize outer) {
 // centres it again if the guess was wrong.
 class FrameWatcher : public QObject {
 public:
-    FrameWatcher(QWidget *window, QSize guessedOuter) : QObject(window), window_(window), guessed_(guessedOuter) {
+    FrameWatcher(QWidget *window, QSize guessedOuter)
+        : QObject(window), window_(window), guessed_(guessedOuter)
+    {
         window->installEventFilter(this);
         QTimer::singleShot(frameWaitMs, this, [this] { deleteLater(); });
     }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override {
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
         if (watched != window_ || done_)
             return false;
         switch (event->type()) {
@@ -77,7 +83,8 @@ protected:
     }
 
 private:
-    void check() {
+    void check()
+    {
         if (done_ || !window_ || !frameKnown(window_))
             return;
         done_ = true;
@@ -94,7 +101,8 @@ private:
 
 }  // namespace
 
-void centre(QWidget *window) {
+void centre(QWidget *window)
+{
     if (!window)
         return;
     const QMargins frame = estimatedFrame(window);

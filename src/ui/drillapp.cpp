@@ -9,7 +9,8 @@ namespace talven {
 namespace {
 
 template <typename T>
-T &orOwn(T *given, std::unique_ptr<T> &own, std::unique_ptr<T> (*make)()) {
+T &orOwn(T *given, std::unique_ptr<T> &own, std::unique_ptr<T> (*make)())
+{
     if (given)
         return *given;
     own = make();
@@ -23,16 +24,19 @@ std::unique_ptr<Notifier> makeQtNotifier() { return std::make_unique<QtNotifier>
 DrillApp::DrillApp(Notifier *notifier, RandomSource *random, QObject *parent)
     : QObject(parent),
       notifier_(orOwn(notifier, ownNotifier_, &makeQtNotifier)),
-      random_(orOwn(random, ownRandom_, &makeSystemRandomSource)) {}
+      random_(orOwn(random, ownRandom_, &makeSystemRandomSource))
+{}
 
-DrillApp::~DrillApp() {
+DrillApp::~DrillApp()
+{
     if (sobre_)
         delete sobre_.data();
 }
 
 void DrillApp::start() { openSobre(); }
 
-void DrillApp::openAbout() {
+void DrillApp::openAbout()
+{
     if (sobre_) {
         sobre_->show();
         sobre_->raise();
@@ -42,14 +46,16 @@ void DrillApp::openAbout() {
     openSobre();
 }
 
-void DrillApp::openSobre() {
+void DrillApp::openSobre()
+{
     const auto mode = splashDone_ == 1 ? SobreWindow::Mode::About : SobreWindow::Mode::Splash;
     sobre_ = new SobreWindow(mode, catalogue_, notifier_);
     connect(sobre_, &SobreWindow::splashEnding, this, &DrillApp::createMainWindow);
     connect(sobre_, &SobreWindow::unloaded, this, [this] { splashDone_ = 1; });
 }
 
-void DrillApp::createMainWindow() {
+void DrillApp::createMainWindow()
+{
     if (mainWindow_)
         return;
     mainWindow_ = std::make_unique<MainWindow>(catalogue_, notifier_, random_);

@@ -21,7 +21,8 @@ const FaceInfo faces[] = {
 
 }  // namespace
 
-QFont uiFont(Face face, qreal pointSize, bool bold, bool italic) {
+QFont uiFont(Face face, qreal pointSize, bool bold, bool italic)
+{
     QFont font;
     for (const FaceInfo &info : faces) {
         if (info.face != face)

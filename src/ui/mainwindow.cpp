@@ -29,11 +29,13 @@ MainWindow::MainWindow(TextCatalogue &catalogue, Notifier &notifier, RandomSourc
       catalogue_(catalogue),
       notifier_(notifier),
       language_(catalogue),
-      series_(*this, notifier, catalogue, random) {
+      series_(*this, notifier, catalogue, random)
+{
     setObjectName(QStringLiteral("gyakorlat"));
     // A window of fixed size offers no maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
@@ -51,7 +53,8 @@ MainWindow::MainWindow(TextCatalogue &catalogue, Notifier &notifier, RandomSourc
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::connectControls() {
+void MainWindow::connectControls()
+{
     connect(controls_.start, &QPushButton::clicked, this, [this] { series_.Start_Click(); });
     connect(controls_.next, &QPushButton::clicked, this, [this] { series_.Nex_Click(); });
     connect(controls_.solution, &QPushButton::clicked, this, [this] { series_.Solution_Click(); });
@@ -67,7 +70,8 @@ void MainWindow::connectControls() {
         connect(menus_.languages[i], &QAction::triggered, this, [this, i] { lang_Click(i); });
 }
 
-void MainWindow::Form_Load() {
+void MainWindow::Form_Load()
+{
     centre(this);
     mnuOntop_Click();
     language_.startupTexts(*this);
@@ -76,12 +80,14 @@ void MainWindow::Form_Load() {
     controls_.start->setFocus();
 }
 
-void MainWindow::Command9_Click() {
+void MainWindow::Command9_Click()
+{
     QLabel *list = controls_.characterList;
     list->setVisible(list->isHidden());
 }
 
-void MainWindow::mnuOntop_Click() {
+void MainWindow::mnuOntop_Click()
+{
     onTop_ = !onTop_;
     setAlwaysOnTop(this, onTop_);
     // A checkable item has flipped its mark on the click already; the mark
@@ -89,13 +95,16 @@ void MainWindow::mnuOntop_Click() {
     menus_.onTop->setChecked(onTop_);
 }
 
-void MainWindow::mnuExit_Click() {
+void MainWindow::mnuExit_Click()
+{
     // Ends the program at once: no window is asked to close.
     QCoreApplication::exit(0);
 }
 
-void MainWindow::mnuhowto_Click() {
-    notifier_.message(language_.howToText(), MessageIcon::Information, catalogue_[TextKey::titleText]);
+void MainWindow::mnuhowto_Click()
+{
+    notifier_.message(language_.howToText(), MessageIcon::Information,
+                      catalogue_[TextKey::titleText]);
     focusAnswer();
 }
 
@@ -103,11 +112,13 @@ void MainWindow::mnuAbout_Click() { emit aboutRequested(); }
 
 void MainWindow::lang_Click(int index) { language_.lang_Click(index, *this); }
 
-void MainWindow::Combo1_Click(int selectedIndex) {
+void MainWindow::Combo1_Click(int selectedIndex)
+{
     series_.Combo1_Click(selectedIndex, controls_.start->isEnabled());
 }
 
-void MainWindow::Text4_Change() {
+void MainWindow::Text4_Change()
+{
     // The caret after the last character, and the newest entry in view.
     QTextEdit *log = controls_.log;
     log->moveCursor(QTextCursor::End);
@@ -115,12 +126,14 @@ void MainWindow::Text4_Change() {
     log->verticalScrollBar()->setValue(log->verticalScrollBar()->maximum());
 }
 
-void MainWindow::closeEvent(QCloseEvent *event) {
+void MainWindow::closeEvent(QCloseEvent *event)
+{
     series_.windowUnloaded();
     QMainWindow::closeEvent(event);
 }
 
-void MainWindow::keyPressEvent(QKeyEvent *event) {
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
     // A main window has no default button of its own: Enter that no control
     // took presses Next while it is the default button.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -133,9 +146,13 @@ void MainWindow::keyPressEvent(QKeyEvent *event) {
 
 // SeriesView
 
-void MainWindow::showQuestionNumber(const QString &text) { controls_.questionNumber->setText(text); }
+void MainWindow::showQuestionNumber(const QString &text)
+{
+    controls_.questionNumber->setText(text);
+}
 
-void MainWindow::showRelationPicture(int relation) {
+void MainWindow::showRelationPicture(int relation)
+{
     QLabel *picture = controls_.picture;
     const RelationInfo *info = relationInfo(relation);
     if (!info) {
@@ -155,14 +172,16 @@ QString MainWindow::answerText() const { return controls_.answer->text(); }
 
 void MainWindow::setAnswerText(const QString &text) { controls_.answer->setText(text); }
 
-void MainWindow::showLog(const QString &text) {
+void MainWindow::showLog(const QString &text)
+{
     if (controls_.log->toPlainText() == text)
         return;
     controls_.log->setPlainText(text);
     Text4_Change();
 }
 
-void MainWindow::showScore(const QString &count, const QString &percent) {
+void MainWindow::showScore(const QString &count, const QString &percent)
+{
     controls_.scoreCount->setText(count);
     controls_.scorePercent->setText(percent);
 }
@@ -171,12 +190,16 @@ void MainWindow::setStartEnabled(bool enabled) { controls_.start->setEnabled(ena
 
 void MainWindow::setNextEnabled(bool enabled) { controls_.next->setEnabled(enabled); }
 
-void MainWindow::setNextDefault(bool isDefault) {
+void MainWindow::setNextDefault(bool isDefault)
+{
     nextDefault_ = isDefault;
     controls_.next->setDefault(isDefault);
 }
 
-void MainWindow::setRelationSetListEnabled(bool enabled) { controls_.relationSets->setEnabled(enabled); }
+void MainWindow::setRelationSetListEnabled(bool enabled)
+{
+    controls_.relationSets->setEnabled(enabled);
+}
 
 void MainWindow::focusAnswer() { controls_.answer->setFocus(Qt::OtherFocusReason); }
 
@@ -184,7 +207,8 @@ void MainWindow::focusStart() { controls_.start->setFocus(Qt::OtherFocusReason);
 
 // CaptionTarget
 
-void MainWindow::setCaption(const QString &objectName, const QString &text) {
+void MainWindow::setCaption(const QString &objectName, const QString &text)
+{
     QObject *target = findChild<QObject *>(objectName);
     if (auto *button = qobject_cast<QAbstractButton *>(target)) {
         button->setText(text);
@@ -201,11 +225,13 @@ void MainWindow::setCaption(const QString &objectName, const QString &text) {
 
 void MainWindow::setWindowCaption(const QString &text) { setWindowTitle(text); }
 
-void MainWindow::fillRelationSetList(const QStringList &entries, const QString &prompt) {
+void MainWindow::fillRelationSetList(const QStringList &entries, const QString &prompt)
+{
     controls_.relationSets->fill(entries, prompt);
 }
 
-void MainWindow::checkLanguageItem(int index) {
+void MainWindow::checkLanguageItem(int index)
+{
     for (int i = 0; i < int(menus_.languages.size()); ++i)
         menus_.languages[i]->setChecked(i == index);
 }

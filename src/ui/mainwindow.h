@@ -80,8 +80,8 @@ private:
     MainControls controls_;
     MainMenus menus_;
     StatusHints *hints_ = nullptr;
-    bool onTop_ = false;        // mnuOntop's check mark
-    bool nextDefault_ = true;   // Nex is the default button
+    bool onTop_ = false;       // mnuOntop's check mark
+    bool nextDefault_ = true;  // Nex is the default button
 };
 
 }  // namespace talven

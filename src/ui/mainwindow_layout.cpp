@@ -42,8 +42,8 @@ struct ControlLook {
     QRgb text;
     QRgb background;
     Qt::Alignment alignment;
-    bool border;   // thin single border
-    bool wrap;     // the text wraps inside the control
+    bool border;  // thin single border
+    bool wrap;    // the text wraps inside the control
     bool hidden;
     const char *role;  // accessible name of a box, description of the others
 };
@@ -51,25 +51,44 @@ struct ControlLook {
 // The controls of the client area, in pixels at 96 dots per inch. Labels and
 // pictures come first: they lie below the boxes and buttons where they meet.
 constexpr ControlLook controls[] = {
-    {"Label4", Kind::Label, 16, 8, 145, 25, Face::TimesNewRoman, 12, true, white, none, right, false, false, false, "Relation-set caption"},
-    {"Label2", Kind::Label, 16, 40, 589, 15, Face::Arial, 9, true, white, none, left, false, true, false, "Instruction"},
-    {"Label3", Kind::Label, 192, 256, 169, 25, Face::TimesNewRoman, 12, true, white, none, centred, false, false, false, "Noun"},
-    {"Label7", Kind::Label, 368, 256, 153, 25, Face::TimesNewRoman, 12, true, white, none, right, false, false, false, "Question-number caption"},
-    {"Label8", Kind::Label, 416, 288, 81, 25, Face::TimesNewRoman, 12, true, white, none, right, false, false, false, "Score caption"},
-    {"Label6", Kind::Label, 144, 328, 41, 25, Face::TimesNewRoman, 14.25, true, qRgb(192, 0, 0), white, centred, true, false, false, "Pronoun"},
-    {"Image1", Kind::Picture, 192, 320, pictureWidth, pictureHeight, Face::Arial, 9, false, none, none, centred, false, false, false, "Relation picture"},
-    {"Label5", Kind::Label, 88, 368, 521, 25, Face::MsSerif, 12, true, black, white, centred, true, false, true, "Character list"},
-    {"Label1", Kind::Label, 0, 392, 617, 33, Face::Arial, 9, true, white, darkGreen, centred, false, true, false, "Status line"},
-    {"Combo1", Kind::List, 168, 8, 329, 24, Face::Arial, 9.75, true, none, none, left, false, false, false, "Relation set"},
-    {"Text4", Kind::Log, 16, 80, 585, 169, Face::TimesNewRoman, 11.25, false, none, qRgb(240, 240, 192), centred, false, true, false, "Solutions log"},
-    {"Text6", Kind::Box, 520, 256, 57, 27, Face::TimesNewRoman, 12, true, white, qRgb(128, 64, 0), centred, false, false, false, "Question number"},
-    {"Text1", Kind::Answer, 128, 288, 281, 27, Face::TimesNewRoman, 11.25, true, black, white, centred, false, false, false, "Answer"},
-    {"Text2", Kind::ReadOnlyBox, 496, 288, 57, 27, Face::TimesNewRoman, 12, true, cream, darkGreen, centred, false, false, false, "Score count"},
-    {"Text5", Kind::ReadOnlyBox, 560, 288, 49, 27, Face::TimesNewRoman, 12, true, cream, qRgb(128, 64, 64), centred, false, false, false, "Score percentage"},
-    {"Nex", Kind::Button, 272, 320, 105, 33, Face::MsSansSerif, 9.75, true, none, none, centred, false, false, false, "Check the answer"},
-    {"Start", Kind::Button, 416, 320, 97, 33, Face::MsSansSerif, 9.75, true, none, none, centred, false, false, false, "Start a series"},
-    {"Solution", Kind::Button, 512, 320, 97, 33, Face::MsSansSerif, 9.75, true, none, none, centred, false, false, false, "Show the solution"},
-    {"Command9", Kind::Button, 0, 360, 89, 33, Face::MsSansSerif, 9.75, true, none, none, centred, false, false, false, "Show or hide the character list"},
+    {"Label4", Kind::Label, 16, 8, 145, 25, Face::TimesNewRoman, 12, true, white, none, right,
+     false, false, false, "Relation-set caption"},
+    {"Label2", Kind::Label, 16, 40, 589, 15, Face::Arial, 9, true, white, none, left, false, true,
+     false, "Instruction"},
+    {"Label3", Kind::Label, 192, 256, 169, 25, Face::TimesNewRoman, 12, true, white, none, centred,
+     false, false, false, "Noun"},
+    {"Label7", Kind::Label, 368, 256, 153, 25, Face::TimesNewRoman, 12, true, white, none, right,
+     false, false, false, "Question-number caption"},
+    {"Label8", Kind::Label, 416, 288, 81, 25, Face::TimesNewRoman, 12, true, white, none, right,
+     false, false, false, "Score caption"},
+    {"Label6", Kind::Label, 144, 328, 41, 25, Face::TimesNewRoman, 14.25, true, qRgb(192, 0, 0),
+     white, centred, true, false, false, "Pronoun"},
+    {"Image1", Kind::Picture, 192, 320, pictureWidth, pictureHeight, Face::Arial, 9, false, none,
+     none, centred, false, false, false, "Relation picture"},
+    {"Label5", Kind::Label, 88, 368, 521, 25, Face::MsSerif, 12, true, black, white, centred, true,
+     false, true, "Character list"},
+    {"Label1", Kind::Label, 0, 392, 617, 33, Face::Arial, 9, true, white, darkGreen, centred, false,
+     true, false, "Status line"},
+    {"Combo1", Kind::List, 168, 8, 329, 24, Face::Arial, 9.75, true, none, none, left, false, false,
+     false, "Relation set"},
+    {"Text4", Kind::Log, 16, 80, 585, 169, Face::TimesNewRoman, 11.25, false, none,
+     qRgb(240, 240, 192), centred, false, true, false, "Solutions log"},
+    {"Text6", Kind::Box, 520, 256, 57, 27, Face::TimesNewRoman, 12, true, white, qRgb(128, 64, 0),
+     centred, false, false, false, "Question number"},
+    {"Text1", Kind::Answer, 128, 288, 281, 27, Face::TimesNewRoman, 11.25, true, black, white,
+     centred, false, false, false, "Answer"},
+    {"Text2", Kind::ReadOnlyBox, 496, 288, 57, 27, Face::TimesNewRoman, 12, true, cream, darkGreen,
+     centred, false, false, false, "Score count"},
+    {"Text5", Kind::ReadOnlyBox, 560, 288, 49, 27, Face::TimesNewRoman, 12, true, cream,
+     qRgb(128, 64, 64), centred, false, false, false, "Score percentage"},
+    {"Nex", Kind::Button, 272, 320, 105, 33, Face::MsSansSerif, 9.75, true, none, none, centred,
+     false, false, false, "Check the answer"},
+    {"Start", Kind::Button, 416, 320, 97, 33, Face::MsSansSerif, 9.75, true, none, none, centred,
+     false, false, false, "Start a series"},
+    {"Solution", Kind::Button, 512, 320, 97, 33, Face::MsSansSerif, 9.75, true, none, none, centred,
+     false, false, false, "Show the solution"},
+    {"Command9", Kind::Button, 0, 360, 89, 33, Face::MsSansSerif, 9.75, true, none, none, centred,
+     false, false, false, "Show or hide the character list"},
 };
 
 // Focus order of the controls that take the focus.
@@ -88,7 +107,8 @@ public:
     explicit BorderedLabel(QWidget *parent) : QLabel(parent) { setContentsMargins(1, 1, 1, 1); }
 
 protected:
-    void paintEvent(QPaintEvent *event) override {
+    void paintEvent(QPaintEvent *event) override
+    {
         QLabel::paintEvent(event);
         QPainter painter(this);
         painter.setPen(Qt::black);
@@ -96,7 +116,8 @@ protected:
     }
 };
 
-QWidget *createWidget(const ControlLook &look, QWidget *client) {
+QWidget *createWidget(const ControlLook &look, QWidget *client)
+{
     switch (look.kind) {
     case Kind::Label:
     case Kind::Picture: {
@@ -142,14 +163,17 @@ QWidget *createWidget(const ControlLook &look, QWidget *client) {
     return nullptr;
 }
 
-void applyColours(QWidget *widget, const ControlLook &look) {
+void applyColours(QWidget *widget, const ControlLook &look)
+{
     // Labels draw on the window roles, boxes on the base and text roles.
     const bool isLabel = look.kind == Kind::Label || look.kind == Kind::Picture;
     QPalette palette = widget->palette();
     if (look.text != none)
-        palette.setColor(isLabel ? QPalette::WindowText : QPalette::Text, QColor::fromRgb(look.text));
+        palette.setColor(isLabel ? QPalette::WindowText : QPalette::Text,
+                         QColor::fromRgb(look.text));
     if (look.background != none) {
-        palette.setColor(isLabel ? QPalette::Window : QPalette::Base, QColor::fromRgb(look.background));
+        palette.setColor(isLabel ? QPalette::Window : QPalette::Base,
+                         QColor::fromRgb(look.background));
         widget->setAutoFillBackground(isLabel);
     }
     widget->setPalette(palette);
@@ -157,11 +181,13 @@ void applyColours(QWidget *widget, const ControlLook &look) {
 
 }  // namespace
 
-void fitHeightToText(QLabel *label) {
+void fitHeightToText(QLabel *label)
+{
     label->resize(label->width(), label->heightForWidth(label->width()));
 }
 
-MainControls buildControls(QWidget *client) {
+MainControls buildControls(QWidget *client)
+{
     client->setFixedSize(clientWidth, clientHeight);
     client->setAutoFillBackground(true);
     QPalette palette = client->palette();
@@ -219,7 +245,8 @@ MainControls buildControls(QWidget *client) {
     return c;
 }
 
-MainMenus buildMenus(QMenuBar *bar) {
+MainMenus buildMenus(QMenuBar *bar)
+{
     auto menu = [](QMenu *menu, const char *name) {
         menu->setObjectName(QLatin1String(name));
         return menu;

@@ -5,7 +5,8 @@
 
 namespace talven {
 
-void setAlwaysOnTop(QWidget *window, bool on) {
+void setAlwaysOnTop(QWidget *window, bool on)
+{
     Qt::WindowFlags flags = window->windowFlags();
     flags.setFlag(Qt::WindowStaysOnTopHint, on);
     QWindow *handle = window->windowHandle();
@@ -25,7 +26,8 @@ void setAlwaysOnTop(QWidget *window, bool on) {
     }
 }
 
-bool isAlwaysOnTop(const QWidget *window) {
+bool isAlwaysOnTop(const QWidget *window)
+{
     return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 

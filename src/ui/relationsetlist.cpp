@@ -18,11 +18,13 @@ public:
     using QLineEdit::QLineEdit;
 
 protected:
-    void focusOutEvent(QFocusEvent *event) override {
+    void focusOutEvent(QFocusEvent *event) override
+    {
         const QSignalBlocker quiet(this);
         QLineEdit::focusOutEvent(event);
     }
-    void keyPressEvent(QKeyEvent *event) override {
+    void keyPressEvent(QKeyEvent *event) override
+    {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             const QSignalBlocker quiet(this);
             QLineEdit::keyPressEvent(event);
@@ -34,7 +36,8 @@ protected:
 
 }  // namespace
 
-RelationSetList::RelationSetList(QWidget *parent) : QComboBox(parent) {
+RelationSetList::RelationSetList(QWidget *parent) : QComboBox(parent)
+{
     setLineEdit(new PromptField(this));
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
@@ -44,14 +47,16 @@ RelationSetList::RelationSetList(QWidget *parent) : QComboBox(parent) {
     connect(this, &QComboBox::activated, this, &RelationSetList::chosen);
 }
 
-void RelationSetList::fill(const QStringList &entries, const QString &prompt) {
+void RelationSetList::fill(const QStringList &entries, const QString &prompt)
+{
     clear();
     addItems(entries);
     setCurrentIndex(-1);
     setEditText(prompt);
 }
 
-bool RelationSetList::eventFilter(QObject *watched, QEvent *event) {
+bool RelationSetList::eventFilter(QObject *watched, QEvent *event)
+{
     // A disabled widget gets no clicks of its own; the filter sees them first.
     if (event->type() == QEvent::MouseButtonPress && !isEnabled()) {
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)

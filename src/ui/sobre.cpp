@@ -35,33 +35,40 @@ struct LabelSpec {
     const char *text;
 };
 
+// clang-format off
 const LabelSpec labelSpecs[] = {
-    {"Label1", {32, 32, 225, 25}, Face::TimesNewRoman, 14.25, true, false, Qt::AlignHCenter | Qt::AlignTop,
-     false, "T   A   L   V   E   N"},
-    {"Label5", {40, 56, 209, 41}, Face::TimesNewRoman, 9.75, false, false, Qt::AlignHCenter | Qt::AlignTop,
-     true, "(Hungarian as a foreign language: exercises on morphology)"},
-    {"Label2", {24, 88, 265, 41}, Face::TimesNewRoman, 14.25, false, false, Qt::AlignHCenter | Qt::AlignTop,
-     true, "5. Demonstrative pronouns and adverbial modifiers of place"},
-    {"Label4", {32, 136, 169, 17}, Face::TimesNewRoman, 9.75, false, false, Qt::AlignLeft | Qt::AlignTop,
-     false, "The TALVEN team (Budapest, 2026)"},
-    {"Label6", {64, 152, 257, 17}, Face::TimesNewRoman, 9.75, false, true, Qt::AlignRight | Qt::AlignTop,
-     false, "For more information click here:"},
+    {"Label1", {32, 32, 225, 25}, Face::TimesNewRoman, 14.25, true, false,
+     Qt::AlignHCenter | Qt::AlignTop, false, "T   A   L   V   E   N"},
+    {"Label5", {40, 56, 209, 41}, Face::TimesNewRoman, 9.75, false, false,
+     Qt::AlignHCenter | Qt::AlignTop, true,
+     "(Hungarian as a foreign language: exercises on morphology)"},
+    {"Label2", {24, 88, 265, 41}, Face::TimesNewRoman, 14.25, false, false,
+     Qt::AlignHCenter | Qt::AlignTop, true,
+     "5. Demonstrative pronouns and adverbial modifiers of place"},
+    {"Label4", {32, 136, 169, 17}, Face::TimesNewRoman, 9.75, false, false,
+     Qt::AlignLeft | Qt::AlignTop, false, "The TALVEN team (Budapest, 2026)"},
+    {"Label6", {64, 152, 257, 17}, Face::TimesNewRoman, 9.75, false, true,
+     Qt::AlignRight | Qt::AlignTop, false, "For more information click here:"},
 };
+// clang-format on
 
 }  // namespace
 
 SobreWindow::SobreWindow(Mode mode, const TextCatalogue &catalogue, Notifier &notifier,
                          QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      mode_(mode), notifier_(notifier) {
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      mode_(mode),
+      notifier_(notifier)
+{
     setObjectName(QStringLiteral("sobre"));
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
     Form_Load(catalogue);
 }
 
-void SobreWindow::buildControls() {
+void SobreWindow::buildControls()
+{
     setFixedSize(clientSize);
     setAutoFillBackground(true);
     QPalette windowPalette = palette();
@@ -125,7 +132,8 @@ void SobreWindow::buildControls() {
     connect(logoTimer_, &QTimer::timeout, this, &SobreWindow::Timer2_Timer);
 }
 
-void SobreWindow::Form_Load(const TextCatalogue &catalogue) {
+void SobreWindow::Form_Load(const TextCatalogue &catalogue)
+{
     // Both timers run from the window's creation.
     splashTimer_->start();
     logoTimer_->start();
@@ -139,8 +147,8 @@ void SobreWindow::Form_Load(const TextCatalogue &catalogue) {
         title_->setText(catalogue[TextKey::exerciseTitleText]);
         for (QLabel *label : {subtitle_, moreInfo_, title_})
             label->setAccessibleName(label->text());
-        aboutMessage_ = catalogue[TextKey::aboutText1] + catalogue.crlf + catalogue.crlf +
-                        catalogue[TextKey::aboutText2];
+        aboutMessage_ = catalogue[TextKey::aboutText1] + catalogue.crlf + catalogue.crlf
+                        + catalogue[TextKey::aboutText2];
     }
     // Top-most comes from the window flags, set before the window is mapped.
     showLogoFrame(1);
@@ -157,14 +165,16 @@ void SobreWindow::Form_Load(const TextCatalogue &catalogue) {
     }
 }
 
-void SobreWindow::showLogoFrame(int frame) {
+void SobreWindow::showLogoFrame(int frame)
+{
     logoFrame_ = frame;
     // The logo is square; it fills the height of its box, centred, undistorted.
     const int side = qMin(logo_->width(), logo_->height());
     logo_->setPixmap(talven::logoFrame(frame, QSize(side, side), devicePixelRatioF()));
 }
 
-void SobreWindow::Timer1_Timer() {
+void SobreWindow::Timer1_Timer()
+{
     splashTimer_->stop();
     if (mode_ != Mode::Splash)
         return;
@@ -172,13 +182,15 @@ void SobreWindow::Timer1_Timer() {
     close();
 }
 
-void SobreWindow::Timer2_Timer() {
+void SobreWindow::Timer2_Timer()
+{
     static const int nextFrame[] = {0, 2, 3, 1};
     if (logoFrame_ >= 1 && logoFrame_ <= 3)
         showLogoFrame(nextFrame[logoFrame_]);
 }
 
-void SobreWindow::Image2_Click() {
+void SobreWindow::Image2_Click()
+{
     if (mode_ != Mode::About)
         return;
     notifier_.message(aboutMessage_, MessageIcon::Information, aboutCaption_);
@@ -186,7 +198,8 @@ void SobreWindow::Image2_Click() {
 
 void SobreWindow::Command1_Click() { close(); }
 
-void SobreWindow::closeEvent(QCloseEvent *event) {
+void SobreWindow::closeEvent(QCloseEvent *event)
+{
     splashTimer_->stop();
     logoTimer_->stop();
     if (!unloaded_) {
@@ -196,10 +209,12 @@ void SobreWindow::closeEvent(QCloseEvent *event) {
     event->accept();
 }
 
-bool SobreWindow::eventFilter(QObject *watched, QEvent *event) {
+bool SobreWindow::eventFilter(QObject *watched, QEvent *event)
+{
     if (watched == notebook_ && event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton && notebook_->rect().contains(mouse->position().toPoint())) {
+        if (mouse->button() == Qt::LeftButton
+            && notebook_->rect().contains(mouse->position().toPoint())) {
             Image2_Click();
             return true;
         }

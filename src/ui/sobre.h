@@ -29,10 +29,10 @@ public:
     int logoFrame() const { return logoFrame_; }
 
 public slots:
-    void Timer1_Timer();   // splash end
-    void Timer2_Timer();   // logo animation
-    void Image2_Click();   // the About message
-    void Command1_Click(); // OK
+    void Timer1_Timer();    // splash end
+    void Timer2_Timer();    // logo animation
+    void Image2_Click();    // the About message
+    void Command1_Click();  // OK
 
 signals:
     // The splash's end: the owner creates and shows the main window now,
@@ -58,12 +58,12 @@ private:
     QString aboutCaption_;
     QString aboutMessage_;
 
-    QLabel *logo_ = nullptr;       // Image1
-    QLabel *notebook_ = nullptr;   // Image2
-    QLabel *subtitle_ = nullptr;   // Label5
-    QLabel *title_ = nullptr;      // Label2
-    QLabel *moreInfo_ = nullptr;   // Label6
-    QPushButton *ok_ = nullptr;    // Command1
+    QLabel *logo_ = nullptr;         // Image1
+    QLabel *notebook_ = nullptr;     // Image2
+    QLabel *subtitle_ = nullptr;     // Label5
+    QLabel *title_ = nullptr;        // Label2
+    QLabel *moreInfo_ = nullptr;     // Label6
+    QPushButton *ok_ = nullptr;      // Command1
     QTimer *splashTimer_ = nullptr;  // Timer1
     QTimer *logoTimer_ = nullptr;    // Timer2
     int logoFrame_ = 0;

@@ -16,21 +16,18 @@ struct Hint {
 
 // The controls that explain themselves in the status line.
 constexpr Hint hints[] = {
-    {"Start", TextKey::startHint},
-    {"Label4", TextKey::relationSetHint},
-    {"Image1", TextKey::relationHint},
-    {"Label6", TextKey::pronounHint},
-    {"Text1", TextKey::answerHint},
-    {"Nex", TextKey::nextHint},
-    {"Solution", TextKey::solutionHint},
-    {"Text4", TextKey::logHint},
+    {"Start", TextKey::startHint},       {"Label4", TextKey::relationSetHint},
+    {"Image1", TextKey::relationHint},   {"Label6", TextKey::pronounHint},
+    {"Text1", TextKey::answerHint},      {"Nex", TextKey::nextHint},
+    {"Solution", TextKey::solutionHint}, {"Text4", TextKey::logHint},
     {"Command9", TextKey::charListHint},
 };
 
 }  // namespace
 
 StatusHints::StatusHints(QWidget *background, QLabel *statusLine, const TextCatalogue &catalogue)
-    : QObject(background), background_(background), statusLine_(statusLine), catalogue_(catalogue) {
+    : QObject(background), background_(background), statusLine_(statusLine), catalogue_(catalogue)
+{
     watch(background);
     for (const Hint &hint : hints) {
         QWidget *control = background->findChild<QWidget *>(QLatin1String(hint.control),
@@ -45,12 +42,14 @@ StatusHints::StatusHints(QWidget *background, QLabel *statusLine, const TextCata
     }
 }
 
-void StatusHints::watch(QWidget *widget) {
+void StatusHints::watch(QWidget *widget)
+{
     widget->setMouseTracking(true);
     widget->installEventFilter(this);
 }
 
-bool StatusHints::eventFilter(QObject *watched, QEvent *event) {
+bool StatusHints::eventFilter(QObject *watched, QEvent *event)
+{
     if (event->type() != QEvent::MouseMove)
         return false;
     if (watched == background_) {
@@ -74,7 +73,8 @@ bool StatusHints::eventFilter(QObject *watched, QEvent *event) {
     return false;
 }
 
-void StatusHints::show(const QString &text) {
+void StatusHints::show(const QString &text)
+{
     if (statusLine_->text() != text)
         statusLine_->setText(text);
 }

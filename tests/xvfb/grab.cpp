@@ -16,10 +16,10 @@ int main(int argc, char *argv[])
     QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return 1;
-    const QPixmap shot = argc == 6
-        ? screen->grabWindow(0, QByteArray(argv[2]).toInt(), QByteArray(argv[3]).toInt(),
-                             QByteArray(argv[4]).toInt(), QByteArray(argv[5]).toInt())
-        : screen->grabWindow(0);
+    const QPixmap shot =
+        argc == 6 ? screen->grabWindow(0, QByteArray(argv[2]).toInt(), QByteArray(argv[3]).toInt(),
+                                       QByteArray(argv[4]).toInt(), QByteArray(argv[5]).toInt())
+                  : screen->grabWindow(0);
     if (shot.isNull() || !shot.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
         std::fprintf(stderr, "could not save %s\n", argv[1]);
         return 1;
