@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
 
@@ -263,8 +264,18 @@ void Test_pictures::windowIconSizes()
     QVERIFY(!icon.isNull());
     const QList<QSize> sizes = icon.availableSizes();
     QVERIFY(sizes.contains(QSize(16, 16)));
-    QVERIFY(sizes.contains(QSize(256, 256)));
     QVERIFY(countColours(icon.pixmap(QSize(16, 16)).toImage()).green > 0);
+    // A large size is drawn at that size, not scaled up from a small one.
+    const QPixmap large = icon.pixmap(QSize(256, 256));
+    QCOMPARE(large.size(), QSize(256, 256));
+    QImage direct(256, 256, QImage::Format_ARGB32_Premultiplied);
+    direct.fill(Qt::transparent);
+    {
+        QPainter painter(&direct);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QSvgRenderer(windowIconResource()).render(&painter);
+    }
+    QCOMPARE(large.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), direct);
 }
 
 QTEST_MAIN(Test_pictures)

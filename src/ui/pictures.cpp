@@ -1,5 +1,6 @@
 #include "ui/pictures.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
@@ -22,8 +23,10 @@ namespace {
 constexpr int relationCount = 31;
 constexpr int logoFrameCount = 3;
 
-// Sizes the window icon carries ready-made; others are scaled from the nearest.
-constexpr int iconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+// Sizes the window icon offers to the window system, which takes all of them
+// when a window is mapped; any other size is drawn from the vector file when
+// it is asked for.
+constexpr int iconSizes[] = {16, 24, 32, 48};
 
 // Draws the vector file `resource` onto a transparent pixmap of `size` device
 // independent pixels, at `devicePixelRatio` device pixels each, so that it is
@@ -98,11 +101,45 @@ QPixmap logoFrame(int frame, QSize size, qreal devicePixelRatio)
     return render(logoFrameResource(frame), size, devicePixelRatio);
 }
 
+namespace {
+
+// Draws the icon from its vector file only at the sizes asked for, when they
+// are asked for: the window system takes a few small ones when a window is
+// mapped, and rendering every size up front would delay the first window.
+class VectorIconEngine : public QIconEngine {
+public:
+    explicit VectorIconEngine(QString resource) : resource_(std::move(resource)) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
+    {
+        QSvgRenderer renderer(resource_);
+        renderer.render(painter, rect);
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        return render(resource_, size, 1.0);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int side : iconSizes)
+            sizes.append(QSize(side, side));
+        return sizes;
+    }
+
+    QIconEngine *clone() const override { return new VectorIconEngine(resource_); }
+
+private:
+    QString resource_;
+};
+
+}  // namespace
+
 QIcon windowIcon()
 {
-    QIcon icon;
-    for (int side : iconSizes)
-        icon.addPixmap(render(windowIconResource(), QSize(side, side), 1.0));
+    static const QIcon icon(new VectorIconEngine(windowIconResource()));
     return icon;
 }
 

@@ -63,6 +63,11 @@ SobreWindow::SobreWindow(Mode mode, const TextCatalogue &catalogue, Notifier &no
 {
     setObjectName(QStringLiteral("sobre"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // The splash's time runs from the window's creation, before its controls
+    // are built.
+    splashTimer_ = new QTimer(this);
+    splashTimer_->setInterval(splashEndMs);
+    splashTimer_->start();
     buildControls();
     Form_Load(catalogue);
 }
@@ -121,9 +126,7 @@ void SobreWindow::buildControls()
     ok_->setVisible(false);
     connect(ok_, &QPushButton::clicked, this, &SobreWindow::Command1_Click);
 
-    splashTimer_ = new QTimer(this);
     splashTimer_->setObjectName(QStringLiteral("Timer1"));
-    splashTimer_->setInterval(splashEndMs);
     connect(splashTimer_, &QTimer::timeout, this, &SobreWindow::Timer1_Timer);
 
     logoTimer_ = new QTimer(this);
@@ -135,7 +138,6 @@ void SobreWindow::buildControls()
 void SobreWindow::Form_Load(const TextCatalogue &catalogue)
 {
     // Both timers run from the window's creation.
-    splashTimer_->start();
     logoTimer_->start();
 
     centre(this);
