@@ -143,6 +143,31 @@ private slots:
         QVERIFY(!f->window.windowIcon().isNull());
     }
 
+    // A caption too wide for its fixed box is drawn smaller rather than cut
+    // off (the Spanish "Número de preguntas: " is the widest).
+    void captionsFitTheirBoxes_data()
+    {
+        QTest::addColumn<int>("menuItem");
+        QTest::newRow("Hungarian") << 0;
+        QTest::newRow("English") << 1;
+        QTest::newRow("Spanish") << 2;
+    }
+    void captionsFitTheirBoxes()
+    {
+        QFETCH(int, menuItem);
+        const QFont layoutFont = f->label("Label7")->font();
+        f->window.lang_Click(menuItem);
+        for (const char *name : {"Label4", "Label7", "Label8"}) {
+            const QLabel *label = f->label(name);
+            QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text())
+                         <= label->contentsRect().width(),
+                     name);
+        }
+        // Back in English the caption fits at the layout's size again.
+        f->window.lang_Click(1);
+        QCOMPARE(f->label("Label7")->font().pointSizeF(), layoutFont.pointSizeF());
+    }
+
     void captionsBeforeTheFirstChoice_data()
     {
         QTest::addColumn<QString>("control");
@@ -181,7 +206,8 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QRect>("geometry");
-        const struct {
+        // Every row sets both fields.
+        const struct {  // NOLINT(cppcoreguidelines-pro-type-member-init)
             const char *name;
             QRect rect;
         } rows[] = {

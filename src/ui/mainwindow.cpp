@@ -42,7 +42,7 @@ MainWindow::MainWindow(TextCatalogue &catalogue, Notifier &notifier, RandomSourc
     controls_ = buildControls(client);
     menus_ = buildMenus(menuBar());
     for (const auto &[name, caption] : layoutCaptions())
-        setCaption(QLatin1String(name), caption);
+        MainWindow::setCaption(QLatin1String(name), caption);  // no dispatch in a constructor
     hints_ = new StatusHints(client, controls_.statusLine, catalogue_);
     setWindowIcon(talven::windowIcon());  // not QWidget::windowIcon()
     // The layout is fixed: the client area keeps its size below the menu bar.
@@ -216,6 +216,8 @@ void MainWindow::setCaption(const QString &objectName, const QString &text)
         label->setText(text);
         if (label == controls_.instruction)
             fitHeightToText(label);
+        else
+            fitFontToWidth(label);
     } else if (auto *menu = qobject_cast<QMenu *>(target)) {
         menu->setTitle(text);
     } else if (auto *action = qobject_cast<QAction *>(target)) {

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QVariant>
 
 #include "ui/answerbox.h"
 #include "ui/fonts.h"
@@ -32,7 +33,8 @@ constexpr Qt::Alignment left = Qt::AlignLeft;
 constexpr Qt::Alignment centred = Qt::AlignHCenter;
 constexpr Qt::Alignment right = Qt::AlignRight;
 
-struct ControlLook {
+// Only ever a row of the table below, which sets every field.
+struct ControlLook {  // NOLINT(cppcoreguidelines-pro-type-member-init)
     const char *name;
     Kind kind;
     int x, y, width, height;
@@ -184,6 +186,26 @@ void applyColours(QWidget *widget, const ControlLook &look)
 void fitHeightToText(QLabel *label)
 {
     label->resize(label->width(), label->heightForWidth(label->width()));
+}
+
+void fitFontToWidth(QLabel *label)
+{
+    // The layout's font is kept on the label, so a shorter caption later
+    // gets its full size back.
+    static const char layoutFontProperty[] = "talvenLayoutFont";
+    QVariant stored = label->property(layoutFontProperty);
+    if (!stored.isValid()) {
+        stored = label->font();
+        label->setProperty(layoutFontProperty, stored);
+    }
+    QFont font = stored.value<QFont>();
+    const int room = label->contentsRect().width();
+    constexpr qreal smallest = 7.0;
+    constexpr qreal step = 0.25;
+    while (font.pointSizeF() - step >= smallest
+           && QFontMetrics(font).horizontalAdvance(label->text()) > room)
+        font.setPointSizeF(font.pointSizeF() - step);
+    label->setFont(font);
 }
 
 MainControls buildControls(QWidget *client)

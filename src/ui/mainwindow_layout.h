@@ -67,5 +67,8 @@ MainMenus buildMenus(QMenuBar *bar);
 
 // Label2 keeps its width and grows or shrinks downwards to fit its text.
 void fitHeightToText(QLabel *label);
+// A one-line caption that is wider than its fixed box is drawn in a smaller
+// size of its font until it fits, rather than being cut off.
+void fitFontToWidth(QLabel *label);
 
 }  // namespace talven
