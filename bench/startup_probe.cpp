@@ -17,7 +17,8 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
+// sigaction() and kill() are POSIX: <csignal> need not declare them.
+#include <signal.h>  // NOLINT(modernize-deprecated-headers)
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,9 +40,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// A signal handler can reach nothing but a global flag.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 volatile sig_atomic_t interrupted = 0;
 
-void onSignal(int) { interrupted = 1; }
+void onSignal(int /*signal*/) { interrupted = 1; }
 
 struct Options {
     long settleMs = 500;
@@ -105,9 +108,8 @@ Reply<T> own(T *reply)
 
 class Display {
 public:
-    Display()
+    Display() : connection_(xcb_connect(nullptr, nullptr))
     {
-        connection_ = xcb_connect(nullptr, nullptr);
         if (xcb_connection_has_error(connection_))
             return;
         root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
@@ -320,10 +322,12 @@ int main(int argc, char **argv)
         poll(&events, 1, static_cast<int>(std::min<long>(left.count() + 1, 20)));
 
         bool changed = false;
-        while (xcb_generic_event_t *event = display.nextEvent()) {
+        while (const Reply<xcb_generic_event_t> event = own(display.nextEvent())) {
             switch (event->response_type & ~0x80) {
             case XCB_CREATE_NOTIFY: {
-                const auto *created = reinterpret_cast<xcb_create_notify_event_t *>(event);
+                // xcb hands out every event as the generic type.
+                // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
+                const auto *created = reinterpret_cast<xcb_create_notify_event_t *>(event.get());
                 if (created->parent == display.root()) {
                     display.watch(created->window, windowEvents);
                     watched.push_back(created->window);
@@ -332,7 +336,8 @@ int main(int argc, char **argv)
                 break;
             }
             case XCB_DESTROY_NOTIFY: {
-                const auto *destroyed = reinterpret_cast<xcb_destroy_notify_event_t *>(event);
+                // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
+                const auto *destroyed = reinterpret_cast<xcb_destroy_notify_event_t *>(event.get());
                 watched.erase(std::remove(watched.begin(), watched.end(), destroyed->window),
                               watched.end());
                 break;
@@ -345,7 +350,6 @@ int main(int argc, char **argv)
             default:
                 break;
             }
-            std::free(event);
         }
         if (!display.ok())
             return fail(pid, "lost the display");

@@ -24,6 +24,8 @@ int fail(const char *what, const QString &detail)
 bool hasVisiblePixel(const QImage &image)
 {
     for (int y = 0; y < image.height(); ++y) {
+        // A scan line of a 32-bit image is a row of QRgb values.
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             if (qAlpha(line[x]) != 0)
@@ -47,13 +49,13 @@ int main(int argc, char **argv)
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
     QGuiApplication app(argc, argv);
 
-    const QStringList args = app.arguments();
+    const QStringList args = QCoreApplication::arguments();
     if (args.size() != 4) {
         std::fprintf(stderr, "usage: render_icon <icon.svg> <out.png> <size>\n");
         return 2;
     }
-    const QString source = args.at(1);
-    const QString target = args.at(2);
+    const QString &source = args.at(1);
+    const QString &target = args.at(2);
     bool sizeOk = false;
     const int size = args.at(3).toInt(&sizeOk);
     if (!sizeOk || size < 1 || size > 4096)
