@@ -43,6 +43,7 @@ public:
     explicit RecordingNotifier(QStringList *sharedEvents = nullptr)
         : events_(sharedEvents ? sharedEvents : &ownEvents)
     {}
+    ~RecordingNotifier() override = default;
     RecordingNotifier(const RecordingNotifier &) = delete;
     RecordingNotifier &operator=(const RecordingNotifier &) = delete;
 

@@ -236,7 +236,8 @@ void Test_content::systemSource()
 {
     const std::unique_ptr<RandomSource> first = makeSystemRandomSource();
     const std::unique_ptr<RandomSource> second = makeSystemRandomSource();
-    QVector<double> a, b;
+    QVector<double> a;
+    QVector<double> b;
     for (int i = 0; i < 4; ++i) {
         a.append(first->next());
         b.append(second->next());

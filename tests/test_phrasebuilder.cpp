@@ -46,7 +46,7 @@ QuestionState item(int nounIndex, const QString &noun, qint16 number, int relati
 
 QuestionState item(const QString &noun, qint16 number, int relation)
 {
-    const int index = szolista().indexOf(noun);
+    const int index = static_cast<int>(szolista().indexOf(noun));
     if (index < 0)
         qFatal("not in the vocabulary: %s", qPrintable(noun));
     return item(index, noun, number, relation);
@@ -212,7 +212,8 @@ void Test_phrasebuilder::harmonyByLetters()
 
 void Test_phrasebuilder::harmonyOverTheVocabulary()
 {
-    QMap<QString, int> byLetters, final;
+    QMap<QString, int> byLetters;
+    QMap<QString, int> final;
     QStringList changed;
     for (int i = 0; i < nounCount; ++i) {
         QuestionState letters = item(-1, nounAt(i), singular, 0);
@@ -409,7 +410,7 @@ void Test_phrasebuilder::assembly_data()
     QTest::addColumn<int>("relation");
     QTest::addColumn<double>("r");
     QTest::addColumn<QStringList>("pieces");
-    auto row = [](const char *noun, int number, int relation, double r, QStringList pieces) {
+    auto row = [](const char *noun, int number, int relation, double r, const QStringList &pieces) {
         QTest::addRow("%s, %s, %d, %s", noun, number == 1 ? "sg" : "pl", relation,
                       r == ez ? "ez" : "az")
             << QString(noun) << number << relation << r << pieces;

@@ -124,7 +124,7 @@ void suffix(QuestionState &q)
 QString pronoun(QuestionState &q, RandomSource &random)
 {
     const double r = random.next();
-    const QString drawn = std::floor(2 * r + 1) == 1 ? QStringLiteral("ez") : QStringLiteral("az");
+    QString drawn = std::floor(2 * r + 1) == 1 ? QStringLiteral("ez") : QStringLiteral("az");
     const bool nearPronoun = drawn.front() == QLatin1Char('e');
 
     if (q.number == 1) {

@@ -56,7 +56,7 @@ void AnswerBox::mousePressEvent(QMouseEvent *event)
 void AnswerBox::caretToEnd()
 {
     deselect();
-    setCursorPosition(text().size());
+    setCursorPosition(static_cast<int>(text().size()));
 }
 
 }  // namespace talven
