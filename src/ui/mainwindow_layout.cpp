@@ -264,6 +264,10 @@ MainControls buildControls(QWidget *client)
     c.characterList->setText(characterListCaption);
     c.next->setEnabled(false);
     c.next->setDefault(true);
+    // Next holds the default role itself while a series runs. As an
+    // auto-default button it would give the role up whenever it lost the
+    // focus, after a click on it for one; Enter on it presses it all the same.
+    c.next->setAutoDefault(false);
     return c;
 }
 
