@@ -85,7 +85,8 @@ void Test_pictures::vectorFilesLoad_data()
 {
     QTest::addColumn<QString>("resource");
     QTest::addColumn<QRectF>("viewBox");
-    const QRectF relationBox(0, 0, 73, 50), square(0, 0, 32, 32);
+    const QRectF relationBox(0, 0, 73, 50);
+    const QRectF square(0, 0, 32, 32);
     for (int r = 0; r < 31; ++r)
         QTest::addRow("relation %d", r) << relationPictureResource(r) << relationBox;
     for (int f = 1; f <= 3; ++f)

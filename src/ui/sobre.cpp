@@ -23,7 +23,8 @@ const QColor background(192, 192, 192);
 // The labels of the title block, placed relative to the panel. The texts are
 // those the window carries from its layout: the splash shows them as they
 // are, the About mode replaces three of them from the catalogue.
-struct LabelSpec {
+// Only ever a row of the table below, which sets every field.
+struct LabelSpec {  // NOLINT(cppcoreguidelines-pro-type-member-init)
     const char *name;
     QRect geometry;
     Face face;
@@ -59,13 +60,13 @@ SobreWindow::SobreWindow(Mode mode, const TextCatalogue &catalogue, Notifier &no
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       mode_(mode),
-      notifier_(notifier)
+      notifier_(notifier),
+      splashTimer_(new QTimer(this))
 {
     setObjectName(QStringLiteral("sobre"));
     setAttribute(Qt::WA_DeleteOnClose);
     // The splash's time runs from the window's creation, before its controls
     // are built.
-    splashTimer_ = new QTimer(this);
     splashTimer_->setInterval(splashEndMs);
     splashTimer_->start();
     buildControls();
