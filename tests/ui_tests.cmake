@@ -8,3 +8,17 @@ add_test(NAME xvfb_main_window
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/main_window.sh
                  $<TARGET_FILE:talven> $<TARGET_FILE:xvfb_grab> ${CMAKE_CURRENT_BINARY_DIR})
 set_tests_properties(xvfb_main_window PROPERTIES LABELS xvfb SKIP_RETURN_CODE 77 TIMEOUT 180)
+
+# The whole program under long runs of random learner input from fixed
+# seeds; TALVEN_MONKEY_EVENTS sets how many events in all.
+talven_test(test_monkey SOURCES test_monkey.cpp recording.h windowfixture.h LIBS talven_app)
+set_tests_properties(test_monkey PROPERTIES LABELS monkey TIMEOUT 600)
+
+# A whole session, splash to the end of a series, under Valgrind's memcheck.
+# Skipped without Valgrind and in a sanitizer build.
+talven_test(complete_series SOURCES valgrind/complete_series.cpp recording.h LIBS talven_app)
+add_test(NAME memcheck_series
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/valgrind/memcheck.sh
+                 ${CMAKE_CURRENT_SOURCE_DIR}/valgrind/qt.supp $<TARGET_FILE:complete_series>)
+set_tests_properties(memcheck_series PROPERTIES LABELS memcheck SKIP_RETURN_CODE 77 TIMEOUT 600
+                     ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -1,0 +1,128 @@
+// One complete run of the program for Valgrind's memcheck: the splash
+// hands over to the main window, the About window opens, shows its message
+// and closes, and a series of 25 items is answered through the window's
+// keys and buttons, with a wrong answer, a revealed solution, a language
+// change and the character list on the way; then both windows close. Every
+// path allocates and frees what a learner's session does.
+//
+// TALVEN_MEMCHECK_ITEMS answers only that many items (1-25) and leaves the
+// series running, for a quicker look.
+#define QTEST_QPA_MOUSE_HANDLING
+#include <QtTest>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTextEdit>
+
+#include "recording.h"
+#include "series/series.h"
+#include "ui/drillapp.h"
+#include "ui/mainwindow.h"
+#include "ui/sobre.h"
+
+using namespace talven;
+
+namespace {
+
+class SeededRandom : public RandomSource {
+public:
+    double next() override { return generator_.generateDouble(); }
+
+private:
+    QRandomGenerator generator_{5u};
+};
+
+// The keys that type `answer` on an English keyboard: every accented
+// letter by its substitution key, so that Qt Test can type them.
+QString keysFor(const QString &answer)
+{
+    static const QString letters = QStringLiteral("áéíóöőúüű");
+    static const QString keys = QStringLiteral("';`=0[]-\\");
+    QString typed;
+    for (const QChar c : answer) {
+        const qsizetype at = letters.indexOf(c);
+        typed += at >= 0 ? keys.at(at) : c;
+    }
+    return typed;
+}
+
+int itemsToAnswer()
+{
+    bool ok = false;
+    const int items = qEnvironmentVariableIntValue("TALVEN_MEMCHECK_ITEMS", &ok);
+    return ok && items >= 1 && items <= itemsPerSeries ? items : itemsPerSeries;
+}
+
+}  // namespace
+
+class CompleteSeries : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    void sessionFromSplashToTheEndOfASeries()
+    {
+        RecordingNotifier notifier;
+        SeededRandom random;
+        auto app = std::make_unique<DrillApp>(&notifier, &random);
+        app->start();
+        QTRY_VERIFY(app->mainWindow() && app->splashDone() && !app->sobre());
+        MainWindow *window = app->mainWindow();
+        auto find = [window](const char *name) {
+            return window->findChild<QWidget *>(QLatin1String(name));
+        };
+        auto *answer = qobject_cast<QLineEdit *>(find("Text1"));
+        auto *next = qobject_cast<QPushButton *>(find("Nex"));
+
+        // About, in Hungarian: its message, then OK.
+        window->findChild<QAction *>(QStringLiteral("lang0"))->trigger();
+        window->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
+        QPointer<SobreWindow> about(app->sobre());
+        QVERIFY(about);
+        QTest::mouseClick(about->findChild<QLabel *>(QStringLiteral("Image2")), Qt::LeftButton);
+        QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("Command1")),
+                          Qt::LeftButton);
+        QTRY_VERIFY(about.isNull());
+
+        QTest::mouseClick(qobject_cast<QPushButton *>(find("Command9")), Qt::LeftButton);
+        QTest::mouseClick(qobject_cast<QPushButton *>(find("Start")), Qt::LeftButton);
+        const int items = itemsToAnswer();
+        for (int item = 1; item <= items; ++item) {
+            const QuestionState &state = window->series().state();
+            QCOMPARE(state.itemNo, item);
+            QTest::mouseMove(answer);
+            if (item == 1) {
+                QTest::keyClicks(answer, QStringLiteral("  rossz  "));
+                QTest::keyClick(answer, Qt::Key_Return);
+                QCOMPARE(state.marks, QStringLiteral("!"));
+            } else if (item == 2) {
+                QTest::mouseClick(qobject_cast<QPushButton *>(find("Solution")), Qt::LeftButton);
+            } else if (item == 12) {
+                window->findChild<QAction *>(QStringLiteral("lang2"))->trigger();
+            }
+            answer->clear();
+            QTest::keyClicks(answer, keysFor(state.expectedAnswer));
+            if (item % 2)
+                QTest::keyClick(answer, Qt::Key_Return);
+            else
+                QTest::mouseClick(next, Qt::LeftButton);
+        }
+        const QString log = qobject_cast<QTextEdit *>(find("Text4"))->toPlainText();
+        QCOMPARE(log.count(QStringLiteral("; ")), items);
+        if (items == itemsPerSeries) {
+            QCOMPARE(window->series().state().running, 0);
+            QCOMPARE(qobject_cast<QLineEdit *>(find("Text2"))->text(), QStringLiteral("23/25"));
+        }
+
+        QVERIFY(window->close());
+        app.reset();
+        QCOMPARE(notifier.events().size(), items == itemsPerSeries ? 6 : 4);
+    }
+};
+
+QTEST_MAIN(CompleteSeries)
+#include "complete_series.moc"
