@@ -26,6 +26,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <functional>
@@ -45,7 +46,7 @@ using namespace talven;
 namespace {
 
 constexpr int defaultEventCount = 20000;
-constexpr quint32 fixedSeeds[] = {0x7a17e5u, 0x5eed0001u, 0xc0ffeeu, 20250611u};
+constexpr quint32 fixedSeeds[] = {0x7a17e5U, 0x5eed0001U, 0xc0ffeeU, 20250611U};
 // A QLineEdit holds at most this many characters; longer pastes are cut.
 constexpr int lineEditLimit = 32767;
 constexpr int largestPaste = 1 << 20;
@@ -222,17 +223,24 @@ struct SlowestInput {
     qint64 ns = 0;
     QString what;
 };
-SlowestInput slowestInput;
+SlowestInput &slowestInput()
+{
+    static SlowestInput slowest;
+    return slowest;
+}
 
 class InputTimer {
 public:
     explicit InputTimer(std::function<QString()> what) : what_(std::move(what)) { timer_.start(); }
+    InputTimer(const InputTimer &) = delete;
+    InputTimer &operator=(const InputTimer &) = delete;
     ~InputTimer()
     {
         const qint64 ns = timer_.nsecsElapsed();
-        if (ns > slowestInput.ns) {
-            slowestInput.ns = ns;
-            slowestInput.what = what_();
+        SlowestInput &slowest = slowestInput();
+        if (ns > slowest.ns) {
+            slowest.ns = ns;
+            slowest.what = what_();
         }
     }
 
@@ -253,7 +261,8 @@ void pressKey(QWidget *widget, int key, const QString &text = QString(),
         qobject_cast<QLineEdit *>(widget) ? qobject_cast<QLineEdit *>(widget)->text().size() : -1;
     const InputTimer timing([&] {
         return QStringLiteral("key %1 \"%2\" on %3%4")
-            .arg(QKeySequence(key | modifiers).toString(), shortened(text), name,
+            .arg(QKeySequence(QKeyCombination(modifiers, Qt::Key(key))).toString(), shortened(text),
+                 name,
                  length >= 0 ? QStringLiteral(" holding %1 characters").arg(length) : QString());
     });
     QPointer<QWidget> target(widget);
@@ -306,14 +315,18 @@ QString shortened(const QString &text)
 // The offscreen platform cannot raise a window or grab the keyboard, and
 // says so each time the About window is shown again or a drop-down list
 // opens; everything else goes on to Qt Test.
-QtMessageHandler qtTestHandler = nullptr;
+QtMessageHandler &qtTestHandler()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
 void dropOffscreenWarnings(QtMsgType type, const QMessageLogContext &context,
                            const QString &message)
 {
     if (message == QLatin1String("This plugin does not support raise()")
         || message == QLatin1String("This plugin does not support grabbing the keyboard"))
         return;
-    qtTestHandler(type, context, message);
+    qtTestHandler()(type, context, message);
 }
 
 // What the series and its window show, taken before an event.
@@ -368,7 +381,7 @@ public:
     explicit Monkey(quint32 seed)
         : seed_(seed),
           rng_(seed),
-          programRandom_(seed ^ 0x9E3779B9u),
+          programRandom_(seed ^ 0x9E3779B9U),
           app_(&notifier_, &programRandom_)
     {
         for (int i = 0; i < 3; ++i)
@@ -813,7 +826,7 @@ private:
         // Backspace removes whole characters: a surrogate pair goes at once.
         if (noSelection && caret == before.size()) {
             const QString now = answer_->text();
-            expect(before.startsWith(now) && now.size() >= before.size() - 2 * count,
+            expect(before.startsWith(now) && now.size() >= before.size() - 2 * qsizetype(count),
                    QStringLiteral("backspace removes characters at the caret only"));
             expect(now.isEmpty() || !now.back().isHighSurrogate(),
                    QStringLiteral("backspace leaves no half of a surrogate pair behind: ")
@@ -824,9 +837,9 @@ private:
     void editKeys()
     {
         struct Key {
-            int key;
+            int key = 0;
             Qt::KeyboardModifiers modifiers;
-            const char *name;
+            const char *name = nullptr;
         };
         static const Key keys[] = {
             {Qt::Key_Home, Qt::NoModifier, "Home"},
@@ -1334,11 +1347,8 @@ private:
         QElapsedTimer waited;
         waited.start();
         auto pressed = [&] {
-            for (QPushButton *b : buttons) {
-                if (b->isDown())
-                    return true;
-            }
-            return false;
+            return std::any_of(std::begin(buttons), std::end(buttons),
+                               [](const QPushButton *b) { return b->isDown(); });
         };
         while (pressed() && waited.elapsed() < 2000) {
             QThread::msleep(10);  // the button's animation: waiting, not handling
@@ -1626,7 +1636,7 @@ private slots:
     void initTestCase()
     {
         QApplication::setQuitOnLastWindowClosed(false);
-        qtTestHandler = qInstallMessageHandler(dropOffscreenWarnings);
+        qtTestHandler() = qInstallMessageHandler(dropOffscreenWarnings);
     }
 
     void randomLearner_data()
@@ -1694,7 +1704,7 @@ private slots:
     void cleanupTestCase()
     {
         const double meanMs =
-            figures_.events ? figures_.handlingNs / 1e6 / double(figures_.events) : 0.0;
+            figures_.events ? double(figures_.handlingNs) / 1e6 / double(figures_.events) : 0.0;
         qInfo(
             "monkey: %lld events (%lld key presses), %lld series started, %lld completed, %lld right and %lld "
             "near-miss answers, %lld language changes during a series, %lld relation sets chosen, %lld clicks "
@@ -1705,8 +1715,8 @@ private slots:
             figures_.rightAnswers, figures_.wrongAnswers, figures_.languageChangesInSeries,
             figures_.setsChosen, figures_.lockedListClicks, figures_.aboutOpened,
             figures_.aboutClosed, figures_.aboutMessages, figures_.checks, figures_.largestPaste,
-            meanMs, figures_.slowestNs / 1e6, qPrintable(figures_.slowestAction),
-            slowestInput.ns / 1e6, qPrintable(slowestInput.what));
+            meanMs, double(figures_.slowestNs) / 1e6, qPrintable(figures_.slowestAction),
+            double(slowestInput().ns) / 1e6, qPrintable(slowestInput().what));
     }
 };
 

@@ -32,7 +32,7 @@ public:
     double next() override { return generator_.generateDouble(); }
 
 private:
-    QRandomGenerator generator_{5u};
+    QRandomGenerator generator_{5U};
 };
 
 // The keys that type `answer` on an English keyboard: every accented
@@ -72,6 +72,8 @@ private slots:
         app->start();
         QTRY_VERIFY(app->mainWindow() && app->splashDone() && !app->sobre());
         MainWindow *window = app->mainWindow();
+        if (!window)
+            QFAIL("the main window is up");
         auto find = [window](const char *name) {
             return window->findChild<QWidget *>(QLatin1String(name));
         };
