@@ -537,6 +537,22 @@ private slots:
         QCOMPARE(f->box("Text6")->text(), QStringLiteral("';"));
     }
 
+    // A huge paste is cut to the box's length, so typing after it stays quick,
+    // and the cut text is checked like any other.
+    void hugePasteIsCutAndMarkedWrong()
+    {
+        f->button("Start")->click();
+        QLineEdit *answer = f->box("Text1");
+        answer->setFocus();
+        QGuiApplication::clipboard()->setText(QString(1 << 20, QLatin1Char('a')));
+        QTest::keyClick(answer, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(answer->text(), QString(answer->maxLength(), QLatin1Char('a')));
+        QVERIFY(answer->maxLength() >= 10 * f->state().expectedAnswer.size());
+        QTest::keyClick(answer, Qt::Key_Return);
+        QCOMPARE(f->state().marks, QStringLiteral("!"));
+        QCOMPARE(f->state().itemNo, 1);
+    }
+
     void readOnlyBoxesRejectTyping_data()
     {
         QTest::addColumn<QString>("control");

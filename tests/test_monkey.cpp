@@ -47,8 +47,6 @@ namespace {
 
 constexpr int defaultEventCount = 20000;
 constexpr quint32 fixedSeeds[] = {0x7a17e5U, 0x5eed0001U, 0xc0ffeeU, 20250611U};
-// A QLineEdit holds at most this many characters; longer pastes are cut.
-constexpr int lineEditLimit = 32767;
 constexpr int largestPaste = 1 << 20;
 // How often the right answer is typed while a series runs: often enough
 // that many series run to their end, seldom enough for plenty of other input
@@ -730,7 +728,7 @@ private:
             figures_->keys += typeText(answer_, keys);
         });
         note(QStringLiteral("type the keys %1 at the end of Text1").arg(keys));
-        if (before.size() + shown.size() <= lineEditLimit)
+        if (before.size() + shown.size() <= answer_->maxLength())
             expectEq(answer_->text(), before + shown,
                      "the answer box after typing letters and substitution keys");
     }
@@ -799,7 +797,8 @@ private:
         if (which < 3 && noSelection) {
             // Pasted text is taken as it is, no key substitution, cut at the box's limit.
             const QString expected =
-                (before.left(caret) + text.left(lineEditLimit - before.size()) + before.mid(caret));
+                (before.left(caret) + text.left(answer_->maxLength() - before.size())
+                 + before.mid(caret));
             expectEq(answer_->text(), expected, "the answer box after a paste");
         }
     }
@@ -1488,7 +1487,7 @@ private:
                    .arg(next_->isEnabled())
                    .arg(next_->isDefault())
                    .arg(list_->isEnabled()));
-        expect(answer_->text().size() <= lineEditLimit,
+        expect(answer_->text().size() <= answer_->maxLength(),
                QStringLiteral("the answer box within its limit"));
 
         // Language, always-on-top, character list, About window.

@@ -268,6 +268,14 @@ MainControls buildControls(QWidget *client)
     // auto-default button it would give the role up whenever it lost the
     // focus, after a click on it for one; Enter on it presses it all the same.
     c.next->setAutoDefault(false);
+    // Every key re-lays out the whole line of a box, and at Qt's default
+    // limit of 32,767 characters a long paste of mixed scripts makes each
+    // later key take a noticeable fraction of a second. Ten times the longest
+    // phrase of the drill is room enough; a longer paste is cut to it.
+    constexpr int typedTextLimit = 500;
+    for (QLineEdit *box :
+         {static_cast<QLineEdit *>(c.answer), c.questionNumber, c.relationSets->lineEdit()})
+        box->setMaxLength(typedTextLimit);
     return c;
 }
 
