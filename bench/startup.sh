@@ -133,7 +133,7 @@ wm_ready || die "openbox did not take over the display within 10 s"
 
 # --- Runs --------------------------------------------------------------------
 
-# measure NAME PROGRAM TITLE-REGEX: sets run_ms and run_kb. The probe runs in
+# measure NAME PROGRAM TITLE-PREFIX: sets run_ms and run_kb. The probe runs in
 # the background so that a signal to the script is handled at once; the
 # clean-up then stops the probe, which ends the program it started.
 measure() {
@@ -155,8 +155,8 @@ median() {
         END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-drill_title='^TALVEN'
-minimal_title='^minimal$'
+drill_title='TALVEN'
+minimal_title='minimal'
 
 echo "Display $DISPLAY (Xvfb 1280x1024x24, openbox); $runs runs each;" \
     "peak memory read $settle_ms ms after the window is up"

@@ -4,7 +4,7 @@
 //
 //   talven-startup-probe [--settle MS] [--timeout MS] [--log FILE] TITLE PROGRAM [ARGS...]
 //
-// TITLE is an ECMAScript regular expression searched for in the window title.
+// TITLE is the beginning of the window title looked for.
 // Prints "<milliseconds> <peak kB>" on success. Exit status: 0 measured,
 // 1 the program failed to show the window in time or ended early, 2 usage or
 // display problems.
@@ -32,7 +32,6 @@
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -256,14 +255,7 @@ int fail(pid_t pid, const std::string &message)
 int main(int argc, char **argv)
 {
     const Options options = parseOptions(argc, argv);
-    std::regex title;
-    try {
-        title = std::regex(options.title, std::regex::ECMAScript);
-    } catch (const std::regex_error &) {
-        std::fprintf(stderr, "talven-startup-probe: not a regular expression: %s\n",
-                     options.title.c_str());
-        return 2;
-    }
+    const std::string &title = options.title;
 
     struct sigaction action = {};
     action.sa_handler = onSignal;
@@ -297,7 +289,7 @@ int main(int argc, char **argv)
             const auto owner = display.pid(window);
             if (owner && *owner != static_cast<uint32_t>(pid))
                 continue;
-            if (std::regex_search(display.title(window), title))
+            if (display.title(window).rfind(title, 0) == 0)
                 return true;
         }
         return false;
@@ -310,10 +302,11 @@ int main(int argc, char **argv)
             return fail(pid, "interrupted");
         if (!running(pid, howItEnded))
             return fail(-1, options.command[0] + std::string(" ") + howItEnded
-                                + " before a window titled /" + options.title + "/ was viewable");
+                                + " before a window titled \"" + options.title
+                                + "...\" was viewable");
         const auto now = Clock::now();
         if (now >= deadline)
-            return fail(pid, "no viewable window titled /" + options.title + "/ within "
+            return fail(pid, "no viewable window titled \"" + options.title + "...\" within "
                                  + std::to_string(options.timeoutMs) + " ms");
 
         // Wake up now and then to notice a program that ended without a window.
