@@ -24,7 +24,7 @@ const QColor background(192, 192, 192);
 // those the window carries from its layout: the splash shows them as they
 // are, the About mode replaces three of them from the catalogue.
 // Only ever a row of the table below, which sets every field.
-struct LabelSpec {  // NOLINT(cppcoreguidelines-pro-type-member-init)
+struct LabelLayout {  // NOLINT(cppcoreguidelines-pro-type-member-init)
     const char *name;
     QRect geometry;
     Face face;
@@ -37,7 +37,7 @@ struct LabelSpec {  // NOLINT(cppcoreguidelines-pro-type-member-init)
 };
 
 // clang-format off
-const LabelSpec labelSpecs[] = {
+const LabelLayout labelLayouts[] = {
     {"Label1", {32, 32, 225, 25}, Face::TimesNewRoman, 14.25, true, false,
      Qt::AlignHCenter | Qt::AlignTop, false, "T   A   L   V   E   N"},
     {"Label5", {40, 56, 209, 41}, Face::TimesNewRoman, 9.75, false, false,
@@ -94,13 +94,13 @@ void SobreWindow::buildControls()
     panelPalette.setColor(QPalette::Window, palette().color(QPalette::Button));
     panel->setPalette(panelPalette);
 
-    for (const LabelSpec &spec : labelSpecs) {
-        auto *label = new QLabel(QString::fromUtf8(spec.text), panel);
-        label->setObjectName(QString::fromLatin1(spec.name));
-        label->setGeometry(spec.geometry);
-        label->setFont(uiFont(spec.face, spec.pointSize, spec.bold, spec.italic));
-        label->setAlignment(spec.alignment);
-        label->setWordWrap(spec.wrap);
+    for (const LabelLayout &row : labelLayouts) {
+        auto *label = new QLabel(QString::fromUtf8(row.text), panel);
+        label->setObjectName(QString::fromLatin1(row.name));
+        label->setGeometry(row.geometry);
+        label->setFont(uiFont(row.face, row.pointSize, row.bold, row.italic));
+        label->setAlignment(row.alignment);
+        label->setWordWrap(row.wrap);
         label->setAccessibleName(label->text());
     }
     subtitle_ = panel->findChild<QLabel *>(QStringLiteral("Label5"));
