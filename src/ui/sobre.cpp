@@ -11,6 +11,14 @@
 #include "ui/fonts.h"
 #include "ui/pictures.h"
 
+#ifdef TALVEN_HAVE_XCB
+#include <xcb/xcb.h>
+#include <QGuiApplication>
+
+#include <cstdlib>
+#include <cstring>
+#endif
+
 namespace talven {
 
 namespace {
@@ -52,6 +60,36 @@ const LabelLayout labelLayouts[] = {
      Qt::AlignRight | Qt::AlignTop, false, "For more information click here:"},
 };
 // clang-format on
+
+// Qt's X11 platform never leaves a caption empty: it puts the program's name
+// there instead. An empty caption is handed to the X server here, after Qt
+// has created the window and before it is mapped.
+void keepCaptionEmpty(QWidget *window)
+{
+#ifdef TALVEN_HAVE_XCB
+    // The offscreen platform answers for X11 too, without X windows.
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb")
+        || !window->windowTitle().isEmpty())
+        return;
+    xcb_connection_t *connection = x11->connection();
+    if (!connection)
+        return;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const char *netWmName = "_NET_WM_NAME";
+    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 1, std::strlen(netWmName), netWmName), nullptr);
+    if (atom) {
+        xcb_delete_property(connection, id, atom->atom);
+        std::free(atom);  // NOLINT(cppcoreguidelines-no-malloc): xcb allocates its replies
+    }
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                        0, nullptr);
+    xcb_flush(connection);
+#else
+    Q_UNUSED(window);
+#endif
+}
 
 }  // namespace
 
@@ -155,6 +193,7 @@ void SobreWindow::Form_Load(const TextCatalogue &catalogue)
     }
     // Top-most comes from the window flags, set before the window is mapped.
     showLogoFrame(1);
+    keepCaptionEmpty(this);
     show();
     if (mode_ == Mode::Splash) {
         setCursor(Qt::WaitCursor);
