@@ -9,6 +9,26 @@ add_test(NAME xvfb_main_window
                  $<TARGET_FILE:talven> $<TARGET_FILE:xvfb_grab> ${CMAKE_CURRENT_BINARY_DIR})
 set_tests_properties(xvfb_main_window PROPERTIES LABELS xvfb SKIP_RETURN_CODE 77 TIMEOUT 180)
 
+# The splash and the About window on a real X display: the order in which
+# the program's windows appear and go, recorded by an X event watcher that
+# is no Qt program, so that it starts at once and misses no short-lived window.
+find_package(PkgConfig)
+if(PkgConfig_FOUND)
+  pkg_check_modules(TALVEN_TEST_XCB IMPORTED_TARGET xcb)
+endif()
+if(TALVEN_TEST_XCB_FOUND)
+  add_executable(xvfb_window_log xvfb/window_log.cpp)
+  target_link_libraries(xvfb_window_log PRIVATE PkgConfig::TALVEN_TEST_XCB)
+  set_target_properties(xvfb_window_log PROPERTIES AUTOMOC OFF AUTORCC OFF)
+  add_test(NAME xvfb_splash_about
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/splash_about.sh
+                   $<TARGET_FILE:talven> $<TARGET_FILE:xvfb_window_log>
+                   $<TARGET_FILE:xvfb_grab> ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(xvfb_splash_about PROPERTIES LABELS xvfb SKIP_RETURN_CODE 77 TIMEOUT 180)
+else()
+  message(STATUS "libxcb not found: the xvfb_splash_about test is not built")
+endif()
+
 # The whole program under long runs of random learner input from fixed
 # seeds; TALVEN_MONKEY_EVENTS sets how many events in all.
 talven_test(test_monkey SOURCES test_monkey.cpp recording.h windowfixture.h LIBS talven_app)
