@@ -70,6 +70,13 @@ void TestSobre::splashShowsTheLayoutTexts()
              QStringLiteral("5. Demonstrative pronouns and adverbial modifiers of place"));
     QCOMPARE(labelText(&splash, "Label6"), QStringLiteral("For more information click here:"));
     QVERIFY(labelText(&splash, "Label4").startsWith(QStringLiteral("The TALVEN team (")));
+    // The one-line labels show their whole text in their fixed boxes.
+    for (const char *name : {"Label1", "Label4", "Label6"}) {
+        const auto *label = splash.findChild<QLabel *>(QString::fromLatin1(name));
+        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text())
+                     <= label->contentsRect().width(),
+                 name);
+    }
     QVERIFY(splash.isVisible());
     QVERIFY(splash.windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(!splash.findChild<QPushButton *>(QStringLiteral("Command1"))->isVisible());
@@ -119,6 +126,9 @@ void TestSobre::aboutModeTakesTheCurrentLanguage()
     QTEST(about.windowTitle(), "caption");
     QTEST(labelText(&about, "Label5"), "subtitle");
     QTEST(labelText(&about, "Label6"), "moreInfo");
+    const auto *moreInfo = about.findChild<QLabel *>(QStringLiteral("Label6"));
+    QVERIFY(QFontMetrics(moreInfo->font()).horizontalAdvance(moreInfo->text())
+            <= moreInfo->contentsRect().width());
     QTEST(labelText(&about, "Label2"), "title");
     QVERIFY(about.findChild<QPushButton *>(QStringLiteral("Command1"))->isVisible());
     QCOMPARE(about.cursor().shape(), Qt::ArrowCursor);

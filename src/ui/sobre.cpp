@@ -55,7 +55,7 @@ const LabelLayout labelLayouts[] = {
      Qt::AlignHCenter | Qt::AlignTop, true,
      "5. Demonstrative pronouns and adverbial modifiers of place"},
     {"Label4", {32, 136, 169, 17}, Face::TimesNewRoman, 9.75, false, false,
-     Qt::AlignLeft | Qt::AlignTop, false, "The TALVEN team (Budapest, 2026)"},
+     Qt::AlignLeft | Qt::AlignTop, false, "The TALVEN team (Vác, 2026)"},
     {"Label6", {64, 152, 257, 17}, Face::TimesNewRoman, 9.75, false, true,
      Qt::AlignRight | Qt::AlignTop, false, "For more information click here:"},
 };
