@@ -17,83 +17,16 @@ window_log=$2
 grab=$3
 out=$4
 
-if ! command -v Xvfb >/dev/null 2>&1; then
-    echo "SKIP: Xvfb is not installed"
-    exit 77
-fi
-for tool in openbox xdotool xprop xwininfo xwd od; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "FAIL: $tool is not installed (tools/setup.sh installs it)"
-        exit 1
-    fi
-done
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/talven-xvfb.XXXXXX")
-xvfb_pid=
-wm_pid=
-watch_pid=
-app_pid=
-
-cleanup() {
-    for pid in $app_pid $watch_pid $wm_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null
-    done
-    for pid in $app_pid $watch_pid $wm_pid $xvfb_pid; do
-        wait "$pid" 2>/dev/null
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-fail() {
-    echo "FAIL: $*"
-    for log in "$work"/*.log; do
-        [ -s "$log" ] && { echo "--- $(basename "$log")"; cat "$log"; }
-    done
-    exit 1
-}
-
-# Polls `condition` (a shell function) every 0.1 s for up to $1 seconds.
-wait_for() {
-    local seconds=$1
-    shift
-    local tries=$((seconds * 10))
-    while [ "$tries" -gt 0 ]; do
-        "$@" && return 0
-        sleep 0.1
-        tries=$((tries - 1))
-    done
-    return 1
-}
-
-# Keep the window manager and the program away from the user's files.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-
-# Xvfb picks a free display itself and writes its number when it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" </dev/null >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display_written() { [ -s "$work/display" ]; }
-wait_for 20 display_written || fail "Xvfb did not start"
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
-
-openbox </dev/null >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for 20 wm_running || fail "openbox did not start"
+. "$(dirname "$0")/display.sh"
+require_tools xdotool xprop xwininfo xwd od
+start_display
 
 # The watcher writes one line per window event (see window_log.cpp); it
 # listens before the program starts, so even the shortest-lived window of
 # the program is in the log.
 events=$work/windows.log
 "$window_log" </dev/null >"$events" 2>"$work/window_log-errors.log" &
-watch_pid=$!
+helper_pids=$!
 watcher_ready() { grep -q '^[0-9.]* ready$' "$events"; }
 wait_for 10 watcher_ready || fail "the window watcher did not start"
 

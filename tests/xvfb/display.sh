@@ -1,0 +1,95 @@
+# Shared by the real-display tests, which source it: the check for the tools,
+# a work folder, a private Xvfb display with openbox and private home
+# folders, polling, failure reports, and the clean-up of every process on
+# every exit path.
+#
+# After sourcing: require_tools TOOL...; start_display. The test keeps the
+# program's process in app_pid (emptied once it has been waited for) and
+# any helper processes in helper_pids, so that the clean-up ends them.
+
+app_pid=
+helper_pids=
+xvfb_pid=
+wm_pid=
+work=
+
+# Exit code 77 (skipped) when Xvfb is not installed; a failure when any
+# other tool is missing.
+require_tools() {
+    if ! command -v Xvfb >/dev/null 2>&1; then
+        echo "SKIP: Xvfb is not installed"
+        exit 77
+    fi
+    local tool
+    for tool in openbox "$@"; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            echo "FAIL: $tool is not installed (tools/setup.sh installs it)"
+            exit 1
+        fi
+    done
+}
+
+cleanup() {
+    local pid
+    for pid in $app_pid $helper_pids $wm_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null
+    done
+    for pid in $app_pid $helper_pids $wm_pid $xvfb_pid; do
+        wait "$pid" 2>/dev/null
+    done
+    if [ -n "$work" ]; then
+        rm -rf "$work"
+    fi
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+fail() {
+    echo "FAIL: $*"
+    if [ -n "$work" ]; then
+        for log in "$work"/*.log; do
+            [ -s "$log" ] && { echo "--- $(basename "$log")"; cat "$log"; }
+        done
+    fi
+    exit 1
+}
+
+# Polls `condition` (a shell function) every 0.1 s for up to $1 seconds.
+wait_for() {
+    local seconds=$1
+    shift
+    local tries=$((seconds * 10))
+    while [ "$tries" -gt 0 ]; do
+        "$@" && return 0
+        sleep 0.1
+        tries=$((tries - 1))
+    done
+    return 1
+}
+
+display_written() { [ -s "$work/display" ]; }
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+start_display() {
+    work=$(mktemp -d "${TMPDIR:-/tmp}/talven-xvfb.XXXXXX")
+
+    # Keep the window manager and the program away from the user's files.
+    export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
+    export XDG_RUNTIME_DIR="$work/runtime"
+    mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    unset WAYLAND_DISPLAY
+    export QT_QPA_PLATFORM=xcb
+
+    # Xvfb picks a free display itself and writes its number when it is ready.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" </dev/null \
+        >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    wait_for 20 display_written || fail "Xvfb did not start"
+    DISPLAY=":$(head -n1 "$work/display")"
+    export DISPLAY
+
+    openbox </dev/null >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    wait_for 20 wm_running || fail "openbox did not start"
+}
