@@ -12,13 +12,9 @@ set_tests_properties(xvfb_main_window PROPERTIES LABELS xvfb SKIP_RETURN_CODE 77
 # The splash and the About window on a real X display: the order in which
 # the program's windows appear and go, recorded by an X event watcher that
 # is no Qt program, so that it starts at once and misses no short-lived window.
-find_package(PkgConfig)
-if(PkgConfig_FOUND)
-  pkg_check_modules(TALVEN_TEST_XCB IMPORTED_TARGET xcb)
-endif()
-if(TALVEN_TEST_XCB_FOUND)
+if(TARGET PkgConfig::TALVEN_XCB)
   add_executable(xvfb_window_log xvfb/window_log.cpp)
-  target_link_libraries(xvfb_window_log PRIVATE PkgConfig::TALVEN_TEST_XCB)
+  target_link_libraries(xvfb_window_log PRIVATE PkgConfig::TALVEN_XCB)
   set_target_properties(xvfb_window_log PROPERTIES AUTOMOC OFF AUTORCC OFF)
   add_test(NAME xvfb_splash_about
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/splash_about.sh
