@@ -83,7 +83,12 @@ bool needsDisplayServer(const std::string &platforms)
     return true;
 }
 
-QtMessageHandler previousHandler = nullptr;
+// The handler that was in place before ours, to pass other messages on to.
+QtMessageHandler &previousHandler()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
 
 void briefDisplayFailure(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
@@ -105,8 +110,8 @@ void briefDisplayFailure(QtMsgType type, const QMessageLogContext &context, cons
         && (message.contains(QLatin1String("could not connect to display"))
             || message.contains(QLatin1String("Could not load the Qt platform plugin"))))
         return;
-    if (previousHandler)
-        previousHandler(type, context, message);
+    if (previousHandler())
+        previousHandler()(type, context, message);
     else
         qt_message_output(type, context, message);
 }
@@ -137,9 +142,9 @@ EarlyExit handleCommandLine(int argc, char *argv[])
 
 void reportDisplayFailureBriefly()
 {
-    previousHandler = qInstallMessageHandler(&briefDisplayFailure);
+    previousHandler() = qInstallMessageHandler(&briefDisplayFailure);
 }
 
-void displayOpened() { qInstallMessageHandler(previousHandler); }
+void displayOpened() { qInstallMessageHandler(previousHandler()); }
 
 }  // namespace talven
