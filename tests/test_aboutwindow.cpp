@@ -4,10 +4,10 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/aboutwindow.h"
+#include "app/drillapp.h"
 #include "lang/catalogue.h"
-#include "ui/drillapp.h"
 #include "ui/mainwindow.h"
-#include "ui/sobre.h"
 
 using namespace talven;
 
@@ -43,7 +43,7 @@ QString labelText(const QWidget *window, const char *name)
 
 }  // namespace
 
-class TestSobre : public QObject {
+class TestAboutWindow : public QObject {
     Q_OBJECT
 private slots:
     void splashShowsTheLayoutTexts();
@@ -56,11 +56,11 @@ private slots:
     void aboutOpensOnceAndReopensFresh();
 };
 
-void TestSobre::splashShowsTheLayoutTexts()
+void TestAboutWindow::splashShowsTheLayoutTexts()
 {
     TextCatalogue empty;  // the splash comes before the first load
     BoxRecorder boxes;
-    SobreWindow splash(SobreWindow::Mode::Splash, empty, boxes);
+    AboutWindow splash(AboutWindow::Mode::Splash, empty, boxes);
 
     QCOMPARE(splash.windowTitle(), QString());
     QCOMPARE(labelText(&splash, "Label1"), QStringLiteral("T   A   L   V   E   N"));
@@ -92,7 +92,7 @@ void TestSobre::splashShowsTheLayoutTexts()
     QCOMPARE(timer2->interval(), 700);
 }
 
-void TestSobre::aboutModeTakesTheCurrentLanguage_data()
+void TestAboutWindow::aboutModeTakesTheCurrentLanguage_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("caption");
@@ -115,13 +115,13 @@ void TestSobre::aboutModeTakesTheCurrentLanguage_data()
         << QStringLiteral("5. Pronombres desmostrativos y complementos de lugar");
 }
 
-void TestSobre::aboutModeTakesTheCurrentLanguage()
+void TestAboutWindow::aboutModeTakesTheCurrentLanguage()
 {
     QFETCH(int, language);
     TextCatalogue catalogue;
     catalogue.loadLanguage(language);
     BoxRecorder boxes;
-    SobreWindow about(SobreWindow::Mode::About, catalogue, boxes);
+    AboutWindow about(AboutWindow::Mode::About, catalogue, boxes);
 
     QTEST(about.windowTitle(), "caption");
     QTEST(labelText(&about, "Label5"), "subtitle");
@@ -137,12 +137,12 @@ void TestSobre::aboutModeTakesTheCurrentLanguage()
     QVERIFY(about.windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
-void TestSobre::logoCyclesThroughThreeFrames()
+void TestAboutWindow::logoCyclesThroughThreeFrames()
 {
     TextCatalogue catalogue;
     catalogue.loadLanguage(2);
     BoxRecorder boxes;
-    SobreWindow about(SobreWindow::Mode::About, catalogue, boxes);
+    AboutWindow about(AboutWindow::Mode::About, catalogue, boxes);
     QList<int> seen{about.logoFrame()};
     for (int tick = 0; tick < 4; ++tick) {
         about.Timer2_Timer();
@@ -151,13 +151,13 @@ void TestSobre::logoCyclesThroughThreeFrames()
     QCOMPARE(seen, (QList<int>{1, 2, 3, 1, 2}));
 }
 
-void TestSobre::notebookShowsTheAboutMessage()
+void TestAboutWindow::notebookShowsTheAboutMessage()
 {
     TextCatalogue catalogue;
     catalogue.loadLanguage(2);
     BoxRecorder boxes;
-    auto *about = new SobreWindow(SobreWindow::Mode::About, catalogue, boxes);
-    QPointer<SobreWindow> guard(about);
+    auto *about = new AboutWindow(AboutWindow::Mode::About, catalogue, boxes);
+    QPointer<AboutWindow> guard(about);
 
     QTest::mouseClick(about->findChild<QLabel *>(QStringLiteral("Image2")), Qt::LeftButton);
     QCOMPARE(boxes.boxes.size(), 1);
@@ -178,12 +178,12 @@ void TestSobre::notebookShowsTheAboutMessage()
     QTRY_VERIFY(guard.isNull());
 }
 
-void TestSobre::openWindowKeepsTheTextsItWasLoadedWith()
+void TestAboutWindow::openWindowKeepsTheTextsItWasLoadedWith()
 {
     TextCatalogue catalogue;
     catalogue.loadLanguage(1);
     BoxRecorder boxes;
-    SobreWindow about(SobreWindow::Mode::About, catalogue, boxes);
+    AboutWindow about(AboutWindow::Mode::About, catalogue, boxes);
     const QString hungarianMessage = catalogue[TextKey::aboutText1];
 
     catalogue.loadLanguage(3);
@@ -195,7 +195,7 @@ void TestSobre::openWindowKeepsTheTextsItWasLoadedWith()
     QCOMPARE(boxes.boxes.first().title, QStringLiteral("Névjegy"));
 }
 
-void TestSobre::programStartsWithSplashAndHandsOver()
+void TestAboutWindow::programStartsWithSplashAndHandsOver()
 {
     BoxRecorder boxes;
     FixedRandom random;
@@ -203,9 +203,9 @@ void TestSobre::programStartsWithSplashAndHandsOver()
     QSignalSpy mainShown(&drill, &DrillApp::mainWindowShown);
     drill.start();
 
-    QPointer<SobreWindow> splash(drill.sobre());
+    QPointer<AboutWindow> splash(drill.aboutWindow());
     QVERIFY(splash);
-    QCOMPARE(splash->mode(), SobreWindow::Mode::Splash);
+    QCOMPARE(splash->mode(), AboutWindow::Mode::Splash);
     QVERIFY(!drill.mainWindow());
     QVERIFY(!drill.splashDone());
 
@@ -216,7 +216,7 @@ void TestSobre::programStartsWithSplashAndHandsOver()
     QVERIFY(drill.mainWindow()->windowTitle().startsWith(QStringLiteral("TALVEN")));
 }
 
-void TestSobre::aboutOpensOnceAndReopensFresh()
+void TestAboutWindow::aboutOpensOnceAndReopensFresh()
 {
     BoxRecorder boxes;
     FixedRandom random;
@@ -225,14 +225,14 @@ void TestSobre::aboutOpensOnceAndReopensFresh()
     QTRY_VERIFY(drill.mainWindow() && drill.splashDone());
 
     emit drill.mainWindow()->aboutRequested();
-    QPointer<SobreWindow> about(drill.sobre());
+    QPointer<AboutWindow> about(drill.aboutWindow());
     QVERIFY(about);
-    QCOMPARE(about->mode(), SobreWindow::Mode::About);
+    QCOMPARE(about->mode(), AboutWindow::Mode::About);
     QCOMPARE(about->windowTitle(), QStringLiteral("About"));
 
     about->Timer2_Timer();
     emit drill.mainWindow()->aboutRequested();
-    QCOMPARE(drill.sobre(), about.data());  // shown again, not re-created
+    QCOMPARE(drill.aboutWindow(), about.data());  // shown again, not re-created
     QCOMPARE(about->logoFrame(), 2);
 
     about->Command1_Click();
@@ -240,10 +240,10 @@ void TestSobre::aboutOpensOnceAndReopensFresh()
     QVERIFY(drill.splashDone());
 
     emit drill.mainWindow()->aboutRequested();
-    QVERIFY(drill.sobre());
-    QCOMPARE(drill.sobre()->mode(), SobreWindow::Mode::About);
-    QCOMPARE(drill.sobre()->logoFrame(), 1);
+    QVERIFY(drill.aboutWindow());
+    QCOMPARE(drill.aboutWindow()->mode(), AboutWindow::Mode::About);
+    QCOMPARE(drill.aboutWindow()->logoFrame(), 1);
 }
 
-QTEST_MAIN(TestSobre)
-#include "test_sobre.moc"
+QTEST_MAIN(TestAboutWindow)
+#include "test_aboutwindow.moc"

@@ -31,14 +31,14 @@
 #include <deque>
 #include <functional>
 
+#include "app/aboutwindow.h"
+#include "app/drillapp.h"
 #include "content/relations.h"
 #include "content/vocabulary.h"
 #include "morph/phrasebuilder.h"
 #include "recording.h"
 #include "series/answer.h"
-#include "ui/drillapp.h"
 #include "ui/mainwindow.h"
-#include "ui/sobre.h"
 #include "windowfixture.h"
 
 using namespace talven;
@@ -392,7 +392,8 @@ public:
     {
         app_.start();
         if (!QTest::qWaitFor(
-                [this] { return app_.mainWindow() && app_.splashDone() && !app_.sobre(); }, 5000))
+                [this] { return app_.mainWindow() && app_.splashDone() && !app_.aboutWindow(); },
+                5000))
             return false;
         window_ = app_.mainWindow();
         client_ = window_->centralWidget();
@@ -1249,13 +1250,13 @@ private:
 
     void useAbout()
     {
-        SobreWindow *about = app_.sobre();
+        AboutWindow *about = app_.aboutWindow();
         const int how = below(10);
         if (!about || how < 3) {
             const bool fresh = !about;
             note(QStringLiteral("mnuAbout%1").arg(fresh ? "" : " (already open)"));
             timed([&] { about_->trigger(); });
-            SobreWindow *shown = app_.sobre();
+            AboutWindow *shown = app_.aboutWindow();
             if (!expect(shown != nullptr, QStringLiteral("About opens the About window")))
                 return;
             if (fresh) {
@@ -1503,12 +1504,12 @@ private:
         expect(
             characterList_->isHidden() == (characterListClicks_ % 2 == 0),
             QStringLiteral("the character list after %1 clicks on Char").arg(characterListClicks_));
-        SobreWindow *about = app_.sobre();
+        AboutWindow *about = app_.aboutWindow();
         expect(
             about == aboutWindow_.data() && (aboutWindow_ != nullptr) == aboutOpen_,
             QStringLiteral("the About window is open exactly when it was opened and not closed"));
         if (about) {
-            expect(about->isVisible() && about->mode() == SobreWindow::Mode::About
+            expect(about->isVisible() && about->mode() == AboutWindow::Mode::About
                        && about->windowTitle() == aboutTitle_ && about->logoFrame() >= 1
                        && about->logoFrame() <= 3,
                    QStringLiteral("the open About window keeps its texts and animates"));
@@ -1556,11 +1557,11 @@ private:
     {
         eventNo_ = 0;
         note(QStringLiteral("close the About window and the main window"));
-        if (SobreWindow *about = app_.sobre()) {
+        if (AboutWindow *about = app_.aboutWindow()) {
             about->Command1_Click();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        expect(!app_.sobre(), QStringLiteral("OK closes the About window"));
+        expect(!app_.aboutWindow(), QStringLiteral("OK closes the About window"));
         expect(window_->close(), QStringLiteral("the main window closes"));
         expect(!state().running, QStringLiteral("closing the window ends the series"));
     }
@@ -1604,7 +1605,7 @@ private:
     bool onTopModel_ = true;
     int characterListClicks_ = 0;
     bool aboutOpen_ = false;
-    QPointer<SobreWindow> aboutWindow_;
+    QPointer<AboutWindow> aboutWindow_;
     QString aboutTitle_;
     QString aboutMessageText_;
 

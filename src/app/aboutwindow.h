@@ -12,16 +12,16 @@ class QTimer;
 
 namespace talven {
 
-// sobre: the small window that is the splash at start and the About window
+// The small window that is the splash at start and the About window
 // afterwards. Which one it is follows from whether the splash has been shown
 // before; the texts of the About mode are taken from the catalogue once,
 // when the window is loaded, and kept while it is open.
-class SobreWindow : public QWidget {
+class AboutWindow : public QWidget {
     Q_OBJECT
 public:
     enum class Mode { Splash, About };
 
-    SobreWindow(Mode mode, const TextCatalogue &catalogue, Notifier &notifier,
+    AboutWindow(Mode mode, const TextCatalogue &catalogue, Notifier &notifier,
                 QWidget *parent = nullptr);
 
     Mode mode() const { return mode_; }

@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "ui/drillapp.h"
+#include "app/drillapp.h"
 
 int main(int argc, char *argv[])
 {

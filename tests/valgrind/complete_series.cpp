@@ -17,11 +17,11 @@
 #include <QRandomGenerator>
 #include <QTextEdit>
 
+#include "app/aboutwindow.h"
+#include "app/drillapp.h"
 #include "recording.h"
 #include "series/series.h"
-#include "ui/drillapp.h"
 #include "ui/mainwindow.h"
-#include "ui/sobre.h"
 
 using namespace talven;
 
@@ -70,7 +70,7 @@ private slots:
         SeededRandom random;
         auto app = std::make_unique<DrillApp>(&notifier, &random);
         app->start();
-        QTRY_VERIFY(app->mainWindow() && app->splashDone() && !app->sobre());
+        QTRY_VERIFY(app->mainWindow() && app->splashDone() && !app->aboutWindow());
         MainWindow *window = app->mainWindow();
         if (!window)
             QFAIL("the main window is up");
@@ -83,7 +83,7 @@ private slots:
         // About, in Hungarian: its message, then OK.
         window->findChild<QAction *>(QStringLiteral("lang0"))->trigger();
         window->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
-        QPointer<SobreWindow> about(app->sobre());
+        QPointer<AboutWindow> about(app->aboutWindow());
         QVERIFY(about);
         QTest::mouseClick(about->findChild<QLabel *>(QStringLiteral("Image2")), Qt::LeftButton);
         QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("Command1")),
