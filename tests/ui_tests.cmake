@@ -15,7 +15,7 @@ set_tests_properties(xvfb_main_window PROPERTIES LABELS xvfb SKIP_RETURN_CODE 77
 if(TARGET PkgConfig::TALVEN_XCB)
   add_executable(xvfb_window_log xvfb/window_log.cpp)
   target_link_libraries(xvfb_window_log PRIVATE PkgConfig::TALVEN_XCB)
-  set_target_properties(xvfb_window_log PROPERTIES AUTOMOC OFF AUTORCC OFF)
+  set_target_properties(xvfb_window_log PROPERTIES AUTOMOC OFF)
   add_test(NAME xvfb_splash_about
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/splash_about.sh
                    $<TARGET_FILE:talven> $<TARGET_FILE:xvfb_window_log>
