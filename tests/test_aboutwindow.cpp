@@ -7,6 +7,7 @@
 #include "app/aboutwindow.h"
 #include "app/drillapp.h"
 #include "lang/catalogue.h"
+#include "scriptedrandom.h"
 #include "ui/mainwindow.h"
 
 using namespace talven;
@@ -28,11 +29,6 @@ public:
     }
     QList<Box> boxes;
     int beeps = 0;
-};
-
-class FixedRandom : public RandomSource {
-public:
-    double next() override { return 0.0; }
 };
 
 QString labelText(const QWidget *window, const char *name)
@@ -198,7 +194,7 @@ void TestAboutWindow::openWindowKeepsTheTextsItWasLoadedWith()
 void TestAboutWindow::programStartsWithSplashAndHandsOver()
 {
     BoxRecorder boxes;
-    FixedRandom random;
+    ScriptedRandom random;
     DrillApp drill(&boxes, &random);
     QSignalSpy mainShown(&drill, &DrillApp::mainWindowShown);
     drill.start();
@@ -219,7 +215,7 @@ void TestAboutWindow::programStartsWithSplashAndHandsOver()
 void TestAboutWindow::aboutOpensOnceAndReopensFresh()
 {
     BoxRecorder boxes;
-    FixedRandom random;
+    ScriptedRandom random;
     DrillApp drill(&boxes, &random);
     drill.start();
     QTRY_VERIFY(drill.mainWindow() && drill.splashDone());

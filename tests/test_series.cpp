@@ -4,6 +4,7 @@
 #include "content/relations.h"
 #include "lang/catalogue.h"
 #include "recording.h"
+#include "scriptedrandom.h"
 #include "series/answer.h"
 #include "series/series.h"
 
@@ -44,12 +45,6 @@ const ItemCase items[] = {
     {1, 76, false, ez, "ezen a lépcsőn"},      {11, 74, false, ez, "e fölött a kép fölött"},
 };
 constexpr int itemCount = int(sizeof items / sizeof items[0]);
-
-// The r that makes drawInRange give `value` in `range`.
-double rFor(int value, IndexRange range)
-{
-    return (value - range.first + 0.5) / (range.second - range.first + 1);
-}
 
 // A window, its message boxes and the series behind them, with English texts.
 struct Drill {
