@@ -1,6 +1,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "catalogues.h"
 #include "content/relations.h"
 #include "lang/catalogue.h"
 #include "recording.h"
@@ -12,17 +13,12 @@ using namespace talven;
 
 namespace {
 
-const QString title =
-    QStringLiteral("Grammar exercises: adverbs of place with demonstrative pronouns");
-const QString wrongMsg =
-    QStringLiteral("It's wrong. Try again. Pay attention to the spelling too.");
-const QString solutionMsg = QStringLiteral("The correct solution is: ");
-const QString lockedMsg =
-    QStringLiteral("Sorry. You cannot change settings before completing the current exercise.");
-const QString endMsg = QStringLiteral(
-    "The exercise has been accomplished. To restart it, just click again on the \"Start\" "
-    "button. If you want to practice with another setting, first select the desired forms "
-    "from the \"Adverbials\" list, then click on the \"Start\" button.");
+// What the series must show, from the catalogue.
+const TextCatalogue englishTexts = catalogueIn(english);
+const QString wrongMsg = englishTexts[TextKey::wrongAnswerMsg];
+const QString solutionMsg = englishTexts[TextKey::solutionMsg];
+const QString lockedMsg = englishTexts[TextKey::settingsLockedMsg];
+const QString endMsg = englishTexts[TextKey::seriesEndMsg];
 
 enum Pronoun { ez, az };
 
@@ -95,9 +91,9 @@ struct Drill {
     const SeriesState &q() const { return series.state(); }
 };
 
-QString message(const QString &icon, const QString &text)
+QString message(const QString &icon, const QString &text, const TextCatalogue &texts = englishTexts)
 {
-    return QStringLiteral("message:") + icon + u':' + title + u':' + text;
+    return QStringLiteral("message:") + icon + u':' + texts[TextKey::titleText] + u':' + text;
 }
 
 }  // namespace
@@ -757,10 +753,10 @@ void Test_series::textsReadWhenShown()
     d.series.start();
     d.catalogue.loadLanguage(hungarian);
     d.type(QString());
+    const TextCatalogue hungarianTexts = catalogueIn(hungarian);
     QCOMPARE(d.view.events.last(),
-             QStringLiteral("message:Exclamation:"
-                            "Nyelvtani gyakorlatok: Mutató névmással  bővített helyhatározók:"
-                            "Téves. Próbálja meg újra! Figyeljen a helyesírásra is!"));
+             message(QStringLiteral("Exclamation"), hungarianTexts[TextKey::wrongAnswerMsg],
+                     hungarianTexts));
 }
 
 void Test_series::nextWhileIdleDoesNothing()

@@ -1,5 +1,5 @@
 talven_test(test_pictures SOURCES test_pictures.cpp LIBS talven_pictures)
-talven_test(test_mainwindow SOURCES test_mainwindow.cpp recording.h scriptedrandom.h windowfixture.h LIBS talven_ui)
+talven_test(test_mainwindow SOURCES test_mainwindow.cpp catalogues.h recording.h scriptedrandom.h windowfixture.h LIBS talven_ui)
 
 # The main window on a real X display under Xvfb with a window manager.
 add_executable(xvfb_grab xvfb/grab.cpp)
