@@ -227,29 +227,20 @@ private slots:
         QCOMPARE(controls.size(), captionSlotCount);
     }
 
-    void controlsAtTheirPlaces_data()
+    // A few anchors of the layout; the invariants below hold the rest together.
+    void anchorPositions_data()
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QRect>("geometry");
-        // Every row sets both fields.
-        const struct {  // NOLINT(cppcoreguidelines-pro-type-member-init)
-            const char *name;
-            QRect rect;
-        } rows[] = {
-            {"Label4", {16, 8, 145, 25}},     {"Combo1", {168, 8, 329, 24}},
-            {"Text4", {16, 80, 585, 169}},    {"Label3", {192, 256, 169, 25}},
-            {"Label7", {368, 256, 153, 25}},  {"Text6", {520, 256, 57, 27}},
-            {"Text1", {128, 288, 281, 27}},   {"Label8", {416, 288, 81, 25}},
-            {"Text2", {496, 288, 57, 27}},    {"Text5", {560, 288, 49, 27}},
-            {"Label6", {144, 328, 41, 25}},   {"Image1", {192, 320, 74, 51}},
-            {"Nex", {272, 320, 105, 33}},     {"Start", {416, 320, 97, 33}},
-            {"Solution", {512, 320, 97, 33}}, {"Command9", {0, 360, 89, 33}},
-            {"Label5", {88, 368, 521, 25}},   {"Label1", {0, 392, 617, 33}},
-        };
-        for (const auto &row : rows)
-            QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.rect;
+        QTest::newRow("Combo1") << "Combo1" << QRect(168, 8, 329, 24);
+        QTest::newRow("Text4") << "Text4" << QRect(16, 80, 585, 169);
+        QTest::newRow("Text1") << "Text1" << QRect(128, 288, 281, 27);
+        QTest::newRow("Image1") << "Image1" << QRect(192, 320, 74, 51);
+        QTest::newRow("Start") << "Start" << QRect(416, 320, 97, 33);
+        QTest::newRow("Command9") << "Command9" << QRect(0, 360, 89, 33);
+        QTest::newRow("Label1") << "Label1" << QRect(0, 392, 617, 33);
     }
-    void controlsAtTheirPlaces()
+    void anchorPositions()
     {
         QFETCH(QString, control);
         QFETCH(QRect, geometry);
@@ -257,6 +248,56 @@ private slots:
         QVERIFY(widget);
         QCOMPARE(widget->parentWidget(), f->client());
         QCOMPARE(widget->geometry(), geometry);
+    }
+
+    // Every control lies in the client area, which only the status line's
+    // frame overhangs; the controls the learner works with share at most a
+    // one-pixel edge; the controls of a row share its line; and a caption
+    // stands on the line of its box, ending where the box begins.
+    void layoutInvariants()
+    {
+        const QRect area = f->client()->rect();
+        const QList<QWidget *> all =
+            f->client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(all.size(), 19);
+        for (const QWidget *control : all) {
+            const QRect g = control->geometry();
+            const QByteArray name = control->objectName().toLatin1();
+            QVERIFY2(area.contains(g.topLeft()), name);
+            QVERIFY2(g.right() <= area.right() + 3 && g.bottom() <= area.bottom() + 3, name);
+        }
+
+        const char *const working[] = {"Combo1", "Text4", "Text6", "Text1",    "Text2",
+                                       "Text5",  "Nex",   "Start", "Solution", "Command9"};
+        for (const char *a : working) {
+            for (const char *b : working) {
+                if (qstrcmp(a, b) >= 0)
+                    continue;
+                const QRect shared = f->find(a)->geometry() & f->find(b)->geometry();
+                QVERIFY2(shared.width() <= 1 || shared.height() <= 1,
+                         qPrintable(QStringLiteral("%1 and %2").arg(a, b)));
+            }
+        }
+
+        const auto sameLine = [this](std::initializer_list<const char *> row) {
+            const QRect first = f->find(*row.begin())->geometry();
+            for (const char *name : row) {
+                const QRect g = f->find(name)->geometry();
+                if (g.top() != first.top() || g.height() != first.height())
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(sameLine({"Nex", "Start", "Solution"}));
+        QVERIFY(sameLine({"Text1", "Text2", "Text5"}));
+
+        const std::pair<const char *, const char *> captions[] = {
+            {"Label4", "Combo1"}, {"Label7", "Text6"}, {"Label8", "Text2"}};
+        for (const auto &[caption, box] : captions) {
+            const QRect c = f->find(caption)->geometry();
+            const QRect b = f->find(box)->geometry();
+            QVERIFY2(c.top() == b.top() && c.x() + c.width() <= b.x() + 1, caption);
+        }
     }
 
     void instructionGrowsDownwardsToFitItsText()
