@@ -612,6 +612,33 @@ private slots:
         QCOMPARE(f->state().itemNo, 4);
     }
 
+    // Found by the monkey: Next gave up its default-button role whenever it
+    // lost the focus, after a click on it or a Tab past it, and stayed so
+    // until the next series although Enter still pressed it.
+    void nextStaysTheDefaultButtonWhileTheFocusMoves()
+    {
+        QPushButton *next = f->button("Nex");
+        QLineEdit *answer = f->box("Text1");
+        f->button("Start")->click();
+        QVERIFY(next->isDefault());
+
+        QTest::keyClicks(answer, QStringLiteral("ebben"));
+        QTest::mouseClick(next, Qt::LeftButton);  // wrong: the focus stays on Next
+        QCOMPARE(f->state().marks, QStringLiteral("!"));
+        QCOMPARE(f->window.focusWidget(), next);
+        QTest::keyClick(next, Qt::Key_Tab);
+        QVERIFY(f->window.focusWidget() != next);
+        QVERIFY(next->isDefault());
+
+        answer->setFocus(Qt::TabFocusReason);
+        next->setFocus(Qt::TabFocusReason);
+        answer->setFocus(Qt::MouseFocusReason);
+        QVERIFY(next->isDefault());
+        f->answer(QStringLiteral("ebben az eb;dl[ben"));
+        QCOMPARE(f->state().itemNo, 2);
+        QVERIFY(next->isDefault());
+    }
+
     void completeSeriesTypedWithTheSubstitutionKeys()
     {
         f->script({0, false, 8, 0, 64, true});    // ebben a szobában

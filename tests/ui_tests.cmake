@@ -26,8 +26,17 @@ else()
 endif()
 
 # The whole program under long runs of random learner input from fixed
-# seeds; TALVEN_MONKEY_EVENTS sets how many events in all.
-talven_test(test_monkey SOURCES test_monkey.cpp recording.h scriptedrandom.h windowfixture.h LIBS talven_app)
+# seeds; TALVEN_MONKEY_EVENTS sets how many events in all. The input
+# generation, the model with its invariants, and the test are files of
+# their own under monkey/.
+talven_test(test_monkey
+            SOURCES monkey/test_monkey.cpp monkey/monkey.h monkey/monkey.cpp
+                    monkey/input.h monkey/input.cpp monkey/model.h monkey/model.cpp
+                    catalogues.h recording.h scriptedrandom.h
+            LIBS talven_app)
+# Mouse events go through the window system layer, so that a move lands on
+# whatever control lies under the pointer, as on screen.
+target_compile_definitions(test_monkey PRIVATE QTEST_QPA_MOUSE_HANDLING)
 set_tests_properties(test_monkey PROPERTIES LABELS monkey TIMEOUT 600)
 
 # A whole session, splash to the end of a series, under Valgrind's memcheck.
