@@ -217,7 +217,7 @@ const ExactText shownTexts[] = {
 
 }  // namespace
 
-class Test_catalogue : public QObject {
+class TestCatalogue : public QObject {
     Q_OBJECT
 private slots:
     void emptyBeforeFirstLoad();
@@ -235,7 +235,7 @@ private slots:
     void keyNames();
 };
 
-void Test_catalogue::emptyBeforeFirstLoad()
+void TestCatalogue::emptyBeforeFirstLoad()
 {
     const TextCatalogue catalogue;
     QVERIFY(catalogue.crlf.isEmpty());
@@ -244,7 +244,7 @@ void Test_catalogue::emptyBeforeFirstLoad()
                  talven::keyName(static_cast<TextKey>(k)));
 }
 
-void Test_catalogue::everyKeyFilled_data()
+void TestCatalogue::everyKeyFilled_data()
 {
     QTest::addColumn<int>("language");
     QTest::newRow("Hungarian") << 1;
@@ -254,7 +254,7 @@ void Test_catalogue::everyKeyFilled_data()
 
 // Every key has a text, and ő/ű are the Unicode letters, never the
 // code-page stand-ins õ/û.
-void Test_catalogue::everyKeyFilled()
+void TestCatalogue::everyKeyFilled()
 {
     QFETCH(int, language);
     const TextCatalogue catalogue = catalogueIn(language);
@@ -267,7 +267,7 @@ void Test_catalogue::everyKeyFilled()
     }
 }
 
-void Test_catalogue::exactTexts_data()
+void TestCatalogue::exactTexts_data()
 {
     QTest::addColumn<TextKey>("key");
     QTest::addColumn<int>("language");
@@ -278,7 +278,7 @@ void Test_catalogue::exactTexts_data()
     }
 }
 
-void Test_catalogue::exactTexts()
+void TestCatalogue::exactTexts()
 {
     QFETCH(TextKey, key);
     QFETCH(int, language);
@@ -286,7 +286,7 @@ void Test_catalogue::exactTexts()
     QCOMPARE(catalogueIn(language)[key], expected);
 }
 
-void Test_catalogue::reloadReplacesEveryKey()
+void TestCatalogue::reloadReplacesEveryKey()
 {
     TextCatalogue catalogue;
     catalogue.loadLanguage(talven::hungarian);
@@ -297,7 +297,7 @@ void Test_catalogue::reloadReplacesEveryKey()
     QCOMPARE(snapshot(catalogue), firstHungarian);
 }
 
-void Test_catalogue::aboutText2_data()
+void TestCatalogue::aboutText2_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("contactLine");
@@ -307,7 +307,7 @@ void Test_catalogue::aboutText2_data()
 }
 
 // One line break, after an invitation that ends with exactly two blanks.
-void Test_catalogue::aboutText2()
+void TestCatalogue::aboutText2()
 {
     QFETCH(int, language);
     QFETCH(QString, contactLine);
@@ -320,7 +320,7 @@ void Test_catalogue::aboutText2()
     QCOMPARE(parts[1], contactLine);
 }
 
-void Test_catalogue::aboutText1_data()
+void TestCatalogue::aboutText1_data()
 {
     QTest::addColumn<int>("language");
     QTest::newRow("Hungarian") << 1;
@@ -328,7 +328,7 @@ void Test_catalogue::aboutText1_data()
     QTest::newRow("Spanish") << 3;
 }
 
-void Test_catalogue::aboutText1()
+void TestCatalogue::aboutText1()
 {
     QFETCH(int, language);
     const QString text = catalogueIn(language)[TextKey::aboutText1];
@@ -341,7 +341,7 @@ void Test_catalogue::aboutText1()
     QCOMPARE(text.count(u". "_s), 4);
 }
 
-void Test_catalogue::otherLanguageOnlySetsCrlf_data()
+void TestCatalogue::otherLanguageOnlySetsCrlf_data()
 {
     QTest::addColumn<int>("language");
     QTest::newRow("0") << 0;
@@ -350,7 +350,7 @@ void Test_catalogue::otherLanguageOnlySetsCrlf_data()
 }
 
 // Before the first load the keys stay empty; after a load they keep it.
-void Test_catalogue::otherLanguageOnlySetsCrlf()
+void TestCatalogue::otherLanguageOnlySetsCrlf()
 {
     QFETCH(int, language);
 
@@ -366,7 +366,7 @@ void Test_catalogue::otherLanguageOnlySetsCrlf()
     QCOMPARE(snapshot(spanish), snapshot(catalogueIn(talven::spanish)));
 }
 
-void Test_catalogue::keyNames()
+void TestCatalogue::keyNames()
 {
     QCOMPARE(talven::keyName(TextKey::startCaption), "startCaption");
     QCOMPARE(talven::keyName(TextKey::aboutText2), "aboutText2");
@@ -377,5 +377,5 @@ void Test_catalogue::keyNames()
     QCOMPARE(int(names.size()), talven::textKeyCount);
 }
 
-QTEST_GUILESS_MAIN(Test_catalogue)
+QTEST_GUILESS_MAIN(TestCatalogue)
 #include "test_catalogue.moc"

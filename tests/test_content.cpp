@@ -20,7 +20,7 @@ const double topR = std::nextafter(1.0, 0.0);
 
 }  // namespace
 
-class Test_content : public QObject {
+class TestContent : public QObject {
     Q_OBJECT
 private slots:
     void kinds();
@@ -43,7 +43,7 @@ private slots:
     void wholeVocabulary();
 };
 
-void Test_content::kinds()
+void TestContent::kinds()
 {
     // Nine case suffixes, then the postpositions; nothing outside the table.
     for (int relation = 0; relation < relationCount; ++relation) {
@@ -57,7 +57,7 @@ void Test_content::kinds()
     QVERIFY(!isCaseSuffix(relationCount));
 }
 
-void Test_content::meanings_data()
+void TestContent::meanings_data()
 {
     QTest::addColumn<int>("relation");
     QTest::addColumn<QString>("meaning");
@@ -72,14 +72,14 @@ void Test_content::meanings_data()
     QTest::newRow("last") << 30 << "from behind";
 }
 
-void Test_content::meanings()
+void TestContent::meanings()
 {
     QFETCH(int, relation);
     QFETCH(QString, meaning);
     QCOMPARE(QString::fromUtf8(relationInfo(relation)->meaning), meaning);
 }
 
-void Test_content::outsideTheTable()
+void TestContent::outsideTheTable()
 {
     for (int relation : {-1, relationCount}) {
         QVERIFY(!relationInfo(relation));
@@ -88,7 +88,7 @@ void Test_content::outsideTheTable()
     }
 }
 
-void Test_content::admittedNounsFollowTheGroups()
+void TestContent::admittedNounsFollowTheGroups()
 {
     // In, into, out of: no surfaces; on, onto, off: no rooms or buildings;
     // the behind relations: no rooms; every other relation: all nouns.
@@ -106,7 +106,7 @@ void Test_content::admittedNounsFollowTheGroups()
     }
 }
 
-void Test_content::relationSets_data()
+void TestContent::relationSets_data()
 {
     QTest::addColumn<int>("set");
     QTest::addColumn<bool>("exists");
@@ -122,7 +122,7 @@ void Test_content::relationSets_data()
     QTest::newRow("above the list") << 7 << false << 0 << 0;
 }
 
-void Test_content::relationSets()
+void TestContent::relationSets()
 {
     QFETCH(int, set);
     QFETCH(bool, exists);
@@ -134,7 +134,7 @@ void Test_content::relationSets()
         QCOMPARE(*range, IndexRange(lowest, highest));
 }
 
-void Test_content::forcedPlural()
+void TestContent::forcedPlural()
 {
     QSet<int> forced;
     for (int relation = 0; relation < relationCount; ++relation) {
@@ -144,7 +144,7 @@ void Test_content::forcedPlural()
     QCOMPARE(forced, (QSet<int>{13, 21, 28}));
 }
 
-void Test_content::drawReachesBothEnds_data()
+void TestContent::drawReachesBothEnds_data()
 {
     QTest::addColumn<int>("lowest");
     QTest::addColumn<int>("highest");
@@ -161,7 +161,7 @@ void Test_content::drawReachesBothEnds_data()
     QTest::newRow("single value") << 5 << 5;
 }
 
-void Test_content::drawReachesBothEnds()
+void TestContent::drawReachesBothEnds()
 {
     QFETCH(int, lowest);
     QFETCH(int, highest);
@@ -187,7 +187,7 @@ void Test_content::drawReachesBothEnds()
         QVERIFY2(h >= perValue - 1 && h <= perValue + 1, qPrintable(QString::number(h)));
 }
 
-void Test_content::nounDrawStaysInTheRange_data()
+void TestContent::nounDrawStaysInTheRange_data()
 {
     QTest::addColumn<int>("relation");
     QTest::addColumn<double>("r");
@@ -202,7 +202,7 @@ void Test_content::nounDrawStaysInTheRange_data()
     QTest::newRow("from the direction of, rooms too") << 26 << 0.0 << 0;
 }
 
-void Test_content::nounDrawStaysInTheRange()
+void TestContent::nounDrawStaysInTheRange()
 {
     QFETCH(int, relation);
     QFETCH(double, r);
@@ -212,7 +212,7 @@ void Test_content::nounDrawStaysInTheRange()
     QCOMPARE(drawInRange(random, range.first, range.second), noun);
 }
 
-void Test_content::systemSource()
+void TestContent::systemSource()
 {
     const std::unique_ptr<RandomSource> first = makeSystemRandomSource();
     const std::unique_ptr<RandomSource> second = makeSystemRandomSource();
@@ -236,7 +236,7 @@ void Test_content::systemSource()
     QCOMPARE(seen.size(), 6);
 }
 
-void Test_content::nounsByIndex_data()
+void TestContent::nounsByIndex_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("noun");
@@ -268,14 +268,14 @@ void Test_content::nounsByIndex_data()
     QTest::newRow("above the list") << nounCount << QString();
 }
 
-void Test_content::nounsByIndex()
+void TestContent::nounsByIndex()
 {
     QFETCH(int, index);
     QFETCH(QString, noun);
     QCOMPARE(nounAt(index), noun);
 }
 
-void Test_content::wholeVocabulary()
+void TestContent::wholeVocabulary()
 {
     QSet<QString> distinct;
     for (int i = 0; i < nounCount; ++i) {
@@ -291,5 +291,5 @@ void Test_content::wholeVocabulary()
     QCOMPARE(distinct.size(), nounCount);
 }
 
-QTEST_GUILESS_MAIN(Test_content)
+QTEST_GUILESS_MAIN(TestContent)
 #include "test_content.moc"

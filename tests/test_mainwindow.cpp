@@ -105,7 +105,7 @@ QString accessibleName(QWidget *widget)
 
 }  // namespace
 
-class Test_mainwindow : public QObject {
+class TestMainWindow : public QObject {
     Q_OBJECT
 
     std::unique_ptr<WindowFixture> f;
@@ -832,5 +832,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Test_mainwindow)
+QTEST_MAIN(TestMainWindow)
 #include "test_mainwindow.moc"

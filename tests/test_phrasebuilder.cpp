@@ -65,7 +65,7 @@ QString code(Ending e)
 
 }  // namespace
 
-class Test_phrasebuilder : public QObject {
+class TestPhraseBuilder : public QObject {
     Q_OBJECT
 private slots:
     void nounForms_data();
@@ -89,7 +89,7 @@ private slots:
     void withoutLastLetter();
 };
 
-void Test_phrasebuilder::nounForms_data()
+void TestPhraseBuilder::nounForms_data()
 {
     QTest::addColumn<QString>("noun");
     QTest::addColumn<QString>("article");
@@ -138,7 +138,7 @@ void Test_phrasebuilder::nounForms_data()
     row("lámpa", "a", "ve", "ve", "", "mgh", "lámpá", "lámpa", "lámpák");
 }
 
-void Test_phrasebuilder::nounForms()
+void TestPhraseBuilder::nounForms()
 {
     QFETCH(QString, noun);
     QFETCH(QString, article);
@@ -171,7 +171,7 @@ void Test_phrasebuilder::nounForms()
     }
 }
 
-void Test_phrasebuilder::harmonyByLetters_data()
+void TestPhraseBuilder::harmonyByLetters_data()
 {
     // Words outside the vocabulary (index -1) show the letter rules alone.
     QTest::addColumn<QString>("word");
@@ -192,7 +192,7 @@ void Test_phrasebuilder::harmonyByLetters_data()
     // clang-format on
 }
 
-void Test_phrasebuilder::harmonyByLetters()
+void TestPhraseBuilder::harmonyByLetters()
 {
     QFETCH(QString, word);
     QFETCH(QString, harmonyClass);
@@ -200,7 +200,7 @@ void Test_phrasebuilder::harmonyByLetters()
     QCOMPARE(pluralClass(-1), PluralClass::Regular);
 }
 
-void Test_phrasebuilder::harmonyOverTheVocabulary()
+void TestPhraseBuilder::harmonyOverTheVocabulary()
 {
     QMap<QString, int> byLetters;
     QMap<QString, int> final;
@@ -220,7 +220,7 @@ void Test_phrasebuilder::harmonyOverTheVocabulary()
     QCOMPARE(changed, (QStringList{"tanterem", "mosógép", "híd"}));
 }
 
-void Test_phrasebuilder::endClassAndLengthening()
+void TestPhraseBuilder::endClassAndLengthening()
 {
     int vowelFinal = 0;
     QStringList lengthened;
@@ -235,7 +235,7 @@ void Test_phrasebuilder::endClassAndLengthening()
                                       "lámpa", "óra", "posta", "tábla"}));
 }
 
-void Test_phrasebuilder::nounParts_data()
+void TestPhraseBuilder::nounParts_data()
 {
     QTest::addColumn<QString>("noun");
     QTest::addColumn<int>("number");
@@ -292,7 +292,7 @@ void Test_phrasebuilder::nounParts_data()
     row("villamos", 2, 30, "villamosok mögül");
 }
 
-void Test_phrasebuilder::nounParts()
+void TestPhraseBuilder::nounParts()
 {
     QFETCH(QString, noun);
     QFETCH(int, number);
@@ -301,7 +301,7 @@ void Test_phrasebuilder::nounParts()
     QCOMPARE(nounPart(built(noun, number, relation)), part);
 }
 
-void Test_phrasebuilder::pronounParts_data()
+void TestPhraseBuilder::pronounParts_data()
 {
     QTest::addColumn<int>("relation");
     QTest::addColumn<int>("number");
@@ -351,7 +351,7 @@ void Test_phrasebuilder::pronounParts_data()
     }
 }
 
-void Test_phrasebuilder::pronounParts()
+void TestPhraseBuilder::pronounParts()
 {
     QFETCH(int, relation);
     QFETCH(int, number);
@@ -362,7 +362,7 @@ void Test_phrasebuilder::pronounParts()
     QCOMPARE(p.pronounBase + p.pronounSuffix, part);
 }
 
-void Test_phrasebuilder::pronounDraw_data()
+void TestPhraseBuilder::pronounDraw_data()
 {
     QTest::addColumn<double>("r");
     QTest::addColumn<int>("number");
@@ -375,7 +375,7 @@ void Test_phrasebuilder::pronounDraw_data()
     QTest::newRow("plural az still shows az") << 0.9 << 2 << "az";
 }
 
-void Test_phrasebuilder::pronounDraw()
+void TestPhraseBuilder::pronounDraw()
 {
     QFETCH(double, r);
     QFETCH(int, number);
@@ -389,7 +389,7 @@ void Test_phrasebuilder::pronounDraw()
     }
 }
 
-void Test_phrasebuilder::assembly_data()
+void TestPhraseBuilder::assembly_data()
 {
     QTest::addColumn<QString>("noun");
     QTest::addColumn<int>("number");
@@ -412,7 +412,7 @@ void Test_phrasebuilder::assembly_data()
     row("tanterem", 2, 0, ez, {"ezek", "ben", "a", "tanterm", "ek", "ben"});
 }
 
-void Test_phrasebuilder::assembly()
+void TestPhraseBuilder::assembly()
 {
     QFETCH(QString, noun);
     QFETCH(int, number);
@@ -427,7 +427,7 @@ void Test_phrasebuilder::assembly()
              pieces[0] + pieces[1] + " " + pieces[2] + " " + pieces[3] + pieces[4] + pieces[5]);
 }
 
-void Test_phrasebuilder::completeAnswers_data()
+void TestPhraseBuilder::completeAnswers_data()
 {
     QTest::addColumn<QString>("noun");
     QTest::addColumn<int>("number");
@@ -490,7 +490,7 @@ void Test_phrasebuilder::completeAnswers_data()
     row("szekrény", 2, 15, ez, "ezek mögött a szekrények mögött");
 }
 
-void Test_phrasebuilder::completeAnswers()
+void TestPhraseBuilder::completeAnswers()
 {
     QFETCH(QString, noun);
     QFETCH(int, number);
@@ -500,7 +500,7 @@ void Test_phrasebuilder::completeAnswers()
     QCOMPARE(built(noun, number, relation, r).answer(), answer);
 }
 
-void Test_phrasebuilder::everyItem()
+void TestPhraseBuilder::everyItem()
 {
     for (int i = 0; i < nounCount; ++i) {
         const QString dictionary = nounAt(i);
@@ -554,7 +554,7 @@ void Test_phrasebuilder::everyItem()
     }
 }
 
-void Test_phrasebuilder::withoutLastLetter_data()
+void TestPhraseBuilder::withoutLastLetter_data()
 {
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("cut");
@@ -568,12 +568,12 @@ void Test_phrasebuilder::withoutLastLetter_data()
     // clang-format on
 }
 
-void Test_phrasebuilder::withoutLastLetter()
+void TestPhraseBuilder::withoutLastLetter()
 {
     QFETCH(QString, word);
     QFETCH(QString, cut);
     QCOMPARE(talven::withoutLastLetter(word), cut);
 }
 
-QTEST_GUILESS_MAIN(Test_phrasebuilder)
+QTEST_GUILESS_MAIN(TestPhraseBuilder)
 #include "test_phrasebuilder.moc"

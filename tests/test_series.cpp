@@ -98,7 +98,7 @@ QString message(const QString &icon, const QString &text, const TextCatalogue &t
 
 }  // namespace
 
-class Test_series : public QObject {
+class TestSeries : public QObject {
     Q_OBJECT
 private slots:
     // answer helpers
@@ -149,7 +149,7 @@ private slots:
     void secondSeriesStartsClean();
 };
 
-void Test_series::collapseBlanks_data()
+void TestSeries::collapseBlanks_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
@@ -165,14 +165,14 @@ void Test_series::collapseBlanks_data()
     // clang-format on
 }
 
-void Test_series::collapseBlanks()
+void TestSeries::collapseBlanks()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(talven::collapseBlanks(text), expected);
 }
 
-void Test_series::trimBlanks_data()
+void TestSeries::trimBlanks_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
@@ -185,14 +185,14 @@ void Test_series::trimBlanks_data()
     // clang-format on
 }
 
-void Test_series::trimBlanks()
+void TestSeries::trimBlanks()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(talven::trimBlanks(text), expected);
 }
 
-void Test_series::replaceByBlank_data()
+void TestSeries::replaceByBlank_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("search");
@@ -207,7 +207,7 @@ void Test_series::replaceByBlank_data()
     // clang-format on
 }
 
-void Test_series::replaceByBlank()
+void TestSeries::replaceByBlank()
 {
     QFETCH(QString, text);
     QFETCH(QString, search);
@@ -215,7 +215,7 @@ void Test_series::replaceByBlank()
     QCOMPARE(talven::replaceByBlank(text, search), expected);
 }
 
-void Test_series::longPasteIsNormalised()
+void TestSeries::longPasteIsNormalised()
 {
     // About a megabyte of words with runs of 1 to 7 blanks, at both ends too.
     QString text;
@@ -232,7 +232,7 @@ void Test_series::longPasteIsNormalised()
     QCOMPARE(talven::replaceByBlank(text, QStringLiteral("  ")), expected);
 }
 
-void Test_series::substituteKey_data()
+void TestSeries::substituteKey_data()
 {
     QTest::addColumn<QChar>("typed");
     QTest::addColumn<QChar>("expected");
@@ -275,14 +275,14 @@ void Test_series::substituteKey_data()
     }
 }
 
-void Test_series::substituteKey()
+void TestSeries::substituteKey()
 {
     QFETCH(QChar, typed);
     QFETCH(QChar, expected);
     QCOMPARE(talven::substituteKey(typed), expected);
 }
 
-void Test_series::scoreTexts_data()
+void TestSeries::scoreTexts_data()
 {
     QTest::addColumn<int>("correct");
     QTest::addColumn<int>("itemNo");
@@ -305,7 +305,7 @@ void Test_series::scoreTexts_data()
     // clang-format on
 }
 
-void Test_series::scoreTexts()
+void TestSeries::scoreTexts()
 {
     QFETCH(int, correct);
     QFETCH(int, itemNo);
@@ -315,7 +315,7 @@ void Test_series::scoreTexts()
     QCOMPARE(talven::scorePercent(100.0 * correct / itemNo), percent);
 }
 
-void Test_series::startShowsFirstItemInOrder()
+void TestSeries::startShowsFirstItemInOrder()
 {
     Drill d;
     QCOMPARE(d.q().chosenSet, 6);  // nothing chosen yet: every relation
@@ -350,7 +350,7 @@ void Test_series::startShowsFirstItemInOrder()
     QCOMPARE(d.view.focus, QStringLiteral("Text1"));
 }
 
-void Test_series::pluralItemShowsPluralNoun()
+void TestSeries::pluralItemShowsPluralNoun()
 {
     Drill d;
     d.script(9, 65, true, az);
@@ -365,7 +365,7 @@ void Test_series::pluralItemShowsPluralNoun()
     QCOMPARE(d.q().expectedAnswer, QStringLiteral("azok alatt az asztalok alatt"));
 }
 
-void Test_series::relationSetInForce_data()
+void TestSeries::relationSetInForce_data()
 {
     QTest::addColumn<int>("listIndex");
     QTest::addColumn<double>("r");
@@ -386,7 +386,7 @@ void Test_series::relationSetInForce_data()
     QTest::newRow("no selection keeps set 6") << -1 << top << 30;
 }
 
-void Test_series::relationSetInForce()
+void TestSeries::relationSetInForce()
 {
     QFETCH(int, listIndex);
     QFETCH(double, r);
@@ -399,7 +399,7 @@ void Test_series::relationSetInForce()
     QCOMPARE(d.view.picture, relation);
 }
 
-void Test_series::nounRange_data()
+void TestSeries::nounRange_data()
 {
     QTest::addColumn<int>("relation");
     QTest::addColumn<double>("r");
@@ -417,7 +417,7 @@ void Test_series::nounRange_data()
     QTest::newRow("at, highest") << 2 << top << 89 << "villamos";
 }
 
-void Test_series::nounRange()
+void TestSeries::nounRange()
 {
     QFETCH(int, relation);
     QFETCH(double, r);
@@ -431,7 +431,7 @@ void Test_series::nounRange()
     QCOMPARE(d.view.noun, noun);
 }
 
-void Test_series::numberDraw_data()
+void TestSeries::numberDraw_data()
 {
     QTest::addColumn<int>("relation");
     QTest::addColumn<int>("nounIndex");
@@ -457,7 +457,7 @@ void Test_series::numberDraw_data()
     // clang-format on
 }
 
-void Test_series::numberDraw()
+void TestSeries::numberDraw()
 {
     QFETCH(int, relation);
     QFETCH(int, nounIndex);
@@ -477,7 +477,7 @@ void Test_series::numberDraw()
     QCOMPARE(d.q().expectedAnswer, answer);
 }
 
-void Test_series::drawsStayInRangeWithSystemRandom()
+void TestSeries::drawsStayInRangeWithSystemRandom()
 {
     // Real draws over four series: set 2 gives postpositions of "where"
     // only; set 1 never puts a room on a surface or a surface in a container.
@@ -508,7 +508,7 @@ void Test_series::drawsStayInRangeWithSystemRandom()
     }
 }
 
-void Test_series::pluralItemLeavesNothingBehind()
+void TestSeries::pluralItemLeavesNothingBehind()
 {
     // pohár takes the linking vowel a in the plural ("as"); the items after
     // it must not inherit that class or its plural ending.
@@ -528,7 +528,7 @@ void Test_series::pluralItemLeavesNothingBehind()
     QCOMPARE(d.q().expectedAnswer, QStringLiteral("ebben a szobában"));
 }
 
-void Test_series::setListClicks()
+void TestSeries::setListClicks()
 {
     Drill d;
     d.series.relationSetClicked(1);
@@ -548,7 +548,7 @@ void Test_series::setListClicks()
     QCOMPARE(d.q().itemNo, 1);
 }
 
-void Test_series::marksOfOneItem_data()
+void TestSeries::marksOfOneItem_data()
 {
     // '!' a wrong try, '*' a look at the solution, before the right answer
     QTest::addColumn<QString>("steps");
@@ -560,7 +560,7 @@ void Test_series::marksOfOneItem_data()
     QTest::newRow("wrong, solution, wrong") << "!*!";
 }
 
-void Test_series::marksOfOneItem()
+void TestSeries::marksOfOneItem()
 {
     QFETCH(QString, steps);
     Drill d;
@@ -584,7 +584,7 @@ void Test_series::marksOfOneItem()
     QCOMPARE(d.view.questionNumber, QStringLiteral("2"));
 }
 
-void Test_series::logAndScoreOverThreeItems()
+void TestSeries::logAndScoreOverThreeItems()
 {
     Drill d;
     d.script(0, 8, false, ez);
@@ -610,7 +610,7 @@ void Test_series::logAndScoreOverThreeItems()
     QCOMPARE(d.q().correct, 1);
 }
 
-void Test_series::wrongAnswerBeepsThenMarks()
+void TestSeries::wrongAnswerBeepsThenMarks()
 {
     Drill d;
     d.script(0, 8, false, ez);
@@ -628,7 +628,7 @@ void Test_series::wrongAnswerBeepsThenMarks()
     QCOMPARE(d.view.answer, QStringLiteral("abban a szobában"));
 }
 
-void Test_series::answerComparison_data()
+void TestSeries::answerComparison_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("right");
@@ -644,7 +644,7 @@ void Test_series::answerComparison_data()
     QTest::newRow("only blanks") << "    " << false;
 }
 
-void Test_series::answerComparison()
+void TestSeries::answerComparison()
 {
     QFETCH(QString, typed);
     QFETCH(bool, right);
@@ -658,7 +658,7 @@ void Test_series::answerComparison()
     QCOMPARE(d.notifier.messageCount, right ? 0 : 1);
 }
 
-void Test_series::blanksShortenedInTheBox()
+void TestSeries::blanksShortenedInTheBox()
 {
     Drill d;
     d.script(0, 8, false, ez);
@@ -674,7 +674,7 @@ void Test_series::blanksShortenedInTheBox()
                                  "setAnswerText:"}));
 }
 
-void Test_series::longPastedAnswer()
+void TestSeries::longPastedAnswer()
 {
     Drill d;
     d.script(0, 8, false, ez);
@@ -702,7 +702,7 @@ void Test_series::longPastedAnswer()
     QCOMPARE(d.q().itemNo, 3);
 }
 
-void Test_series::scoreRounding_data()
+void TestSeries::scoreRounding_data()
 {
     QTest::addColumn<int>("firstTries");
     QTest::addColumn<QString>("percent");
@@ -712,7 +712,7 @@ void Test_series::scoreRounding_data()
     QTest::newRow("7 of 8") << 7 << "88%";
 }
 
-void Test_series::scoreRounding()
+void TestSeries::scoreRounding()
 {
     QFETCH(int, firstTries);
     QFETCH(QString, percent);
@@ -728,7 +728,7 @@ void Test_series::scoreRounding()
     QCOMPARE(d.view.scorePercent, percent);
 }
 
-void Test_series::solutionWhileIdle()
+void TestSeries::solutionWhileIdle()
 {
     Drill d;
     d.series.showSolution();
@@ -746,7 +746,7 @@ void Test_series::solutionWhileIdle()
     QCOMPARE(d.q().marks, QString());
 }
 
-void Test_series::textsReadWhenShown()
+void TestSeries::textsReadWhenShown()
 {
     Drill d;
     d.script(0, 8, false, ez);
@@ -759,7 +759,7 @@ void Test_series::textsReadWhenShown()
                      hungarianTexts));
 }
 
-void Test_series::nextWhileIdleDoesNothing()
+void TestSeries::nextWhileIdleDoesNothing()
 {
     Drill d;
     d.view.answer = QStringLiteral("  ebben  a szobában");
@@ -770,7 +770,7 @@ void Test_series::nextWhileIdleDoesNothing()
     QCOMPARE(d.view.answer, QStringLiteral("  ebben  a szobában"));
 }
 
-void Test_series::startWhileRunningDoesNothing()
+void TestSeries::startWhileRunningDoesNothing()
 {
     Drill d;
     d.series.start();
@@ -783,7 +783,7 @@ void Test_series::startWhileRunningDoesNothing()
     QCOMPARE(d.random.taken, 4);
 }
 
-void Test_series::unloadEndsTheSeries()
+void TestSeries::unloadEndsTheSeries()
 {
     Drill d;
     d.series.start();
@@ -794,7 +794,7 @@ void Test_series::unloadEndsTheSeries()
     QCOMPARE(d.view.events.size(), mark);
 }
 
-void Test_series::fullSeriesEnds()
+void TestSeries::fullSeriesEnds()
 {
     Drill d;
     QStringList stateAtEndBox;
@@ -848,7 +848,7 @@ void Test_series::fullSeriesEnds()
     QCOMPARE(d.random.taken, 4 * 25);
 }
 
-void Test_series::secondSeriesStartsClean()
+void TestSeries::secondSeriesStartsClean()
 {
     Drill d;
     d.playSeries();
@@ -869,5 +869,5 @@ void Test_series::secondSeriesStartsClean()
     QCOMPARE(d.view.scoreCount + u' ' + d.view.scorePercent, QStringLiteral("0/1 0%"));
 }
 
-QTEST_GUILESS_MAIN(Test_series)
+QTEST_GUILESS_MAIN(TestSeries)
 #include "test_series.moc"

@@ -50,7 +50,7 @@ int itemsToAnswer()
 
 }  // namespace
 
-class CompleteSeries : public QObject {
+class TestCompleteSeries : public QObject {
     Q_OBJECT
 
 private slots:
@@ -118,5 +118,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CompleteSeries)
+QTEST_MAIN(TestCompleteSeries)
 #include "complete_series.moc"
