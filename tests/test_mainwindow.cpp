@@ -10,7 +10,9 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScrollBar>
+#include <QSvgRenderer>
 #include <QTextEdit>
 #include <QWindow>
 
@@ -19,6 +21,7 @@
 #include <memory>
 
 #include "catalogues.h"
+#include "content/relations.h"
 #include "windowfixture.h"
 
 using namespace talven;
@@ -95,6 +98,31 @@ QStringList entriesOf(const QComboBox *list)
     for (int i = 0; i < list->count(); ++i)
         entries << list->itemText(i);
     return entries;
+}
+
+// A relation's picture drawn straight from its vector file in the source
+// tree, at the size and scale of the picture box.
+QImage renderedRelation(int relation, const QLabel *box)
+{
+    const QString file =
+        QStringLiteral(TALVEN_ART_DIR "/relation%1.svg").arg(relation, 2, 10, QLatin1Char('0'));
+    QSvgRenderer renderer(file);
+    if (!renderer.isValid())
+        return {};
+    const qreal scale = box->devicePixelRatioF();
+    QImage image((QSizeF(box->size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter);
+    painter.end();
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
+QImage shownPicture(const QLabel *box)
+{
+    return box->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QString accessibleName(QWidget *widget)
@@ -704,6 +732,38 @@ private slots:
         QVERIFY(f->label("Image1")->pixmap().isNull());
         QCOMPARE(accessibleName(f->label("Image1")), QString());
         QVERIFY(!f->state().running);
+    }
+
+    // The picture box shows the picture of the relation being asked, for the
+    // first item of a series and for the one after it; the pixmap is
+    // compared with a rendering of that relation's own file.
+    void pictureIsTheCurrentRelations_data()
+    {
+        QTest::addColumn<int>("relation");
+        for (int relation = 0; relation < relationCount; ++relation)
+            QTest::addRow("relation %d", relation) << relation;
+    }
+    void pictureIsTheCurrentRelations()
+    {
+        QFETCH(int, relation);
+        const int next = (relation + 1) % relationCount;
+        for (const int r : {relation, next}) {
+            const IndexRange nouns = *admittedNouns(r);
+            f->script({r, false, nouns.first, nouns.first, nouns.second, true});
+        }
+        QLabel *picture = f->label("Image1");
+
+        f->button("Start")->click();
+        QCOMPARE(f->state().item.relation, relation);
+        const QImage expected = renderedRelation(relation, picture);
+        QVERIFY(!expected.isNull());
+        QCOMPARE(shownPicture(picture), expected);
+
+        f->box("Text1")->setText(f->state().expectedAnswer);
+        f->button("Nex")->click();
+        QCOMPARE(f->state().itemNo, 2);
+        QCOMPARE(f->state().item.relation, next);
+        QCOMPARE(shownPicture(picture), renderedRelation(next, picture));
     }
 
     void wrongAnswersAndTheSolutionThroughTheButtons()

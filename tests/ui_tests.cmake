@@ -1,5 +1,8 @@
 talven_test(test_pictures SOURCES test_pictures.cpp LIBS talven_pictures)
-talven_test(test_mainwindow SOURCES test_mainwindow.cpp catalogues.h recording.h scriptedrandom.h windowfixture.h LIBS talven_ui)
+talven_test(test_mainwindow SOURCES test_mainwindow.cpp catalogues.h recording.h scriptedrandom.h
+            windowfixture.h LIBS talven_ui)
+# The picture test draws the relation pictures from their files in the source tree.
+target_compile_definitions(test_mainwindow PRIVATE TALVEN_ART_DIR="${PROJECT_SOURCE_DIR}/src/ui/art")
 
 # The main window on a real X display under Xvfb with a window manager.
 add_executable(xvfb_grab xvfb/grab.cpp)
