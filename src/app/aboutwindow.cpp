@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -132,8 +133,10 @@ void AboutWindow::buildControls()
     panelPalette.setColor(QPalette::Window, palette().color(QPalette::Button));
     panel->setPalette(panelPalette);
 
+    QHash<QByteArray, QLabel *> labels;
     for (const LabelLayout &row : labelLayouts) {
         auto *label = new QLabel(QString::fromUtf8(row.text), panel);
+        labels.insert(QByteArray(row.name), label);
         label->setObjectName(QString::fromLatin1(row.name));
         label->setGeometry(row.geometry);
         label->setFont(uiFont(row.face, row.pointSize, row.bold, row.italic));
@@ -141,9 +144,9 @@ void AboutWindow::buildControls()
         label->setWordWrap(row.wrap);
         label->setAccessibleName(label->text());
     }
-    subtitle_ = panel->findChild<QLabel *>(QStringLiteral("Label5"));
-    title_ = panel->findChild<QLabel *>(QStringLiteral("Label2"));
-    moreInfo_ = panel->findChild<QLabel *>(QStringLiteral("Label6"));
+    subtitle_ = labels.value("Label5");
+    title_ = labels.value("Label2");
+    moreInfo_ = labels.value("Label6");
 
     notebook_ = new QLabel(panel);
     notebook_->setObjectName(QStringLiteral("Image2"));
