@@ -25,7 +25,7 @@ public:
                 QWidget *parent = nullptr);
 
     Mode mode() const { return mode_; }
-    // The logo frame Image1 shows: 1, 2 or 3.
+    // The logo frame shown: 1, 2 or 3.
     int logoFrame() const { return logoFrame_; }
 
 public slots:
@@ -58,14 +58,14 @@ private:
     QString aboutCaption_;
     QString aboutMessage_;
 
-    QLabel *logo_ = nullptr;         // Image1
-    QLabel *notebook_ = nullptr;     // Image2
-    QLabel *subtitle_ = nullptr;     // Label5
-    QLabel *title_ = nullptr;        // Label2
-    QLabel *moreInfo_ = nullptr;     // Label6
-    QPushButton *ok_ = nullptr;      // Command1
-    QTimer *splashTimer_ = nullptr;  // Timer1
-    QTimer *logoTimer_ = nullptr;    // Timer2
+    QLabel *logo_ = nullptr;
+    QLabel *notebook_ = nullptr;
+    QLabel *subtitle_ = nullptr;
+    QLabel *title_ = nullptr;
+    QLabel *moreInfo_ = nullptr;
+    QPushButton *ok_ = nullptr;
+    QTimer *splashTimer_ = nullptr;
+    QTimer *logoTimer_ = nullptr;
     int logoFrame_ = 0;
     bool unloaded_ = false;
 };

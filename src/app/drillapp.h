@@ -28,7 +28,7 @@ public:
 
     // Opens the small window in splash mode.
     void start();
-    // mnuAbout: shows the About window, creating it when it is not open.
+    // The About item: shows the About window, creating it when it is not open.
     void openAbout();
 
     bool splashDone() const { return splashDone_; }
