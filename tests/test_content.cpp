@@ -5,41 +5,25 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <vector>
 
 #include "content/randomsource.h"
 #include "content/relations.h"
 #include "content/vocabulary.h"
+#include "scriptedrandom.h"
 
 using namespace talven;
 
 namespace {
-
-// Hands out the given r values in turn, then the last one again and again.
-class ScriptedRandom : public RandomSource {
-public:
-    explicit ScriptedRandom(std::vector<double> values) : values_(std::move(values)) {}
-    double next() override
-    {
-        const double r = values_[std::min(at_, values_.size() - 1)];
-        ++at_;
-        return r;
-    }
-
-private:
-    std::vector<double> values_;
-    std::size_t at_ = 0;
-};
 
 // The largest double below 1: the top of what a generator of 0 <= r < 1 gives.
 const double topR = std::nextafter(1.0, 0.0);
 
 }  // namespace
 
-class Test_content : public QObject {
+class TestContent : public QObject {
     Q_OBJECT
 private slots:
-    void kindAndDirection();
+    void kinds();
     void meanings_data();
     void meanings();
     void outsideTheTable();
@@ -59,25 +43,21 @@ private slots:
     void wholeVocabulary();
 };
 
-void Test_content::kindAndDirection()
+void TestContent::kinds()
 {
-    // Three cases per direction, then seven, eight and seven postpositions.
+    // Nine case suffixes, then the postpositions; nothing outside the table.
     for (int relation = 0; relation < relationCount; ++relation) {
         const RelationInfo *info = relationInfo(relation);
         QVERIFY(info);
-        const Direction expected = relation < 9 ? (relation < 3   ? Direction::Where
-                                                   : relation < 6 ? Direction::ToWhere
-                                                                  : Direction::FromWhere)
-                                                : (relation <= 15   ? Direction::Where
-                                                   : relation <= 23 ? Direction::ToWhere
-                                                                    : Direction::FromWhere);
-        QCOMPARE(info->direction, expected);
-        QCOMPARE(info->kind,
-                 relation < firstPostposition ? RelationKind::Suffix : RelationKind::Postposition);
+        const bool suffix = relation < 9;
+        QCOMPARE(info->kind, suffix ? RelationKind::Suffix : RelationKind::Postposition);
+        QCOMPARE(isCaseSuffix(relation), suffix);
     }
+    QVERIFY(!isCaseSuffix(-1));
+    QVERIFY(!isCaseSuffix(relationCount));
 }
 
-void Test_content::meanings_data()
+void TestContent::meanings_data()
 {
     QTest::addColumn<int>("relation");
     QTest::addColumn<QString>("meaning");
@@ -92,14 +72,14 @@ void Test_content::meanings_data()
     QTest::newRow("last") << 30 << "from behind";
 }
 
-void Test_content::meanings()
+void TestContent::meanings()
 {
     QFETCH(int, relation);
     QFETCH(QString, meaning);
     QCOMPARE(QString::fromUtf8(relationInfo(relation)->meaning), meaning);
 }
 
-void Test_content::outsideTheTable()
+void TestContent::outsideTheTable()
 {
     for (int relation : {-1, relationCount}) {
         QVERIFY(!relationInfo(relation));
@@ -108,7 +88,7 @@ void Test_content::outsideTheTable()
     }
 }
 
-void Test_content::admittedNounsFollowTheGroups()
+void TestContent::admittedNounsFollowTheGroups()
 {
     // In, into, out of: no surfaces; on, onto, off: no rooms or buildings;
     // the behind relations: no rooms; every other relation: all nouns.
@@ -126,7 +106,7 @@ void Test_content::admittedNounsFollowTheGroups()
     }
 }
 
-void Test_content::relationSets_data()
+void TestContent::relationSets_data()
 {
     QTest::addColumn<int>("set");
     QTest::addColumn<bool>("exists");
@@ -142,7 +122,7 @@ void Test_content::relationSets_data()
     QTest::newRow("above the list") << 7 << false << 0 << 0;
 }
 
-void Test_content::relationSets()
+void TestContent::relationSets()
 {
     QFETCH(int, set);
     QFETCH(bool, exists);
@@ -154,7 +134,7 @@ void Test_content::relationSets()
         QCOMPARE(*range, IndexRange(lowest, highest));
 }
 
-void Test_content::forcedPlural()
+void TestContent::forcedPlural()
 {
     QSet<int> forced;
     for (int relation = 0; relation < relationCount; ++relation) {
@@ -164,7 +144,7 @@ void Test_content::forcedPlural()
     QCOMPARE(forced, (QSet<int>{13, 21, 28}));
 }
 
-void Test_content::drawReachesBothEnds_data()
+void TestContent::drawReachesBothEnds_data()
 {
     QTest::addColumn<int>("lowest");
     QTest::addColumn<int>("highest");
@@ -181,16 +161,16 @@ void Test_content::drawReachesBothEnds_data()
     QTest::newRow("single value") << 5 << 5;
 }
 
-void Test_content::drawReachesBothEnds()
+void TestContent::drawReachesBothEnds()
 {
     QFETCH(int, lowest);
     QFETCH(int, highest);
 
-    ScriptedRandom bottom({0.0});
+    ScriptedRandom bottom(0.0);
     QCOMPARE(drawInRange(bottom, lowest, highest), lowest);
     // The largest r below 1 rounds up to highest + 1 in some ranges (41-89,
     // 9-15, 16-23, 24-30) unless the draw keeps it inside.
-    ScriptedRandom top({topR});
+    ScriptedRandom top(topR);
     QCOMPARE(drawInRange(top, lowest, highest), highest);
 
     // A fine even grid of r gives every value equally often, and nothing outside.
@@ -198,7 +178,7 @@ void Test_content::drawReachesBothEnds()
     const int perValue = 100;
     QVector<int> hits(count, 0);
     for (int i = 0; i < count * perValue; ++i) {
-        ScriptedRandom grid({double(i) / (count * perValue)});
+        ScriptedRandom grid(double(i) / (count * perValue));
         const int value = drawInRange(grid, lowest, highest);
         QVERIFY2(value >= lowest && value <= highest, qPrintable(QString::number(value)));
         ++hits[value - lowest];
@@ -207,7 +187,7 @@ void Test_content::drawReachesBothEnds()
         QVERIFY2(h >= perValue - 1 && h <= perValue + 1, qPrintable(QString::number(h)));
 }
 
-void Test_content::nounDrawStaysInTheRange_data()
+void TestContent::nounDrawStaysInTheRange_data()
 {
     QTest::addColumn<int>("relation");
     QTest::addColumn<double>("r");
@@ -222,17 +202,17 @@ void Test_content::nounDrawStaysInTheRange_data()
     QTest::newRow("from the direction of, rooms too") << 26 << 0.0 << 0;
 }
 
-void Test_content::nounDrawStaysInTheRange()
+void TestContent::nounDrawStaysInTheRange()
 {
     QFETCH(int, relation);
     QFETCH(double, r);
     QFETCH(int, noun);
     const IndexRange range = *admittedNouns(relation);
-    ScriptedRandom random({r});
+    ScriptedRandom random(r);
     QCOMPARE(drawInRange(random, range.first, range.second), noun);
 }
 
-void Test_content::systemSource()
+void TestContent::systemSource()
 {
     const std::unique_ptr<RandomSource> first = makeSystemRandomSource();
     const std::unique_ptr<RandomSource> second = makeSystemRandomSource();
@@ -256,7 +236,7 @@ void Test_content::systemSource()
     QCOMPARE(seen.size(), 6);
 }
 
-void Test_content::nounsByIndex_data()
+void TestContent::nounsByIndex_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("noun");
@@ -288,21 +268,19 @@ void Test_content::nounsByIndex_data()
     QTest::newRow("above the list") << nounCount << QString();
 }
 
-void Test_content::nounsByIndex()
+void TestContent::nounsByIndex()
 {
     QFETCH(int, index);
     QFETCH(QString, noun);
     QCOMPARE(nounAt(index), noun);
 }
 
-void Test_content::wholeVocabulary()
+void TestContent::wholeVocabulary()
 {
-    const QStringList list = szolista();
-    QCOMPARE(list.size(), nounCount);
-    QCOMPARE(QSet<QString>(list.begin(), list.end()).size(), nounCount);
+    QSet<QString> distinct;
     for (int i = 0; i < nounCount; ++i) {
-        const QString &noun = list.at(i);
-        QCOMPARE(noun, nounAt(i));
+        const QString noun = nounAt(i);
+        distinct.insert(noun);
         QVERIFY2(noun.size() >= 2, qPrintable(noun));
         QCOMPARE(noun, noun.toLower());
         // The Windows-1250 stand-ins õ and û must not leak in.
@@ -310,8 +288,8 @@ void Test_content::wholeVocabulary()
         for (QChar c : noun)
             QVERIFY2(c.isLetter(), qPrintable(noun));
     }
-    QCOMPARE(szolista(), list);
+    QCOMPARE(distinct.size(), nounCount);
 }
 
-QTEST_GUILESS_MAIN(Test_content)
+QTEST_GUILESS_MAIN(TestContent)
 #include "test_content.moc"

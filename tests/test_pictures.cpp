@@ -60,7 +60,7 @@ bool isMotion(int relation) { return (relation >= 3 && relation <= 8) || relatio
 
 }  // namespace
 
-class Test_pictures : public QObject {
+class TestPictures : public QObject {
     Q_OBJECT
 private slots:
     void vectorFilesLoad_data();
@@ -81,7 +81,7 @@ private slots:
     void windowIconSizes();
 };
 
-void Test_pictures::vectorFilesLoad_data()
+void TestPictures::vectorFilesLoad_data()
 {
     QTest::addColumn<QString>("resource");
     QTest::addColumn<QRectF>("viewBox");
@@ -95,7 +95,7 @@ void Test_pictures::vectorFilesLoad_data()
     QTest::newRow("notebook") << notebookResource() << square;
 }
 
-void Test_pictures::vectorFilesLoad()
+void TestPictures::vectorFilesLoad()
 {
     QFETCH(QString, resource);
     QFETCH(QRectF, viewBox);
@@ -105,14 +105,14 @@ void Test_pictures::vectorFilesLoad()
     QCOMPARE(renderer.viewBoxF(), viewBox);
 }
 
-void Test_pictures::relationColours_data()
+void TestPictures::relationColours_data()
 {
     QTest::addColumn<int>("relation");
     for (int r = 0; r < 31; ++r)
         QTest::addRow("relation %d%s", r, isMotion(r) ? ", with motion" : "") << r;
 }
 
-void Test_pictures::relationColours()
+void TestPictures::relationColours()
 {
     QFETCH(int, relation);
     const QImage image = relationPicture(relation, QSize(146, 100)).toImage();
@@ -124,7 +124,7 @@ void Test_pictures::relationColours()
     QCOMPARE(counts.red > 0, isMotion(relation));
 }
 
-void Test_pictures::inFrontOfAndBehind_data()
+void TestPictures::inFrontOfAndBehind_data()
 {
     QTest::addColumn<int>("relation");
     QTest::addColumn<bool>("ballInFront");
@@ -138,7 +138,7 @@ void Test_pictures::inFrontOfAndBehind_data()
 
 // Ball and bar share the centre of these pictures: whichever is drawn last,
 // nearer to the viewer, shows there.
-void Test_pictures::inFrontOfAndBehind()
+void TestPictures::inFrontOfAndBehind()
 {
     QFETCH(int, relation);
     QFETCH(bool, ballInFront);
@@ -151,7 +151,7 @@ void Test_pictures::inFrontOfAndBehind()
     QVERIFY(isGreen(image.pixel(73, 62)));
 }
 
-void Test_pictures::logoFramesDiffer()
+void TestPictures::logoFramesDiffer()
 {
     QImage frames[3];
     for (int f = 0; f < 3; ++f) {
@@ -163,7 +163,7 @@ void Test_pictures::logoFramesDiffer()
     QVERIFY(frames[0] != frames[2]);
 }
 
-void Test_pictures::lettering_data()
+void TestPictures::lettering_data()
 {
     QTest::addColumn<QImage>("image");
     QTest::addColumn<bool>("green");
@@ -173,7 +173,7 @@ void Test_pictures::lettering_data()
 }
 
 // The word mark fills the top and bottom quarter; the mosaic lies between.
-void Test_pictures::lettering()
+void TestPictures::lettering()
 {
     QFETCH(QImage, image);
     QFETCH(bool, green);
@@ -188,13 +188,13 @@ void Test_pictures::lettering()
     QVERIFY(mosaic.red > 0 && mosaic.green > 0 && mosaic.cyan > 0);
 }
 
-void Test_pictures::notebookHasRuledLines()
+void TestPictures::notebookHasRuledLines()
 {
     const Colours counts = countColours(notebookPicture(QSize(64, 64)).toImage());
     QVERIFY(counts.cyan > 50);
 }
 
-void Test_pictures::outOfRangeGivesNull_data()
+void TestPictures::outOfRangeGivesNull_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("index");
@@ -210,7 +210,7 @@ void Test_pictures::outOfRangeGivesNull_data()
     QTest::newRow("negative scale") << "notebook" << 0 << QSize(32, 32) << -2.0;
 }
 
-void Test_pictures::outOfRangeGivesNull()
+void TestPictures::outOfRangeGivesNull()
 {
     QFETCH(QString, kind);
     QFETCH(int, index);
@@ -219,7 +219,7 @@ void Test_pictures::outOfRangeGivesNull()
     QVERIFY(picture(kind, index, size, dpr).isNull());
 }
 
-void Test_pictures::devicePixelRatio_data()
+void TestPictures::devicePixelRatio_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("index");
@@ -233,7 +233,7 @@ void Test_pictures::devicePixelRatio_data()
     QTest::newRow("notebook at 2") << "notebook" << 0 << QSize(24, 24) << 2.0 << QSize(48, 48);
 }
 
-void Test_pictures::devicePixelRatio()
+void TestPictures::devicePixelRatio()
 {
     QFETCH(QString, kind);
     QFETCH(int, index);
@@ -249,7 +249,7 @@ void Test_pictures::devicePixelRatio()
 
 // At scale 2 the picture is drawn with twice the detail, exactly as if it
 // had been asked for at twice the size, not blown up from the small one.
-void Test_pictures::highDensityIsRenderedNotScaled()
+void TestPictures::highDensityIsRenderedNotScaled()
 {
     QImage dense = relationPicture(21, QSize(73, 50), 2.0).toImage();
     dense.setDevicePixelRatio(1.0);
@@ -259,7 +259,7 @@ void Test_pictures::highDensityIsRenderedNotScaled()
     QVERIFY(dense != blownUp);
 }
 
-void Test_pictures::windowIconSizes()
+void TestPictures::windowIconSizes()
 {
     const QIcon icon = windowIcon();
     QVERIFY(!icon.isNull());
@@ -279,5 +279,5 @@ void Test_pictures::windowIconSizes()
     QCOMPARE(large.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), direct);
 }
 
-QTEST_MAIN(Test_pictures)
+QTEST_MAIN(TestPictures)
 #include "test_pictures.moc"

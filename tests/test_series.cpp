@@ -1,9 +1,11 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "catalogues.h"
 #include "content/relations.h"
 #include "lang/catalogue.h"
 #include "recording.h"
+#include "scriptedrandom.h"
 #include "series/answer.h"
 #include "series/series.h"
 
@@ -11,22 +13,17 @@ using namespace talven;
 
 namespace {
 
-const QString title =
-    QStringLiteral("Grammar exercises: adverbs of place with demonstrative pronouns");
-const QString wrongMsg =
-    QStringLiteral("It's wrong. Try again. Pay attention to the spelling too.");
-const QString solutionMsg = QStringLiteral("The correct solution is: ");
-const QString lockedMsg =
-    QStringLiteral("Sorry. You cannot change settings before completing the current exercise.");
-const QString endMsg = QStringLiteral(
-    "The exercise has been accomplished. To restart it, just click again on the \"Start\" "
-    "button. If you want to practice with another setting, first select the desired forms "
-    "from the \"Adverbials\" list, then click on the \"Start\" button.");
+// What the series must show, from the catalogue.
+const TextCatalogue englishTexts = catalogueIn(english);
+const QString wrongMsg = englishTexts[TextKey::wrongAnswerMsg];
+const QString solutionMsg = englishTexts[TextKey::solutionMsg];
+const QString lockedMsg = englishTexts[TextKey::settingsLockedMsg];
+const QString endMsg = englishTexts[TextKey::seriesEndMsg];
 
 enum Pronoun { ez, az };
 
 // One item as the learner meets it, and the phrase the drill must expect.
-struct Item {
+struct ItemCase {
     int relation;
     int nounIndex;
     bool plural;
@@ -36,7 +33,7 @@ struct Item {
 
 // Items from all four noun groups, suffixes and postpositions, both numbers
 // and both pronouns; every one is admitted by set 6.
-const Item items[] = {
+const ItemCase items[] = {
     {0, 8, false, ez, "ebben a szobában"},     {9, 65, true, az, "azok alatt az asztalok alatt"},
     {7, 74, false, ez, "erről a képről"},      {5, 36, true, ez, "ezekhez a tükrökhöz"},
     {2, 67, false, az, "annál az egyetemnél"}, {13, 68, true, ez, "ezek között a fák között"},
@@ -44,12 +41,6 @@ const Item items[] = {
     {1, 76, false, ez, "ezen a lépcsőn"},      {11, 74, false, ez, "e fölött a kép fölött"},
 };
 constexpr int itemCount = int(sizeof items / sizeof items[0]);
-
-// The r that makes drawInRange give `value` in `range`.
-double rFor(int value, IndexRange range)
-{
-    return (value - range.first + 0.5) / (range.second - range.first + 1);
-}
 
 // A window, its message boxes and the series behind them, with English texts.
 struct Drill {
@@ -59,11 +50,7 @@ struct Drill {
     TextCatalogue catalogue;
     Series series{view, notifier, catalogue, random};
 
-    Drill()
-    {
-        catalogue.texts(english);
-        series.windowLoaded();
-    }
+    Drill() { catalogue.loadLanguage(english); }
 
     // Queues the four draws of the next item: relation, number, noun, pronoun.
     void script(int relation, int nounIndex, bool plural, Pronoun pronoun)
@@ -73,7 +60,7 @@ struct Drill {
         random.push(rFor(nounIndex, *admittedNouns(relation)));
         random.push(pronoun == ez ? 0.0 : 0.6);
     }
-    void script(const Item &item)
+    void script(const ItemCase &item)
     {
         script(item.relation, item.nounIndex, item.plural, item.pronoun);
     }
@@ -81,7 +68,7 @@ struct Drill {
     void type(const QString &text)
     {
         view.answer = text;
-        series.Nex_Click();
+        series.checkAnswer();
     }
 
     // Plays a whole series, each item right at the first try, items taken in
@@ -90,9 +77,9 @@ struct Drill {
     {
         QString expectedLog;
         script(items[0]);
-        series.Start_Click();
+        series.start();
         for (int i = 0; i < itemsPerSeries; ++i) {
-            const Item &current = items[i % itemCount];
+            const ItemCase &current = items[i % itemCount];
             if (i + 1 < itemsPerSeries)
                 script(items[(i + 1) % itemCount]);
             type(QString::fromUtf8(current.answer));
@@ -101,17 +88,17 @@ struct Drill {
         return expectedLog;
     }
 
-    const QuestionState &q() const { return series.state(); }
+    const SeriesState &q() const { return series.state(); }
 };
 
-QString message(const QString &icon, const QString &text)
+QString message(const QString &icon, const QString &text, const TextCatalogue &texts = englishTexts)
 {
-    return QStringLiteral("message:") + icon + u':' + title + u':' + text;
+    return QStringLiteral("message:") + icon + u':' + texts[TextKey::titleText] + u':' + text;
 }
 
 }  // namespace
 
-class Test_series : public QObject {
+class TestSeries : public QObject {
     Q_OBJECT
 private slots:
     // answer helpers
@@ -162,7 +149,7 @@ private slots:
     void secondSeriesStartsClean();
 };
 
-void Test_series::collapseBlanks_data()
+void TestSeries::collapseBlanks_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
@@ -178,14 +165,14 @@ void Test_series::collapseBlanks_data()
     // clang-format on
 }
 
-void Test_series::collapseBlanks()
+void TestSeries::collapseBlanks()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(talven::collapseBlanks(text), expected);
 }
 
-void Test_series::trimBlanks_data()
+void TestSeries::trimBlanks_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
@@ -198,14 +185,14 @@ void Test_series::trimBlanks_data()
     // clang-format on
 }
 
-void Test_series::trimBlanks()
+void TestSeries::trimBlanks()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(talven::trimBlanks(text), expected);
 }
 
-void Test_series::replaceByBlank_data()
+void TestSeries::replaceByBlank_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("search");
@@ -220,7 +207,7 @@ void Test_series::replaceByBlank_data()
     // clang-format on
 }
 
-void Test_series::replaceByBlank()
+void TestSeries::replaceByBlank()
 {
     QFETCH(QString, text);
     QFETCH(QString, search);
@@ -228,7 +215,7 @@ void Test_series::replaceByBlank()
     QCOMPARE(talven::replaceByBlank(text, search), expected);
 }
 
-void Test_series::longPasteIsNormalised()
+void TestSeries::longPasteIsNormalised()
 {
     // About a megabyte of words with runs of 1 to 7 blanks, at both ends too.
     QString text;
@@ -245,7 +232,7 @@ void Test_series::longPasteIsNormalised()
     QCOMPARE(talven::replaceByBlank(text, QStringLiteral("  ")), expected);
 }
 
-void Test_series::substituteKey_data()
+void TestSeries::substituteKey_data()
 {
     QTest::addColumn<QChar>("typed");
     QTest::addColumn<QChar>("expected");
@@ -288,14 +275,14 @@ void Test_series::substituteKey_data()
     }
 }
 
-void Test_series::substituteKey()
+void TestSeries::substituteKey()
 {
     QFETCH(QChar, typed);
     QFETCH(QChar, expected);
     QCOMPARE(talven::substituteKey(typed), expected);
 }
 
-void Test_series::scoreTexts_data()
+void TestSeries::scoreTexts_data()
 {
     QTest::addColumn<int>("correct");
     QTest::addColumn<int>("itemNo");
@@ -318,7 +305,7 @@ void Test_series::scoreTexts_data()
     // clang-format on
 }
 
-void Test_series::scoreTexts()
+void TestSeries::scoreTexts()
 {
     QFETCH(int, correct);
     QFETCH(int, itemNo);
@@ -328,12 +315,12 @@ void Test_series::scoreTexts()
     QCOMPARE(talven::scorePercent(100.0 * correct / itemNo), percent);
 }
 
-void Test_series::startShowsFirstItemInOrder()
+void TestSeries::startShowsFirstItemInOrder()
 {
     Drill d;
     QCOMPARE(d.q().chosenSet, 6);  // nothing chosen yet: every relation
     d.script(0, 8, false, ez);
-    d.series.Start_Click();
+    d.series.start();
     const QStringList expected = {
         "setRelationSetListEnabled:false",
         "setNextEnabled:true",
@@ -353,9 +340,8 @@ void Test_series::startShowsFirstItemInOrder()
     QCOMPARE(d.view.events, expected);
     QCOMPARE(d.q().expectedAnswer, QStringLiteral("ebben a szobában"));
     QCOMPARE(d.q().itemNo, 1);
-    QCOMPARE(d.q().running, 1);
+    QVERIFY(d.q().running);
     QCOMPARE(d.q().correct, 0);
-    QCOMPARE(d.q().nounList.size(), 90);
     QCOMPARE(d.random.taken, 4);
     QVERIFY(!d.view.startEnabled);
     QVERIFY(!d.view.listEnabled);
@@ -364,22 +350,22 @@ void Test_series::startShowsFirstItemInOrder()
     QCOMPARE(d.view.focus, QStringLiteral("Text1"));
 }
 
-void Test_series::pluralItemShowsPluralNoun()
+void TestSeries::pluralItemShowsPluralNoun()
 {
     Drill d;
     d.script(9, 65, true, az);
-    d.series.Start_Click();
+    d.series.start();
     const QStringList item = d.view.events.mid(5, 6);
     const QStringList expected = {
         "showQuestionNumber:1", "showRelationPicture:9", "focusAnswer",
         "showNoun:asztal",      "showPronoun:az",        "showNoun:asztalok",
     };
     QCOMPARE(item, expected);
-    QCOMPARE(d.q().shownNoun, QStringLiteral("asztalok"));
+    QCOMPARE(d.view.noun, QStringLiteral("asztalok"));
     QCOMPARE(d.q().expectedAnswer, QStringLiteral("azok alatt az asztalok alatt"));
 }
 
-void Test_series::relationSetInForce_data()
+void TestSeries::relationSetInForce_data()
 {
     QTest::addColumn<int>("listIndex");
     QTest::addColumn<double>("r");
@@ -400,20 +386,20 @@ void Test_series::relationSetInForce_data()
     QTest::newRow("no selection keeps set 6") << -1 << top << 30;
 }
 
-void Test_series::relationSetInForce()
+void TestSeries::relationSetInForce()
 {
     QFETCH(int, listIndex);
     QFETCH(double, r);
     QFETCH(int, relation);
     Drill d;
-    d.series.Combo1_Click(listIndex, true);
+    d.series.relationSetClicked(listIndex);
     d.random.push(r);
-    d.series.Start_Click();
-    QCOMPARE(d.q().relation, relation);
+    d.series.start();
+    QCOMPARE(d.q().item.relation, relation);
     QCOMPARE(d.view.picture, relation);
 }
 
-void Test_series::nounRange_data()
+void TestSeries::nounRange_data()
 {
     QTest::addColumn<int>("relation");
     QTest::addColumn<double>("r");
@@ -431,7 +417,7 @@ void Test_series::nounRange_data()
     QTest::newRow("at, highest") << 2 << top << 89 << "villamos";
 }
 
-void Test_series::nounRange()
+void TestSeries::nounRange()
 {
     QFETCH(int, relation);
     QFETCH(double, r);
@@ -439,13 +425,13 @@ void Test_series::nounRange()
     QFETCH(QString, noun);
     Drill d;
     d.random.push({rFor(relation, {0, 30}), 0.0, r, 0.0});
-    d.series.Start_Click();
-    QCOMPARE(d.q().relation, relation);
-    QCOMPARE(d.q().nounIndex, nounIndex);
+    d.series.start();
+    QCOMPARE(d.q().item.relation, relation);
+    QCOMPARE(d.q().item.nounIndex, nounIndex);
     QCOMPARE(d.view.noun, noun);
 }
 
-void Test_series::numberDraw_data()
+void TestSeries::numberDraw_data()
 {
     QTest::addColumn<int>("relation");
     QTest::addColumn<int>("nounIndex");
@@ -471,7 +457,7 @@ void Test_series::numberDraw_data()
     // clang-format on
 }
 
-void Test_series::numberDraw()
+void TestSeries::numberDraw()
 {
     QFETCH(int, relation);
     QFETCH(int, nounIndex);
@@ -482,15 +468,16 @@ void Test_series::numberDraw()
     QFETCH(QString, answer);
     Drill d;
     d.random.push({rFor(relation, {0, 30}), r, rFor(nounIndex, *admittedNouns(relation)), 0.0});
-    d.series.Start_Click();
-    QCOMPARE(int(d.q().roll), roll);
-    QCOMPARE(int(d.q().number), number);
+    d.series.start();
+    ScriptedRandom rollDraw(r);
+    QCOMPARE(drawInRange(rollDraw, 1, 6), roll);
+    QCOMPARE(d.q().item.number, number);
     QCOMPARE(d.view.noun, label);
     QCOMPARE(d.view.pronoun, QStringLiteral("ez"));
     QCOMPARE(d.q().expectedAnswer, answer);
 }
 
-void Test_series::drawsStayInRangeWithSystemRandom()
+void TestSeries::drawsStayInRangeWithSystemRandom()
 {
     // Real draws over four series: set 2 gives postpositions of "where"
     // only; set 1 never puts a room on a surface or a surface in a container.
@@ -498,71 +485,70 @@ void Test_series::drawsStayInRangeWithSystemRandom()
     RecordingView view;
     RecordingNotifier notifier(&view.events);
     TextCatalogue catalogue;
-    catalogue.texts(english);
+    catalogue.loadLanguage(english);
     Series series(view, notifier, catalogue, *system);
-    series.windowLoaded();
     for (const int listIndex : {1, 0, 1, 0}) {
-        series.Combo1_Click(listIndex, view.startEnabled);
-        series.Start_Click();
+        series.relationSetClicked(listIndex);
+        series.start();
         while (series.isRunning()) {
-            const QuestionState &q = series.state();
+            const Item &item = series.state().item;
             if (listIndex == 1) {
-                QVERIFY2(q.relation >= 9 && q.relation <= 15,
-                         qPrintable(QString::number(q.relation)));
+                QVERIFY2(item.relation >= 9 && item.relation <= 15,
+                         qPrintable(QString::number(item.relation)));
             } else {
-                QVERIFY(q.relation >= 0 && q.relation <= 8);
-                if (q.relation == 1 || q.relation == 4 || q.relation == 7)
-                    QVERIFY2(q.nounIndex >= 41, qPrintable(QString::number(q.nounIndex)));
-                if (q.relation == 0 || q.relation == 3 || q.relation == 6)
-                    QVERIFY2(q.nounIndex <= 64, qPrintable(QString::number(q.nounIndex)));
+                QVERIFY(item.relation >= 0 && item.relation <= 8);
+                if (item.relation == 1 || item.relation == 4 || item.relation == 7)
+                    QVERIFY2(item.nounIndex >= 41, qPrintable(QString::number(item.nounIndex)));
+                if (item.relation == 0 || item.relation == 3 || item.relation == 6)
+                    QVERIFY2(item.nounIndex <= 64, qPrintable(QString::number(item.nounIndex)));
             }
-            view.answer = q.expectedAnswer;
-            series.Nex_Click();
+            view.answer = series.state().expectedAnswer;
+            series.checkAnswer();
         }
     }
 }
 
-void Test_series::pluralItemLeavesNothingBehind()
+void TestSeries::pluralItemLeavesNothingBehind()
 {
     // pohár takes the linking vowel a in the plural ("as"); the items after
     // it must not inherit that class or its plural ending.
     Drill d;
     d.script(3, 30, true, az);
-    d.series.Start_Click();
-    QCOMPARE(d.q().pluralClass, QStringLiteral("as"));
+    d.series.start();
+    QCOMPARE(d.q().phrase.pluralClass, PluralClass::Lowering);
     QCOMPARE(d.q().expectedAnswer, QStringLiteral("azokba a poharakba"));
     d.script(9, 65, true, az);
     d.type(QStringLiteral("azokba a poharakba"));
     QCOMPARE(d.q().expectedAnswer, QStringLiteral("azok alatt az asztalok alatt"));
     d.script(0, 8, false, ez);
     d.type(QStringLiteral("azok alatt az asztalok alatt"));
-    QCOMPARE(d.q().pluralEnding, QString());
-    QCOMPARE(d.q().pluralClass, QString());
+    QCOMPARE(d.q().phrase.pluralEnding, QString());
+    QCOMPARE(d.q().phrase.pluralClass, PluralClass::Regular);
     QCOMPARE(d.view.noun, QStringLiteral("szoba"));
     QCOMPARE(d.q().expectedAnswer, QStringLiteral("ebben a szobában"));
 }
 
-void Test_series::setListClicks()
+void TestSeries::setListClicks()
 {
     Drill d;
-    d.series.Combo1_Click(1, true);
+    d.series.relationSetClicked(1);
     QCOMPARE(d.q().chosenSet, 2);
-    d.series.Combo1_Click(-1, true);
+    d.series.relationSetClicked(-1);
     QCOMPARE(d.q().chosenSet, 2);
-    d.series.Combo1_Click(6, true);
+    d.series.relationSetClicked(6);
     QCOMPARE(d.q().chosenSet, 2);
     QVERIFY(d.view.events.isEmpty());
 
-    d.series.Start_Click();
+    d.series.start();
     const qsizetype mark = d.view.events.size();
-    d.series.Combo1_Click(4, d.view.startEnabled);
+    d.series.relationSetClicked(4);
     QCOMPARE(d.view.events.mid(mark),
              QStringList({message("Exclamation", lockedMsg), "focusAnswer"}));
     QCOMPARE(d.q().chosenSet, 2);
     QCOMPARE(d.q().itemNo, 1);
 }
 
-void Test_series::marksOfOneItem_data()
+void TestSeries::marksOfOneItem_data()
 {
     // '!' a wrong try, '*' a look at the solution, before the right answer
     QTest::addColumn<QString>("steps");
@@ -574,17 +560,17 @@ void Test_series::marksOfOneItem_data()
     QTest::newRow("wrong, solution, wrong") << "!*!";
 }
 
-void Test_series::marksOfOneItem()
+void TestSeries::marksOfOneItem()
 {
     QFETCH(QString, steps);
     Drill d;
     d.script(0, 8, false, ez);
-    d.series.Start_Click();
+    d.series.start();
     for (const QChar step : steps) {
         if (step == u'!')
             d.type(QStringLiteral("ebben a szobán"));
         else
-            d.series.Solution_Click();
+            d.series.showSolution();
     }
     QCOMPARE(d.q().marks, steps);
     QCOMPARE(d.view.scoreCount, QString());  // no score before the right answer
@@ -598,11 +584,11 @@ void Test_series::marksOfOneItem()
     QCOMPARE(d.view.questionNumber, QStringLiteral("2"));
 }
 
-void Test_series::logAndScoreOverThreeItems()
+void TestSeries::logAndScoreOverThreeItems()
 {
     Drill d;
     d.script(0, 8, false, ez);
-    d.series.Start_Click();
+    d.series.start();
     QCOMPARE(d.view.log, QString());
 
     d.script(9, 65, true, az);
@@ -615,7 +601,7 @@ void Test_series::logAndScoreOverThreeItems()
     d.type(QStringLiteral("azok alatt az asztalok alatt"));
     QCOMPARE(d.view.scoreCount + u' ' + d.view.scorePercent, QStringLiteral("1/2 50%"));
 
-    d.series.Solution_Click();
+    d.series.showSolution();
     d.type(QStringLiteral("erről a képről"));
     QCOMPARE(d.view.log, QStringLiteral("ebben a szobában; azok alatt az asztalok alatt!; "
                                         "erről a képről*; "));
@@ -624,11 +610,11 @@ void Test_series::logAndScoreOverThreeItems()
     QCOMPARE(d.q().correct, 1);
 }
 
-void Test_series::wrongAnswerBeepsThenMarks()
+void TestSeries::wrongAnswerBeepsThenMarks()
 {
     Drill d;
     d.script(0, 8, false, ez);
-    d.series.Start_Click();
+    d.series.start();
     QString marksWhileOpen = QStringLiteral("unset");
     d.notifier.onMessage = [&](const QString &, MessageIcon, const QString &) {
         marksWhileOpen = d.q().marks;
@@ -642,7 +628,7 @@ void Test_series::wrongAnswerBeepsThenMarks()
     QCOMPARE(d.view.answer, QStringLiteral("abban a szobában"));
 }
 
-void Test_series::answerComparison_data()
+void TestSeries::answerComparison_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("right");
@@ -658,13 +644,13 @@ void Test_series::answerComparison_data()
     QTest::newRow("only blanks") << "    " << false;
 }
 
-void Test_series::answerComparison()
+void TestSeries::answerComparison()
 {
     QFETCH(QString, typed);
     QFETCH(bool, right);
     Drill d;
     d.script(0, 8, false, ez);
-    d.series.Start_Click();
+    d.series.start();
     d.type(typed);
     QCOMPARE(d.q().itemNo, right ? 2 : 1);
     QCOMPARE(d.q().correct, right ? 1 : 0);
@@ -672,11 +658,11 @@ void Test_series::answerComparison()
     QCOMPARE(d.notifier.messageCount, right ? 0 : 1);
 }
 
-void Test_series::blanksShortenedInTheBox()
+void TestSeries::blanksShortenedInTheBox()
 {
     Drill d;
     d.script(0, 8, false, ez);
-    d.series.Start_Click();
+    d.series.start();
     d.type(QStringLiteral("  ebben   a  szobaban   "));
     QCOMPARE(d.view.answer, QStringLiteral(" ebben a szobaban "));
 
@@ -688,18 +674,21 @@ void Test_series::blanksShortenedInTheBox()
                                  "setAnswerText:"}));
 }
 
-void Test_series::longPastedAnswer()
+void TestSeries::longPastedAnswer()
 {
     Drill d;
     d.script(0, 8, false, ez);
-    d.series.Start_Click();
+    d.series.start();
 
-    // A megabyte of blanks around the right words is still the right answer.
+    // A megabyte of blanks around the right words is still the right answer,
+    // shortened in the box before it is checked.
     const QString padded = QString(500000, u' ') + QStringLiteral("ebben") + QString(300000, u' ')
                            + QStringLiteral("a szobában") + QString(250000, u' ');
-    d.view.answer = padded;
-    d.series.sp(QStringLiteral("  "));
-    QCOMPARE(d.view.answer, QStringLiteral(" ebben a szobában "));
+    d.script(0, 8, false, ez);
+    const qsizetype mark = d.view.events.size();
+    d.type(padded);
+    QCOMPARE(d.view.events.value(mark), QStringLiteral("setAnswerText: ebben a szobában "));
+    QCOMPARE(d.q().itemNo, 2);
 
     QString junk;
     for (int i = 0; junk.size() < 1 << 20; ++i)
@@ -710,10 +699,10 @@ void Test_series::longPastedAnswer()
     QVERIFY(!d.view.answer.contains(QStringLiteral("  ")));
 
     d.type(padded);
-    QCOMPARE(d.q().itemNo, 2);
+    QCOMPARE(d.q().itemNo, 3);
 }
 
-void Test_series::scoreRounding_data()
+void TestSeries::scoreRounding_data()
 {
     QTest::addColumn<int>("firstTries");
     QTest::addColumn<QString>("percent");
@@ -723,27 +712,26 @@ void Test_series::scoreRounding_data()
     QTest::newRow("7 of 8") << 7 << "88%";
 }
 
-void Test_series::scoreRounding()
+void TestSeries::scoreRounding()
 {
     QFETCH(int, firstTries);
     QFETCH(QString, percent);
     Drill d;
-    d.series.Start_Click();  // every draw at r 0: in an ebédlő, ez
+    d.series.start();  // every draw at r 0: in an ebédlő, ez
     const QString right = d.q().expectedAnswer;
     for (int i = 0; i < 8; ++i) {
         if (i >= firstTries)
-            d.series.Solution_Click();
+            d.series.showSolution();
         d.type(right);
     }
     QCOMPARE(d.view.scoreCount, QStringLiteral("%1/8").arg(firstTries));
     QCOMPARE(d.view.scorePercent, percent);
-    QCOMPARE(d.q().percent, 100.0 * firstTries / 8);
 }
 
-void Test_series::solutionWhileIdle()
+void TestSeries::solutionWhileIdle()
 {
     Drill d;
-    d.series.Solution_Click();
+    d.series.showSolution();
     QCOMPARE(d.view.events, QStringList({message("Information", solutionMsg), "focusAnswer"}));
     QCOMPARE(d.q().marks, QStringLiteral("*"));
 
@@ -751,71 +739,69 @@ void Test_series::solutionWhileIdle()
     // next series begins with no marks.
     d.playSeries();
     const QString last = QString::fromUtf8(items[(itemsPerSeries - 1) % itemCount].answer);
-    d.series.Solution_Click();
+    d.series.showSolution();
     QCOMPARE(d.view.events.value(d.view.events.size() - 2),
              message("Information", solutionMsg + last));
-    d.series.Start_Click();
+    d.series.start();
     QCOMPARE(d.q().marks, QString());
 }
 
-void Test_series::textsReadWhenShown()
+void TestSeries::textsReadWhenShown()
 {
     Drill d;
     d.script(0, 8, false, ez);
-    d.series.Start_Click();
-    d.catalogue.texts(hungarian);
+    d.series.start();
+    d.catalogue.loadLanguage(hungarian);
     d.type(QString());
+    const TextCatalogue hungarianTexts = catalogueIn(hungarian);
     QCOMPARE(d.view.events.last(),
-             QStringLiteral("message:Exclamation:"
-                            "Nyelvtani gyakorlatok: Mutató névmással  bővített helyhatározók:"
-                            "Téves. Próbálja meg újra! Figyeljen a helyesírásra is!"));
+             message(QStringLiteral("Exclamation"), hungarianTexts[TextKey::wrongAnswerMsg],
+                     hungarianTexts));
 }
 
-void Test_series::nextWhileIdleDoesNothing()
+void TestSeries::nextWhileIdleDoesNothing()
 {
     Drill d;
     d.view.answer = QStringLiteral("  ebben  a szobában");
-    d.series.Nex_Click();
+    d.series.checkAnswer();
     QVERIFY(d.view.events.isEmpty());
     QCOMPARE(d.q().marks, QString());
     QCOMPARE(d.q().correct, 0);
     QCOMPARE(d.view.answer, QStringLiteral("  ebben  a szobában"));
 }
 
-void Test_series::startWhileRunningDoesNothing()
+void TestSeries::startWhileRunningDoesNothing()
 {
     Drill d;
-    d.series.Start_Click();
+    d.series.start();
     d.type(QStringLiteral("ebben"));
     const qsizetype mark = d.view.events.size();
-    d.series.Start_Click();
+    d.series.start();
     QCOMPARE(d.view.events.size(), mark);
     QCOMPARE(d.q().itemNo, 1);
     QCOMPARE(d.q().marks, QStringLiteral("!"));
     QCOMPARE(d.random.taken, 4);
 }
 
-void Test_series::unloadEndsTheSeries()
+void TestSeries::unloadEndsTheSeries()
 {
     Drill d;
-    d.series.Start_Click();
-    d.series.state().vowelPos = 3;
-    d.series.windowUnloaded();
-    QCOMPARE(d.q().running, 0);
-    QCOMPARE(d.q().vowelPos, 0);
+    d.series.start();
+    d.series.stop();
+    QVERIFY(!d.q().running);
     const qsizetype mark = d.view.events.size();
     d.type(d.q().expectedAnswer);
     QCOMPARE(d.view.events.size(), mark);
 }
 
-void Test_series::fullSeriesEnds()
+void TestSeries::fullSeriesEnds()
 {
     Drill d;
     QStringList stateAtEndBox;
     d.notifier.onMessage = [&](const QString &, MessageIcon icon, const QString &) {
         if (icon != MessageIcon::Critical)
             return;
-        stateAtEndBox << QString::number(d.q().itemNo) << QString::number(d.q().running)
+        stateAtEndBox << QString::number(d.q().itemNo) << QString::number(int(d.q().running))
                       << QString::number(d.view.startEnabled) << QString::number(d.view.listEnabled)
                       << QString::number(d.view.nextEnabled) << d.view.noun;
     };
@@ -862,13 +848,13 @@ void Test_series::fullSeriesEnds()
     QCOMPARE(d.random.taken, 4 * 25);
 }
 
-void Test_series::secondSeriesStartsClean()
+void TestSeries::secondSeriesStartsClean()
 {
     Drill d;
     d.playSeries();
     d.script(9, 65, true, az);
     const qsizetype mark = d.view.events.size();
-    d.series.Start_Click();
+    d.series.start();
     QCOMPARE(d.view.events.value(mark + 3), QStringLiteral("showLog:"));
     QCOMPARE(d.view.log, QString());
     QCOMPARE(d.view.scoreCount, QString());
@@ -877,11 +863,11 @@ void Test_series::secondSeriesStartsClean()
     QCOMPARE(d.q().itemNo, 1);
     QCOMPARE(d.q().correct, 0);
 
-    d.series.Solution_Click();
+    d.series.showSolution();
     d.type(QStringLiteral("azok alatt az asztalok alatt"));
     QCOMPARE(d.view.log, QStringLiteral("azok alatt az asztalok alatt*; "));
     QCOMPARE(d.view.scoreCount + u' ' + d.view.scorePercent, QStringLiteral("0/1 0%"));
 }
 
-QTEST_GUILESS_MAIN(Test_series)
+QTEST_GUILESS_MAIN(TestSeries)
 #include "test_series.moc"

@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "app/commandline.h"
-#include "ui/drillapp.h"
+#include "app/drillapp.h"
 
 int main(int argc, char *argv[])
 {

@@ -4,7 +4,7 @@
 
 namespace talven {
 
-// Text1, the answer box. Each typed character goes through the key
+// The answer box. Each typed character goes through the key
 // substitution before the box receives it, so that the accented letters can
 // be typed on an English keyboard; pasted text is taken as it is. Whenever
 // the box receives the focus, by a click, the tab key or the program, the

@@ -12,9 +12,7 @@
 
 namespace talven {
 
-class StatusHints;
-
-// gyakorlat: the main exercise window. It builds and shows; the series
+// The main exercise window. It builds and shows; the series
 // decides. The catalogue, the notifier and the random source are handed in
 // so that tests can drive the real window without a modal box blocking it.
 class MainWindow : public QMainWindow, private SeriesView, private CaptionTarget {
@@ -38,7 +36,7 @@ public slots:
     void lang_Click(int index);
 
 signals:
-    // mnuAbout: the owner opens (or shows again) the About window.
+    // The About item: the owner opens (or shows again) the About window.
     void aboutRequested();
 
 protected:
@@ -68,7 +66,7 @@ private:
     void focusStart() override;
 
     // CaptionTarget
-    void setCaption(const QString &objectName, const QString &text) override;
+    void setCaption(CaptionSlot slot, const QString &text) override;
     void setWindowCaption(const QString &text) override;
     void fillRelationSetList(const QStringList &entries, const QString &prompt) override;
     void checkLanguageItem(int index) override;
@@ -79,9 +77,8 @@ private:
     Series series_;
     MainControls controls_;
     MainMenus menus_;
-    StatusHints *hints_ = nullptr;
-    bool onTop_ = false;       // mnuOntop's check mark
-    bool nextDefault_ = true;  // Nex is the default button
+    bool onTop_ = false;       // the window asks to stay above all others
+    bool nextDefault_ = true;  // Next is the default button
 };
 
 }  // namespace talven

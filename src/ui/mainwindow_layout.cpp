@@ -1,6 +1,7 @@
 #include "ui/mainwindow_layout.h"
 
 #include <QAction>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -216,8 +217,11 @@ MainControls buildControls(QWidget *client)
     palette.setColor(QPalette::Window, QColor::fromRgb(windowBackground));
     client->setPalette(palette);
 
+    // The controls by the names of their table rows, as they are created.
+    QHash<QByteArray, QWidget *> created;
     for (const ControlLook &look : controls) {
         QWidget *widget = createWidget(look, client);
+        created.insert(QByteArray(look.name), widget);
         widget->setObjectName(QLatin1String(look.name));
         widget->setGeometry(look.x, look.y, look.width, look.height);
         widget->setFont(uiFont(look.face, look.points, look.bold));
@@ -230,9 +234,7 @@ MainControls buildControls(QWidget *client)
             widget->hide();
     }
 
-    auto find = [client](const char *name) {
-        return client->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-    };
+    auto find = [&created](const char *name) { return created.value(QByteArray(name)); };
     for (std::size_t i = 1; i < std::size(focusOrder); ++i)
         QWidget::setTabOrder(find(focusOrder[i - 1]), find(focusOrder[i]));
 
@@ -296,9 +298,9 @@ MainMenus buildMenus(QMenuBar *bar)
     m.file = menu(bar->addMenu(QString()), "mnuFile");
     m.exit = action(m.file, "mnuExit");
     m.options = menu(bar->addMenu(QString()), "mnuOptions");
-    m.dialog = menu(m.options->addMenu(QString()), "mnuDialog");
-    m.languages = {action(m.dialog, "lang0", true), action(m.dialog, "lang1", true),
-                   action(m.dialog, "lang2", true)};
+    m.languageMenu = menu(m.options->addMenu(QString()), "mnuDialog");
+    m.languages = {action(m.languageMenu, "lang0", true), action(m.languageMenu, "lang1", true),
+                   action(m.languageMenu, "lang2", true)};
     m.languages[1]->setChecked(true);
     m.onTop = action(m.options, "mnuOntop", true);
     m.help = menu(bar->addMenu(QString()), "mnuHelp");

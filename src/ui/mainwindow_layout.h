@@ -19,53 +19,54 @@ class RelationSetList;
 // The size of the main window's client area, below the menu bar.
 constexpr int clientWidth = 615;
 constexpr int clientHeight = 422;
-constexpr int pictureWidth = 74;  // Image1: a relation picture is stretched to this box
+constexpr int pictureWidth = 74;  // a relation picture is stretched to this box
 constexpr int pictureHeight = 51;
 
 // The controls of the main window by role. Each carries its control name
-// ("Text1", "Nex", ...) as its object name.
+// ("Text1", "Nex", ...) as its object name; docs/names.md maps the two.
 struct MainControls {
-    QLabel *statusLine = nullptr;             // Label1
-    QLabel *instruction = nullptr;            // Label2
-    QLabel *noun = nullptr;                   // Label3
-    QLabel *relationSetCaption = nullptr;     // Label4
-    QLabel *characterList = nullptr;          // Label5
-    QLabel *pronoun = nullptr;                // Label6
-    QLabel *questionNumberCaption = nullptr;  // Label7
-    QLabel *scoreCaption = nullptr;           // Label8
-    QLabel *picture = nullptr;                // Image1
-    AnswerBox *answer = nullptr;              // Text1
-    QLineEdit *scoreCount = nullptr;          // Text2
-    QTextEdit *log = nullptr;                 // Text4
-    QLineEdit *scorePercent = nullptr;        // Text5
-    QLineEdit *questionNumber = nullptr;      // Text6
-    RelationSetList *relationSets = nullptr;  // Combo1
-    QPushButton *start = nullptr;             // Start
-    QPushButton *next = nullptr;              // Nex
-    QPushButton *solution = nullptr;          // Solution
-    QPushButton *characterButton = nullptr;   // Command9
+    QLabel *statusLine = nullptr;
+    QLabel *instruction = nullptr;
+    QLabel *noun = nullptr;
+    QLabel *relationSetCaption = nullptr;
+    QLabel *characterList = nullptr;
+    QLabel *pronoun = nullptr;
+    QLabel *questionNumberCaption = nullptr;
+    QLabel *scoreCaption = nullptr;
+    QLabel *picture = nullptr;
+    AnswerBox *answer = nullptr;
+    QLineEdit *scoreCount = nullptr;
+    QTextEdit *log = nullptr;
+    QLineEdit *scorePercent = nullptr;
+    QLineEdit *questionNumber = nullptr;
+    RelationSetList *relationSets = nullptr;
+    QPushButton *start = nullptr;
+    QPushButton *next = nullptr;
+    QPushButton *solution = nullptr;
+    QPushButton *characterButton = nullptr;
 };
 
 // Creates the controls in `client` at their places, with their look, their
 // state of the layout and the focus order.
 MainControls buildControls(QWidget *client);
 
+// The menus and their items by role, named like the controls.
 struct MainMenus {
-    QMenu *file = nullptr;                 // mnuFile
-    QMenu *options = nullptr;              // mnuOptions
-    QMenu *dialog = nullptr;               // mnuDialog
-    QMenu *help = nullptr;                 // mnuHelp
-    QAction *exit = nullptr;               // mnuExit
-    std::array<QAction *, 3> languages{};  // lang0-lang2
-    QAction *onTop = nullptr;              // mnuOntop
-    QAction *howTo = nullptr;              // mnuhowto
-    QAction *about = nullptr;              // mnuAbout
+    QMenu *file = nullptr;
+    QMenu *options = nullptr;
+    QMenu *languageMenu = nullptr;
+    QMenu *help = nullptr;
+    QAction *exit = nullptr;
+    std::array<QAction *, 3> languages{};  // Hungarian, English, Spanish
+    QAction *onTop = nullptr;
+    QAction *howTo = nullptr;
+    QAction *about = nullptr;
 };
 
 // Creates the menus in `bar`; their captions come from the layout captions.
 MainMenus buildMenus(QMenuBar *bar);
 
-// Label2 keeps its width and grows or shrinks downwards to fit its text.
+// The instruction keeps its width and grows or shrinks downwards to fit its text.
 void fitHeightToText(QLabel *label);
 // A one-line caption that is wider than its fixed box is drawn in a smaller
 // size of its font until it fits, rather than being cut off.

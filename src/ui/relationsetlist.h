@@ -5,7 +5,7 @@
 
 namespace talven {
 
-// Combo1, the relation-set list: a drop-down list with an editable text
+// The relation-set list: a drop-down list with an editable text
 // field that shows a prompt while no entry is selected. Only the learner's
 // choice of an entry counts as a choice; text typed into the field is never
 // taken for a set, even when it spells an entry.

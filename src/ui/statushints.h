@@ -10,7 +10,7 @@ class QWidget;
 
 namespace talven {
 
-// The status line Label1: mouse movement over a control of the hint table
+// The status line: mouse movement over a control of the hint table
 // writes that control's hint, in the language of that moment, into the line;
 // movement over the window background empties it; movement over any other
 // control leaves it as it is. Disabled controls of the table show their

@@ -14,26 +14,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QTextEdit>
 
+#include "app/aboutwindow.h"
+#include "app/drillapp.h"
 #include "recording.h"
+#include "scriptedrandom.h"
 #include "series/series.h"
-#include "ui/drillapp.h"
 #include "ui/mainwindow.h"
-#include "ui/sobre.h"
 
 using namespace talven;
 
 namespace {
-
-class SeededRandom : public RandomSource {
-public:
-    double next() override { return generator_.generateDouble(); }
-
-private:
-    QRandomGenerator generator_{5U};
-};
 
 // The keys that type `answer` on an English keyboard: every accented
 // letter by its substitution key, so that Qt Test can type them.
@@ -58,7 +50,7 @@ int itemsToAnswer()
 
 }  // namespace
 
-class CompleteSeries : public QObject {
+class TestCompleteSeries : public QObject {
     Q_OBJECT
 
 private slots:
@@ -67,10 +59,10 @@ private slots:
     void sessionFromSplashToTheEndOfASeries()
     {
         RecordingNotifier notifier;
-        SeededRandom random;
+        ScriptedRandom random(ScriptedRandom::Seed{5U});
         auto app = std::make_unique<DrillApp>(&notifier, &random);
         app->start();
-        QTRY_VERIFY(app->mainWindow() && app->splashDone() && !app->sobre());
+        QTRY_VERIFY(app->mainWindow() && app->splashDone() && !app->aboutWindow());
         MainWindow *window = app->mainWindow();
         if (!window)
             QFAIL("the main window is up");
@@ -83,7 +75,7 @@ private slots:
         // About, in Hungarian: its message, then OK.
         window->findChild<QAction *>(QStringLiteral("lang0"))->trigger();
         window->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
-        QPointer<SobreWindow> about(app->sobre());
+        QPointer<AboutWindow> about(app->aboutWindow());
         QVERIFY(about);
         QTest::mouseClick(about->findChild<QLabel *>(QStringLiteral("Image2")), Qt::LeftButton);
         QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("Command1")),
@@ -94,7 +86,7 @@ private slots:
         QTest::mouseClick(qobject_cast<QPushButton *>(find("Start")), Qt::LeftButton);
         const int items = itemsToAnswer();
         for (int item = 1; item <= items; ++item) {
-            const QuestionState &state = window->series().state();
+            const SeriesState &state = window->series().state();
             QCOMPARE(state.itemNo, item);
             QTest::mouseMove(answer);
             if (item == 1) {
@@ -116,7 +108,7 @@ private slots:
         const QString log = qobject_cast<QTextEdit *>(find("Text4"))->toPlainText();
         QCOMPARE(log.count(QStringLiteral("; ")), items);
         if (items == itemsPerSeries) {
-            QCOMPARE(window->series().state().running, 0);
+            QVERIFY(!window->series().state().running);
             QCOMPARE(qobject_cast<QLineEdit *>(find("Text2"))->text(), QStringLiteral("23/25"));
         }
 
@@ -126,5 +118,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CompleteSeries)
+QTEST_MAIN(TestCompleteSeries)
 #include "complete_series.moc"

@@ -1,8 +1,8 @@
-#include "ui/drillapp.h"
+#include "app/drillapp.h"
 
+#include "app/aboutwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/qtnotifier.h"
-#include "ui/sobre.h"
 
 namespace talven {
 
@@ -29,29 +29,29 @@ DrillApp::DrillApp(Notifier *notifier, RandomSource *random, QObject *parent)
 
 DrillApp::~DrillApp()
 {
-    if (sobre_)
-        delete sobre_.data();
+    if (aboutWindow_)
+        delete aboutWindow_.data();
 }
 
-void DrillApp::start() { openSobre(); }
+void DrillApp::start() { openAboutWindow(); }
 
 void DrillApp::openAbout()
 {
-    if (sobre_) {
-        sobre_->show();
-        sobre_->raise();
-        sobre_->activateWindow();
+    if (aboutWindow_) {
+        aboutWindow_->show();
+        aboutWindow_->raise();
+        aboutWindow_->activateWindow();
         return;
     }
-    openSobre();
+    openAboutWindow();
 }
 
-void DrillApp::openSobre()
+void DrillApp::openAboutWindow()
 {
-    const auto mode = splashDone_ == 1 ? SobreWindow::Mode::About : SobreWindow::Mode::Splash;
-    sobre_ = new SobreWindow(mode, catalogue_, notifier_);
-    connect(sobre_, &SobreWindow::splashEnding, this, &DrillApp::createMainWindow);
-    connect(sobre_, &SobreWindow::unloaded, this, [this] { splashDone_ = 1; });
+    const auto mode = splashDone_ ? AboutWindow::Mode::About : AboutWindow::Mode::Splash;
+    aboutWindow_ = new AboutWindow(mode, catalogue_, notifier_);
+    connect(aboutWindow_, &AboutWindow::splashEnding, this, &DrillApp::createMainWindow);
+    connect(aboutWindow_, &AboutWindow::unloaded, this, [this] { splashDone_ = true; });
 }
 
 void DrillApp::createMainWindow()

@@ -1,7 +1,8 @@
-#include "ui/sobre.h"
+#include "app/aboutwindow.h"
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -93,7 +94,7 @@ void keepCaptionEmpty(QWidget *window)
 
 }  // namespace
 
-SobreWindow::SobreWindow(Mode mode, const TextCatalogue &catalogue, Notifier &notifier,
+AboutWindow::AboutWindow(Mode mode, const TextCatalogue &catalogue, Notifier &notifier,
                          QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
@@ -111,7 +112,7 @@ SobreWindow::SobreWindow(Mode mode, const TextCatalogue &catalogue, Notifier &no
     Form_Load(catalogue);
 }
 
-void SobreWindow::buildControls()
+void AboutWindow::buildControls()
 {
     setFixedSize(clientSize);
     setAutoFillBackground(true);
@@ -132,8 +133,10 @@ void SobreWindow::buildControls()
     panelPalette.setColor(QPalette::Window, palette().color(QPalette::Button));
     panel->setPalette(panelPalette);
 
+    QHash<QByteArray, QLabel *> labels;
     for (const LabelLayout &row : labelLayouts) {
         auto *label = new QLabel(QString::fromUtf8(row.text), panel);
+        labels.insert(QByteArray(row.name), label);
         label->setObjectName(QString::fromLatin1(row.name));
         label->setGeometry(row.geometry);
         label->setFont(uiFont(row.face, row.pointSize, row.bold, row.italic));
@@ -141,9 +144,9 @@ void SobreWindow::buildControls()
         label->setWordWrap(row.wrap);
         label->setAccessibleName(label->text());
     }
-    subtitle_ = panel->findChild<QLabel *>(QStringLiteral("Label5"));
-    title_ = panel->findChild<QLabel *>(QStringLiteral("Label2"));
-    moreInfo_ = panel->findChild<QLabel *>(QStringLiteral("Label6"));
+    subtitle_ = labels.value("Label5");
+    title_ = labels.value("Label2");
+    moreInfo_ = labels.value("Label6");
 
     notebook_ = new QLabel(panel);
     notebook_->setObjectName(QStringLiteral("Image2"));
@@ -163,18 +166,18 @@ void SobreWindow::buildControls()
     ok_->setGeometry(168, 200, 89, 33);
     ok_->setFont(uiFont(Face::MsSansSerif, 12));
     ok_->setVisible(false);
-    connect(ok_, &QPushButton::clicked, this, &SobreWindow::Command1_Click);
+    connect(ok_, &QPushButton::clicked, this, &AboutWindow::Command1_Click);
 
     splashTimer_->setObjectName(QStringLiteral("Timer1"));
-    connect(splashTimer_, &QTimer::timeout, this, &SobreWindow::Timer1_Timer);
+    connect(splashTimer_, &QTimer::timeout, this, &AboutWindow::Timer1_Timer);
 
     logoTimer_ = new QTimer(this);
     logoTimer_->setObjectName(QStringLiteral("Timer2"));
     logoTimer_->setInterval(logoFrameMs);
-    connect(logoTimer_, &QTimer::timeout, this, &SobreWindow::Timer2_Timer);
+    connect(logoTimer_, &QTimer::timeout, this, &AboutWindow::Timer2_Timer);
 }
 
-void SobreWindow::Form_Load(const TextCatalogue &catalogue)
+void AboutWindow::Form_Load(const TextCatalogue &catalogue)
 {
     // Both timers run from the window's creation.
     logoTimer_->start();
@@ -207,7 +210,7 @@ void SobreWindow::Form_Load(const TextCatalogue &catalogue)
     }
 }
 
-void SobreWindow::showLogoFrame(int frame)
+void AboutWindow::showLogoFrame(int frame)
 {
     logoFrame_ = frame;
     // The logo is square; it fills the height of its box, centred, undistorted.
@@ -215,7 +218,7 @@ void SobreWindow::showLogoFrame(int frame)
     logo_->setPixmap(talven::logoFrame(frame, QSize(side, side), devicePixelRatioF()));
 }
 
-void SobreWindow::Timer1_Timer()
+void AboutWindow::Timer1_Timer()
 {
     splashTimer_->stop();
     if (mode_ != Mode::Splash)
@@ -224,23 +227,23 @@ void SobreWindow::Timer1_Timer()
     close();
 }
 
-void SobreWindow::Timer2_Timer()
+void AboutWindow::Timer2_Timer()
 {
     static const int nextFrame[] = {0, 2, 3, 1};
     if (logoFrame_ >= 1 && logoFrame_ <= 3)
         showLogoFrame(nextFrame[logoFrame_]);
 }
 
-void SobreWindow::Image2_Click()
+void AboutWindow::Image2_Click()
 {
     if (mode_ != Mode::About)
         return;
     notifier_.message(aboutMessage_, MessageIcon::Information, aboutCaption_);
 }
 
-void SobreWindow::Command1_Click() { close(); }
+void AboutWindow::Command1_Click() { close(); }
 
-void SobreWindow::closeEvent(QCloseEvent *event)
+void AboutWindow::closeEvent(QCloseEvent *event)
 {
     splashTimer_->stop();
     logoTimer_->stop();
@@ -251,7 +254,7 @@ void SobreWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-bool SobreWindow::eventFilter(QObject *watched, QEvent *event)
+bool AboutWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == notebook_ && event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);

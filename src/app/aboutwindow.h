@@ -12,20 +12,20 @@ class QTimer;
 
 namespace talven {
 
-// sobre: the small window that is the splash at start and the About window
+// The small window that is the splash at start and the About window
 // afterwards. Which one it is follows from whether the splash has been shown
 // before; the texts of the About mode are taken from the catalogue once,
 // when the window is loaded, and kept while it is open.
-class SobreWindow : public QWidget {
+class AboutWindow : public QWidget {
     Q_OBJECT
 public:
     enum class Mode { Splash, About };
 
-    SobreWindow(Mode mode, const TextCatalogue &catalogue, Notifier &notifier,
+    AboutWindow(Mode mode, const TextCatalogue &catalogue, Notifier &notifier,
                 QWidget *parent = nullptr);
 
     Mode mode() const { return mode_; }
-    // The logo frame Image1 shows: 1, 2 or 3.
+    // The logo frame shown: 1, 2 or 3.
     int logoFrame() const { return logoFrame_; }
 
 public slots:
@@ -58,14 +58,14 @@ private:
     QString aboutCaption_;
     QString aboutMessage_;
 
-    QLabel *logo_ = nullptr;         // Image1
-    QLabel *notebook_ = nullptr;     // Image2
-    QLabel *subtitle_ = nullptr;     // Label5
-    QLabel *title_ = nullptr;        // Label2
-    QLabel *moreInfo_ = nullptr;     // Label6
-    QPushButton *ok_ = nullptr;      // Command1
-    QTimer *splashTimer_ = nullptr;  // Timer1
-    QTimer *logoTimer_ = nullptr;    // Timer2
+    QLabel *logo_ = nullptr;
+    QLabel *notebook_ = nullptr;
+    QLabel *subtitle_ = nullptr;
+    QLabel *title_ = nullptr;
+    QLabel *moreInfo_ = nullptr;
+    QPushButton *ok_ = nullptr;
+    QTimer *splashTimer_ = nullptr;
+    QTimer *logoTimer_ = nullptr;
     int logoFrame_ = 0;
     bool unloaded_ = false;
 };

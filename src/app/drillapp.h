@@ -4,10 +4,10 @@
 #include <QPointer>
 #include <memory>
 
+#include "app/aboutwindow.h"
 #include "content/randomsource.h"
 #include "lang/catalogue.h"
 #include "series/notifier.h"
-#include "ui/sobre.h"
 
 namespace talven {
 
@@ -26,21 +26,20 @@ public:
                       QObject *parent = nullptr);
     ~DrillApp() override;
 
-    // Opens sobre in splash mode.
+    // Opens the small window in splash mode.
     void start();
-    // mnuAbout: shows the About window, creating it when it is not open.
+    // The About item: shows the About window, creating it when it is not open.
     void openAbout();
 
-    bool splashDone() const { return splashDone_ == 1; }
+    bool splashDone() const { return splashDone_; }
     MainWindow *mainWindow() const { return mainWindow_.get(); }
-    SobreWindow *sobre() const { return sobre_; }
-    TextCatalogue &catalogue() { return catalogue_; }
+    AboutWindow *aboutWindow() const { return aboutWindow_; }
 
 signals:
     void mainWindowShown();
 
 private:
-    void openSobre();
+    void openAboutWindow();
     void createMainWindow();
 
     TextCatalogue catalogue_;
@@ -48,9 +47,9 @@ private:
     std::unique_ptr<RandomSource> ownRandom_;
     Notifier &notifier_;
     RandomSource &random_;
-    qint16 splashDone_ = 0;
+    bool splashDone_ = false;
     std::unique_ptr<MainWindow> mainWindow_;
-    QPointer<SobreWindow> sobre_;
+    QPointer<AboutWindow> aboutWindow_;
 };
 
 }  // namespace talven
