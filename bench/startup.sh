@@ -60,6 +60,8 @@ done
 
 # --- Scratch space, and cleaning up however the script ends -----------------
 
+. "$(dirname "$0")/../tools/private_display.sh"
+
 work=$(mktemp -d "${TMPDIR:-/tmp}/talven-bench.XXXXXX") || die "cannot make a scratch folder"
 xvfb_pid=""
 wm_pid=""
@@ -89,47 +91,10 @@ trap 'exit 2' INT TERM HUP
 
 # --- The private display -----------------------------------------------------
 
-# A display number nobody holds, from 110 up, clear of the usual :0 and :99.
-# Another server may take the number between the look and the start; then the
-# next one is tried.
-display=""
-for ((n = 110; n < 400; n++)); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for ((i = 0; i < 100; i++)); do
-        [ -S "/tmp/.X11-unix/X$n" ] && kill -0 "$xvfb_pid" 2>/dev/null && break
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    if kill -0 "$xvfb_pid" 2>/dev/null && DISPLAY=":$n" xprop -root >/dev/null 2>&1; then
-        display=":$n"
-        break
-    fi
-    stop_process "$xvfb_pid"
-    xvfb_pid=""
-done
-[ -n "$display" ] || { cat "$work/xvfb.log" >&2; die "could not start Xvfb on any display"; }
-export DISPLAY=$display
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-# A desktop session has a runtime folder; without one Qt warns at every start.
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    mkdir -m 700 "$work/runtime"
-    export XDG_RUNTIME_DIR=$work/runtime
-fi
-
-# openbox with its stock settings, whatever the user's own ones say.
-mkdir -p "$work/config"
-XDG_CONFIG_HOME="$work/config" openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-for ((i = 0; i < 200; i++)); do
-    wm_ready && break
-    kill -0 "$wm_pid" 2>/dev/null || { cat "$work/openbox.log" >&2; die "openbox did not start"; }
-    sleep 0.05
-done
-wm_ready || die "openbox did not take over the display within 10 s"
+start_private_display "$work" || {
+    cat "$work/xvfb.log" "$work/openbox.log" >&2 2>/dev/null
+    die "no private display"
+}
 
 # --- Runs --------------------------------------------------------------------
 

@@ -1,19 +1,15 @@
 #pragma once
 
 // Test doubles for the seams of the series: a view that records every call
-// and keeps the state of each widget, a notifier that records beeps and
-// message boxes, and a random source that plays back queued values. The
-// three are independent, so window tests can take the notifier and the
-// random source alone.
+// and keeps the state of each widget, and a notifier that records beeps and
+// message boxes. The two are independent, so window tests can take the
+// notifier alone; the random source is scriptedrandom.h.
 
-#include <deque>
 #include <functional>
-#include <initializer_list>
 
 #include <QString>
 #include <QStringList>
 
-#include "content/randomsource.h"
 #include "series/notifier.h"
 #include "series/seriesview.h"
 
@@ -65,32 +61,6 @@ public:
 
 private:
     QStringList *events_;
-};
-
-// Plays back the queued values in order, then `fallback` for every further draw.
-class ScriptedRandom : public RandomSource {
-public:
-    explicit ScriptedRandom(double fallbackValue = 0.0) : fallback(fallbackValue) {}
-
-    double next() override
-    {
-        ++taken;
-        if (queue.empty())
-            return fallback;
-        const double r = queue.front();
-        queue.pop_front();
-        return r;
-    }
-
-    void push(double r) { queue.push_back(r); }
-    void push(std::initializer_list<double> values)
-    {
-        queue.insert(queue.end(), values.begin(), values.end());
-    }
-
-    std::deque<double> queue;
-    double fallback;
-    int taken = 0;
 };
 
 // A main window reduced to its state: one field per widget the series

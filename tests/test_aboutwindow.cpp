@@ -6,34 +6,15 @@
 
 #include "app/aboutwindow.h"
 #include "app/drillapp.h"
+#include "catalogues.h"
 #include "lang/catalogue.h"
+#include "recording.h"
+#include "scriptedrandom.h"
 #include "ui/mainwindow.h"
 
 using namespace talven;
 
 namespace {
-
-// Records the boxes instead of showing them, so nothing blocks.
-class BoxRecorder : public Notifier {
-public:
-    struct Box {
-        QString text;
-        MessageIcon icon;
-        QString title;
-    };
-    void beep() override { ++beeps; }
-    void message(const QString &text, MessageIcon icon, const QString &title) override
-    {
-        boxes.append({text, icon, title});
-    }
-    QList<Box> boxes;
-    int beeps = 0;
-};
-
-class FixedRandom : public RandomSource {
-public:
-    double next() override { return 0.0; }
-};
 
 QString labelText(const QWidget *window, const char *name)
 {
@@ -59,7 +40,7 @@ private slots:
 void TestAboutWindow::splashShowsTheLayoutTexts()
 {
     TextCatalogue empty;  // the splash comes before the first load
-    BoxRecorder boxes;
+    RecordingNotifier boxes;
     AboutWindow splash(AboutWindow::Mode::Splash, empty, boxes);
 
     QCOMPARE(splash.windowTitle(), QString());
@@ -95,41 +76,25 @@ void TestAboutWindow::splashShowsTheLayoutTexts()
 void TestAboutWindow::aboutModeTakesTheCurrentLanguage_data()
 {
     QTest::addColumn<int>("language");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("subtitle");
-    QTest::addColumn<QString>("moreInfo");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("Hungarian") << 1 << QStringLiteral("Névjegy")
-                               << QStringLiteral("(Magyar mint idegen nyelv: alaktani gyakorlatok)")
-                               << QStringLiteral("További információkért kattintson ide:")
-                               << QStringLiteral("5. Mutató névmások és helyhatározók");
-    QTest::newRow("English")
-        << 2 << QStringLiteral("About")
-        << QStringLiteral("Hungarian as a foreign language: exercises on morphology")
-        << QStringLiteral("For more information click here:")
-        << QStringLiteral("5. Demonstrative pronouns and adverbial modifiers of place");
-    QTest::newRow("Spanish")
-        << 3 << QStringLiteral("Sobre")
-        << QStringLiteral("(Húngaro como lengua extranjera: ejercicios de morfología)")
-        << QStringLiteral("Si quiere más información, haga clic aquí:")
-        << QStringLiteral("5. Pronombres desmostrativos y complementos de lugar");
+    QTest::newRow("Hungarian") << int(hungarian);
+    QTest::newRow("English") << int(english);
+    QTest::newRow("Spanish") << int(spanish);
 }
 
 void TestAboutWindow::aboutModeTakesTheCurrentLanguage()
 {
     QFETCH(int, language);
-    TextCatalogue catalogue;
-    catalogue.loadLanguage(language);
-    BoxRecorder boxes;
+    const TextCatalogue catalogue = catalogueIn(language);
+    RecordingNotifier boxes;
     AboutWindow about(AboutWindow::Mode::About, catalogue, boxes);
 
-    QTEST(about.windowTitle(), "caption");
-    QTEST(labelText(&about, "Label5"), "subtitle");
-    QTEST(labelText(&about, "Label6"), "moreInfo");
+    QCOMPARE(about.windowTitle(), catalogue[TextKey::aboutCaption]);
+    QCOMPARE(labelText(&about, "Label5"), catalogue[TextKey::subtitleText]);
+    QCOMPARE(labelText(&about, "Label6"), catalogue[TextKey::moreInfoText]);
     const auto *moreInfo = about.findChild<QLabel *>(QStringLiteral("Label6"));
     QVERIFY(QFontMetrics(moreInfo->font()).horizontalAdvance(moreInfo->text())
             <= moreInfo->contentsRect().width());
-    QTEST(labelText(&about, "Label2"), "title");
+    QCOMPARE(labelText(&about, "Label2"), catalogue[TextKey::exerciseTitleText]);
     QVERIFY(about.findChild<QPushButton *>(QStringLiteral("Command1"))->isVisible());
     QCOMPARE(about.cursor().shape(), Qt::ArrowCursor);
     QVERIFY(!about.findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
@@ -139,9 +104,8 @@ void TestAboutWindow::aboutModeTakesTheCurrentLanguage()
 
 void TestAboutWindow::logoCyclesThroughThreeFrames()
 {
-    TextCatalogue catalogue;
-    catalogue.loadLanguage(2);
-    BoxRecorder boxes;
+    const TextCatalogue catalogue = catalogueIn(english);
+    RecordingNotifier boxes;
     AboutWindow about(AboutWindow::Mode::About, catalogue, boxes);
     QList<int> seen{about.logoFrame()};
     for (int tick = 0; tick < 4; ++tick) {
@@ -153,22 +117,19 @@ void TestAboutWindow::logoCyclesThroughThreeFrames()
 
 void TestAboutWindow::notebookShowsTheAboutMessage()
 {
-    TextCatalogue catalogue;
-    catalogue.loadLanguage(2);
-    BoxRecorder boxes;
+    const TextCatalogue catalogue = catalogueIn(english);
+    RecordingNotifier boxes;
     auto *about = new AboutWindow(AboutWindow::Mode::About, catalogue, boxes);
     QPointer<AboutWindow> guard(about);
 
     QTest::mouseClick(about->findChild<QLabel *>(QStringLiteral("Image2")), Qt::LeftButton);
-    QCOMPARE(boxes.boxes.size(), 1);
-    const auto &box = boxes.boxes.first();
-    QCOMPARE(box.title, QStringLiteral("About"));
-    QCOMPARE(box.icon, MessageIcon::Information);
-    QCOMPARE(box.text, catalogue[TextKey::aboutText1] + QStringLiteral("\r\n\r\n")
-                           + catalogue[TextKey::aboutText2]);
+    const QString text = catalogue[TextKey::aboutText1] + QStringLiteral("\r\n\r\n")
+                         + catalogue[TextKey::aboutText2];
+    QCOMPARE(boxes.events(), QStringList{QStringLiteral("message:Information:%1:%2")
+                                             .arg(catalogue[TextKey::aboutCaption], text)});
     // One empty line between the paragraphs, and the contact line after the
     // line break inside the second.
-    const QStringList lines = box.text.split(QStringLiteral("\r\n"));
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 4);
     QVERIFY(lines.at(1).isEmpty());
     QVERIFY(lines.at(3).contains(QStringLiteral("talven@example.org")));
@@ -180,25 +141,25 @@ void TestAboutWindow::notebookShowsTheAboutMessage()
 
 void TestAboutWindow::openWindowKeepsTheTextsItWasLoadedWith()
 {
-    TextCatalogue catalogue;
-    catalogue.loadLanguage(1);
-    BoxRecorder boxes;
+    const TextCatalogue hungarianTexts = catalogueIn(hungarian);
+    TextCatalogue catalogue = catalogueIn(hungarian);
+    RecordingNotifier boxes;
     AboutWindow about(AboutWindow::Mode::About, catalogue, boxes);
-    const QString hungarianMessage = catalogue[TextKey::aboutText1];
 
-    catalogue.loadLanguage(3);
+    catalogue.loadLanguage(spanish);
     about.Image2_Click();
-    QCOMPARE(about.windowTitle(), QStringLiteral("Névjegy"));
-    QCOMPARE(labelText(&about, "Label2"), QStringLiteral("5. Mutató névmások és helyhatározók"));
-    QCOMPARE(boxes.boxes.size(), 1);
-    QVERIFY(boxes.boxes.first().text.startsWith(hungarianMessage));
-    QCOMPARE(boxes.boxes.first().title, QStringLiteral("Névjegy"));
+    QCOMPARE(about.windowTitle(), hungarianTexts[TextKey::aboutCaption]);
+    QCOMPARE(labelText(&about, "Label2"), hungarianTexts[TextKey::exerciseTitleText]);
+    QCOMPARE(boxes.messageCount, 1);
+    QVERIFY(boxes.events().first().startsWith(
+        QStringLiteral("message:Information:%1:%2")
+            .arg(hungarianTexts[TextKey::aboutCaption], hungarianTexts[TextKey::aboutText1])));
 }
 
 void TestAboutWindow::programStartsWithSplashAndHandsOver()
 {
-    BoxRecorder boxes;
-    FixedRandom random;
+    RecordingNotifier boxes;
+    ScriptedRandom random;
     DrillApp drill(&boxes, &random);
     QSignalSpy mainShown(&drill, &DrillApp::mainWindowShown);
     drill.start();
@@ -218,8 +179,8 @@ void TestAboutWindow::programStartsWithSplashAndHandsOver()
 
 void TestAboutWindow::aboutOpensOnceAndReopensFresh()
 {
-    BoxRecorder boxes;
-    FixedRandom random;
+    RecordingNotifier boxes;
+    ScriptedRandom random;
     DrillApp drill(&boxes, &random);
     drill.start();
     QTRY_VERIFY(drill.mainWindow() && drill.splashDone());
@@ -228,7 +189,7 @@ void TestAboutWindow::aboutOpensOnceAndReopensFresh()
     QPointer<AboutWindow> about(drill.aboutWindow());
     QVERIFY(about);
     QCOMPARE(about->mode(), AboutWindow::Mode::About);
-    QCOMPARE(about->windowTitle(), QStringLiteral("About"));
+    QCOMPARE(about->windowTitle(), catalogueIn(english)[TextKey::aboutCaption]);
 
     about->Timer2_Timer();
     emit drill.mainWindow()->aboutRequested();

@@ -2,9 +2,11 @@
 
 #include <set>
 
+#include "catalogues.h"
 #include "lang/catalogue.h"
 
 using namespace Qt::StringLiterals;
+using talven::catalogueIn;
 using talven::TextCatalogue;
 using talven::TextKey;
 
@@ -20,12 +22,198 @@ QStringList snapshot(const TextCatalogue &catalogue)
     return values;
 }
 
-TextCatalogue loaded(int language)
-{
-    TextCatalogue catalogue;
-    catalogue.loadLanguage(language);
-    return catalogue;
-}
+// The texts exactly as the learner sees them: every text of the windows'
+// captions, lists, titles and About labels in each language, and the
+// messages and status-line hints. Other tests compare with the catalogue.
+struct ExactText {
+    TextKey key;
+    int language;
+    const char16_t *text;
+};
+
+using talven::english;
+using talven::hungarian;
+using talven::spanish;
+
+const char *const languageCodes[] = {"hu", "en", "es"};
+
+const ExactText shownTexts[] = {
+    // window and About texts, Hungarian
+    {TextKey::startCaption, hungarian, u"&Start"},
+    {TextKey::solutionCaption, hungarian, u"&Megoldás"},
+    {TextKey::nextCaption, hungarian, u"&Tovább"},
+    // trailing blank
+    {TextKey::scoreCaption, hungarian, u"Eredmény: "},
+    // trailing blank
+    {TextKey::questionNumberCaption, hungarian, u"Kérdésszám: "},
+    {TextKey::relationSetCaption, hungarian, u"Határozók:"},
+    {TextKey::fileCaption, hungarian, u"&Fájl"},
+    {TextKey::exitCaption, hungarian, u"&Bezár"},
+    {TextKey::optionsCaption, hungarian, u"&Beállítások"},
+    {TextKey::languageCaption, hungarian, u"Munkanyelv"},
+    {TextKey::hungarianCaption, hungarian, u"&Magyar"},
+    {TextKey::englishCaption, hungarian, u"&Angol"},
+    {TextKey::spanishCaption, hungarian, u"&Spanyol"},
+    {TextKey::onTopCaption, hungarian, u"Mindig felül"},
+    // access key mid-word
+    {TextKey::helpCaption, hungarian, u"Sú&gó"},
+    {TextKey::howToCaption, hungarian, u"Hogyan..."},
+    {TextKey::aboutCaption, hungarian, u"Névjegy"},
+    {TextKey::relationSetName1, hungarian, u"Ragok"},
+    {TextKey::relationSetName2, hungarian, u"Névutók: Hol?"},
+    {TextKey::relationSetName3, hungarian, u"Névutók: Hova?"},
+    {TextKey::relationSetName4, hungarian, u"Névutók: Honnan?"},
+    {TextKey::relationSetName5, hungarian, u"Névutók: Hol?/Hova?/Honnan?"},
+    {TextKey::relationSetName6, hungarian, u"Ragok és névutók"},
+    {TextKey::relationSetPrompt, hungarian, u"Helyhatározók"},
+    {TextKey::instructionText, hungarian,
+     u"Egészítse ki a megadott szót a mutató névmás (ez/az) megfelelő alakjával és az ikon "
+     "által jelzett helyviszonynak megfelelő raggal vagy névutóval! (Egy gyakorlatsor 25 "
+     "egységből áll.)"},
+    // two blanks before "bővített"
+    {TextKey::titleText, hungarian,
+     u"Nyelvtani gyakorlatok: Mutató névmással  bővített helyhatározók"},
+    {TextKey::subtitleText, hungarian, u"(Magyar mint idegen nyelv: alaktani gyakorlatok)"},
+    {TextKey::moreInfoText, hungarian, u"További információkért kattintson ide:"},
+    {TextKey::exerciseTitleText, hungarian, u"5. Mutató névmások és helyhatározók"},
+    // window and About texts, English
+    {TextKey::startCaption, english, u"&Start"},
+    {TextKey::solutionCaption, english, u"S&olution"},
+    {TextKey::nextCaption, english, u"&Check it"},
+    // no trailing blank
+    {TextKey::scoreCaption, english, u"Score"},
+    // no trailing blank
+    {TextKey::questionNumberCaption, english, u"Question number:"},
+    {TextKey::relationSetCaption, english, u"Adverbial components:"},
+    {TextKey::fileCaption, english, u"&File"},
+    {TextKey::exitCaption, english, u"&Exit"},
+    {TextKey::optionsCaption, english, u"&Options"},
+    // spelt as it stands
+    {TextKey::languageCaption, english, u"Dilague language"},
+    {TextKey::hungarianCaption, english, u"&Hungarian"},
+    {TextKey::englishCaption, english, u"&English"},
+    {TextKey::spanishCaption, english, u"&Spanish"},
+    {TextKey::onTopCaption, english, u"OnTop"},
+    // no access key
+    {TextKey::helpCaption, english, u"Help"},
+    {TextKey::howToCaption, english, u"How to..."},
+    {TextKey::aboutCaption, english, u"About"},
+    {TextKey::relationSetName1, english, u"Suffixes"},
+    {TextKey::relationSetName2, english, u"Postpositions: Where?"},
+    {TextKey::relationSetName3, english, u"Postpositions: To where?"},
+    {TextKey::relationSetName4, english, u"Postpositions: From where?"},
+    {TextKey::relationSetName5, english, u"Postpositions: Where?/To where?/From where?"},
+    {TextKey::relationSetName6, english, u"Suffixes and postpositions"},
+    {TextKey::relationSetPrompt, english, u"Adverbials of place"},
+    // two blanks before "and"
+    {TextKey::instructionText, english,
+     u"Complete the noun with the correct form of the demonstrative pronoun (ez/az)  and "
+     "the suffix or postposition corresponding to the relation of place indicated by the "
+     "icon. (Sets of 25 items.)"},
+    {TextKey::titleText, english,
+     u"Grammar exercises: adverbs of place with demonstrative pronouns"},
+    // no parentheses in English
+    {TextKey::subtitleText, english, u"Hungarian as a foreign language: exercises on morphology"},
+    {TextKey::moreInfoText, english, u"For more information click here:"},
+    {TextKey::exerciseTitleText, english,
+     u"5. Demonstrative pronouns and adverbial modifiers of place"},
+    // window and About texts, Spanish
+    {TextKey::startCaption, spanish, u"&Comenzar"},
+    {TextKey::solutionCaption, spanish, u"&Solución"},
+    {TextKey::nextCaption, spanish, u"C&omprobar"},
+    // trailing blank
+    {TextKey::scoreCaption, spanish, u"Resultado: "},
+    // trailing blank
+    {TextKey::questionNumberCaption, spanish, u"Número de preguntas: "},
+    {TextKey::relationSetCaption, spanish, u"Formas adverbiales:"},
+    {TextKey::fileCaption, spanish, u"&Archivo"},
+    {TextKey::exitCaption, spanish, u"&Cerrar"},
+    {TextKey::optionsCaption, spanish, u"&Opciones"},
+    {TextKey::languageCaption, spanish, u"Lengua de trabajo"},
+    {TextKey::hungarianCaption, spanish, u"&Húngaro"},
+    {TextKey::englishCaption, spanish, u"&Inglés"},
+    {TextKey::spanishCaption, spanish, u"&Español"},
+    {TextKey::onTopCaption, spanish, u"Siempre encima"},
+    {TextKey::helpCaption, spanish, u"&Ayuda"},
+    // no access key
+    {TextKey::howToCaption, spanish, u"Cómo..."},
+    {TextKey::aboutCaption, spanish, u"Sobre"},
+    {TextKey::relationSetName1, spanish, u"Sufijos"},
+    {TextKey::relationSetName2, spanish, u"Posposiciones: ¿Dónde?"},
+    {TextKey::relationSetName3, spanish, u"Posposiciones: ¿A dónde?"},
+    {TextKey::relationSetName4, spanish, u"Posposiciones: ¿De dónde?"},
+    {TextKey::relationSetName5, spanish, u"Posposiciones: ¿Dónde?/¿A dónde?/¿De dónde?"},
+    {TextKey::relationSetName6, spanish, u"Sufijos y posposiciones"},
+    {TextKey::relationSetPrompt, spanish, u"Complementos de lugar"},
+    {TextKey::instructionText, spanish,
+     u"Complete el sustantivo con la forma correcta del pronombre demostrativo (ez/az) y el "
+     "sufijo o posposición que corresponde a la relación de lugar indicado por el icono. "
+     "(Cada serie consta de 25 unidades.)"},
+    {TextKey::titleText, spanish,
+     u"Ejercicios gramaticales: complementos de lugar con pronombres demostrativos"},
+    {TextKey::subtitleText, spanish, u"(Húngaro como lengua extranjera: ejercicios de morfología)"},
+    {TextKey::moreInfoText, spanish, u"Si quiere más información, haga clic aquí:"},
+    // spelt as it stands
+    {TextKey::exerciseTitleText, spanish, u"5. Pronombres desmostrativos y complementos de lugar"},
+    // messages and status-line hints
+    {TextKey::wrongAnswerMsg, english,
+     u"It's wrong. Try again. Pay attention to the spelling too."},
+    {TextKey::solutionMsg, english, u"The correct solution is: "},
+    {TextKey::settingsLockedMsg, english,
+     u"Sorry. You cannot change settings before completing the current exercise."},
+    // inner double quotes
+    {TextKey::seriesEndMsg, english,
+     u"The exercise has been accomplished. To restart it, just click again on the \"Start\" "
+     "button. If you want to practice with another setting, first select the desired forms "
+     "from the \"Adverbials\" list, then click on the \"Start\" button."},
+    // a blank before the comma
+    {TextKey::startHint, english,
+     u"(After selecting/changing the adverbial forms to practice with) , click here to "
+     "begin the exercise."},
+    {TextKey::relationSetHint, english, u"Select the adverbial forms you want to practice with."},
+    {TextKey::relationHint, english, u"This is the relation of place you have to use."},
+    {TextKey::pronounHint, english, u"This is the demonstrative pronoun you have to use."},
+    {TextKey::answerHint, english,
+     u"Type your solution into this text field and click on the \"Next\" button or press "
+     "\"Enter\"."},
+    {TextKey::nextHint, english,
+     u"To check your solution and go on to the next sentence, click on this button or press "
+     "\"Enter\"."},
+    {TextKey::solutionHint, english, u"If you want to see the correct solution, click here."},
+    {TextKey::logHint, english,
+     u"In this field are shown the correct solutions. The signs \"!\" and \"*\" after them "
+     "indicate the number of mistakes and the use of the button \"Solutions\", "
+     "respectively."},
+    {TextKey::charListHint, english,
+     u"Click here to see how to type the special Hungarian characters (á, é etc.) on an "
+     "English keyboard. If you want this information to disappear, click again."},
+    {TextKey::solutionMsg, hungarian, u"A helyes megoldás: "},
+    {TextKey::solutionMsg, spanish, u"La solución correcta es: "},
+    {TextKey::wrongAnswerMsg, hungarian, u"Téves. Próbálja meg újra! Figyeljen a helyesírásra is!"},
+    {TextKey::startHint, hungarian,
+     u"(Miután kiválasztotta/megváltoztatta a határozói formát, amelyet gyakorolni akar), "
+     "kattintson ide a gyakorlat megkezdéséhez!"},
+    // ő and ű
+    {TextKey::answerHint, hungarian,
+     u"Írja be a megoldást ebbe a mezőbe, és kattintson a \"Tovább\" gombra, vagy nyomja le "
+     "az \"Enter\" billentyűt!"},
+    // ő and ű
+    {TextKey::charListHint, hungarian,
+     u"Ha látni akarja, hogyan írhatja be az ékezetes magánhangzókat (á, é etc.) az angol "
+     "billentyűzeten, kattintson a \"Char\" gombra! Ha el akarja rejteni a karakterlistát, "
+     "kattintson újra!"},
+    // ő and ű
+    {TextKey::capitalsHint, hungarian, u"Figyeljen a mondatkezdő nagybetűkre!"},
+    // two blanks before "el"
+    {TextKey::settingsLockedMsg, spanish,
+     u"Las opciones se podrán modificar sólo después de terminarse  el ejercicio ya "
+     "comenzado."},
+    // inner double quotes
+    {TextKey::logHint, spanish,
+     u"En este recuadro aparecen todas las soluciones correctas. Después de ellas los "
+     "signos \"!\" y \"*\" indican los errores cometidos y el uso del botón \"Solución\", "
+     "respectivamente."},
+};
 
 }  // namespace
 
@@ -69,7 +257,7 @@ void Test_catalogue::everyKeyFilled_data()
 void Test_catalogue::everyKeyFilled()
 {
     QFETCH(int, language);
-    const TextCatalogue catalogue = loaded(language);
+    const TextCatalogue catalogue = catalogueIn(language);
     QCOMPARE(catalogue.crlf, QStringLiteral("\r\n"));
     for (int k = 0; k < talven::textKeyCount; ++k) {
         const QString &text = catalogue[static_cast<TextKey>(k)];
@@ -84,94 +272,10 @@ void Test_catalogue::exactTexts_data()
     QTest::addColumn<TextKey>("key");
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("expected");
-
-    // trailing blanks, or their absence
-    QTest::newRow("scoreCaption hu") << TextKey::scoreCaption << 1 << u"Eredmény: "_s;
-    QTest::newRow("scoreCaption en") << TextKey::scoreCaption << 2 << u"Score"_s;
-    QTest::newRow("scoreCaption es") << TextKey::scoreCaption << 3 << u"Resultado: "_s;
-    QTest::newRow("questionNumberCaption hu")
-        << TextKey::questionNumberCaption << 1 << u"Kérdésszám: "_s;
-    QTest::newRow("questionNumberCaption en")
-        << TextKey::questionNumberCaption << 2 << u"Question number:"_s;
-    QTest::newRow("questionNumberCaption es")
-        << TextKey::questionNumberCaption << 3 << u"Número de preguntas: "_s;
-    QTest::newRow("solutionMsg hu") << TextKey::solutionMsg << 1 << u"A helyes megoldás: "_s;
-    QTest::newRow("solutionMsg en") << TextKey::solutionMsg << 2 << u"The correct solution is: "_s;
-    QTest::newRow("solutionMsg es") << TextKey::solutionMsg << 3 << u"La solución correcta es: "_s;
-
-    // two blanks in a row
-    QTest::newRow("instructionText en")
-        << TextKey::instructionText << 2
-        << u"Complete the noun with the correct form of the demonstrative pronoun (ez/az)  and "
-           "the suffix or postposition corresponding to the relation of place indicated by the "
-           "icon. (Sets of 25 items.)"_s;
-    QTest::newRow("titleText hu") << TextKey::titleText << 1
-                                  << u"Nyelvtani gyakorlatok: Mutató névmással  bővített "
-                                     "helyhatározók"_s;
-    QTest::newRow("settingsLockedMsg es")
-        << TextKey::settingsLockedMsg << 3
-        << u"Las opciones se podrán modificar sólo después de terminarse  el ejercicio ya "
-           "comenzado."_s;
-    QTest::newRow("startHint en")
-        << TextKey::startHint << 2
-        << u"(After selecting/changing the adverbial forms to practice with) , click here to "
-           "begin the exercise."_s;
-
-    // inner double quotes
-    QTest::newRow("seriesEndMsg en")
-        << TextKey::seriesEndMsg << 2
-        << u"The exercise has been accomplished. To restart it, just click again on the "
-           "\"Start\" button. If you want to practice with another setting, first select the "
-           "desired forms from the \"Adverbials\" list, then click on the \"Start\" button."_s;
-    QTest::newRow("logHint es")
-        << TextKey::logHint << 3
-        << u"En este recuadro aparecen todas las soluciones correctas. Después de ellas los "
-           "signos \"!\" y \"*\" indican los errores cometidos y el uso del botón \"Solución\", "
-           "respectivamente."_s;
-
-    // the spellings as they stand
-    QTest::newRow("languageCaption en") << TextKey::languageCaption << 2 << u"Dilague language"_s;
-    QTest::newRow("exerciseTitleText es")
-        << TextKey::exerciseTitleText << 3
-        << u"5. Pronombres desmostrativos y complementos de lugar"_s;
-
-    // access keys: same caption in two languages, none, or mid-word
-    QTest::newRow("startCaption hu") << TextKey::startCaption << 1 << u"&Start"_s;
-    QTest::newRow("startCaption en") << TextKey::startCaption << 2 << u"&Start"_s;
-    QTest::newRow("startCaption es") << TextKey::startCaption << 3 << u"&Comenzar"_s;
-    QTest::newRow("helpCaption hu") << TextKey::helpCaption << 1 << u"Sú&gó"_s;
-    QTest::newRow("helpCaption en") << TextKey::helpCaption << 2 << u"Help"_s;
-    QTest::newRow("howToCaption es") << TextKey::howToCaption << 3 << u"Cómo..."_s;
-    QTest::newRow("aboutCaption hu") << TextKey::aboutCaption << 1 << u"Névjegy"_s;
-    QTest::newRow("aboutCaption en") << TextKey::aboutCaption << 2 << u"About"_s;
-
-    // parentheses in two languages only
-    QTest::newRow("subtitleText en")
-        << TextKey::subtitleText << 2
-        << u"Hungarian as a foreign language: exercises on morphology"_s;
-    QTest::newRow("subtitleText hu")
-        << TextKey::subtitleText << 1 << u"(Magyar mint idegen nyelv: alaktani gyakorlatok)"_s;
-
-    // ő and ű
-    QTest::newRow("answerHint hu")
-        << TextKey::answerHint << 1
-        << u"Írja be a megoldást ebbe a mezőbe, és kattintson a \"Tovább\" gombra, vagy nyomja le "
-           "az \"Enter\" billentyűt!"_s;
-    QTest::newRow("charListHint hu")
-        << TextKey::charListHint << 1
-        << u"Ha látni akarja, hogyan írhatja be az ékezetes magánhangzókat (á, é etc.) az angol "
-           "billentyűzeten, kattintson a \"Char\" gombra! Ha el akarja rejteni a "
-           "karakterlistát, kattintson újra!"_s;
-    QTest::newRow("capitalsHint hu")
-        << TextKey::capitalsHint << 1 << u"Figyeljen a mondatkezdő nagybetűkre!"_s;
-
-    // list names, in list order
-    QTest::newRow("relationSetName5 es")
-        << TextKey::relationSetName5 << 3 << u"Posposiciones: ¿Dónde?/¿A dónde?/¿De dónde?"_s;
-    QTest::newRow("relationSetName6 en")
-        << TextKey::relationSetName6 << 2 << u"Suffixes and postpositions"_s;
-    QTest::newRow("relationSetPrompt en")
-        << TextKey::relationSetPrompt << 2 << u"Adverbials of place"_s;
+    for (const ExactText &row : shownTexts) {
+        QTest::addRow("%s %s", talven::keyName(row.key), languageCodes[row.language - 1])
+            << row.key << row.language << QString::fromUtf16(row.text);
+    }
 }
 
 void Test_catalogue::exactTexts()
@@ -179,7 +283,7 @@ void Test_catalogue::exactTexts()
     QFETCH(TextKey, key);
     QFETCH(int, language);
     QFETCH(QString, expected);
-    QCOMPARE(loaded(language)[key], expected);
+    QCOMPARE(catalogueIn(language)[key], expected);
 }
 
 void Test_catalogue::reloadReplacesEveryKey()
@@ -188,7 +292,7 @@ void Test_catalogue::reloadReplacesEveryKey()
     catalogue.loadLanguage(talven::hungarian);
     const QStringList firstHungarian = snapshot(catalogue);
     catalogue.loadLanguage(talven::english);
-    QCOMPARE(snapshot(catalogue), snapshot(loaded(talven::english)));
+    QCOMPARE(snapshot(catalogue), snapshot(catalogueIn(talven::english)));
     catalogue.loadLanguage(talven::hungarian);
     QCOMPARE(snapshot(catalogue), firstHungarian);
 }
@@ -207,7 +311,7 @@ void Test_catalogue::aboutText2()
 {
     QFETCH(int, language);
     QFETCH(QString, contactLine);
-    const QString text = loaded(language)[TextKey::aboutText2];
+    const QString text = catalogueIn(language)[TextKey::aboutText2];
     QCOMPARE(text.count(u"\r\n"_s), 1);
     QCOMPARE(text.count(QLatin1Char('\r')), 1);
     QCOMPARE(text.count(QLatin1Char('\n')), 1);
@@ -227,7 +331,7 @@ void Test_catalogue::aboutText1_data()
 void Test_catalogue::aboutText1()
 {
     QFETCH(int, language);
-    const QString text = loaded(language)[TextKey::aboutText1];
+    const QString text = catalogueIn(language)[TextKey::aboutText1];
     QVERIFY(text.endsWith(u". "_s));
     QVERIFY(text.contains(u"(https://talven.example.org)"_s));
     QVERIFY(text.contains(u"TALVEN"_s));
@@ -255,11 +359,11 @@ void Test_catalogue::otherLanguageOnlySetsCrlf()
     QCOMPARE(fresh.crlf, u"\r\n"_s);
     QCOMPARE(snapshot(fresh), snapshot(TextCatalogue()));
 
-    TextCatalogue spanish = loaded(talven::spanish);
+    TextCatalogue spanish = catalogueIn(talven::spanish);
     spanish.crlf.clear();
     spanish.loadLanguage(language);
     QCOMPARE(spanish.crlf, u"\r\n"_s);
-    QCOMPARE(snapshot(spanish), snapshot(loaded(talven::spanish)));
+    QCOMPARE(snapshot(spanish), snapshot(catalogueIn(talven::spanish)));
 }
 
 void Test_catalogue::keyNames()

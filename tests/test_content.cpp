@@ -5,31 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <vector>
 
 #include "content/randomsource.h"
 #include "content/relations.h"
 #include "content/vocabulary.h"
+#include "scriptedrandom.h"
 
 using namespace talven;
 
 namespace {
-
-// Hands out the given r values in turn, then the last one again and again.
-class ScriptedRandom : public RandomSource {
-public:
-    explicit ScriptedRandom(std::vector<double> values) : values_(std::move(values)) {}
-    double next() override
-    {
-        const double r = values_[std::min(at_, values_.size() - 1)];
-        ++at_;
-        return r;
-    }
-
-private:
-    std::vector<double> values_;
-    std::size_t at_ = 0;
-};
 
 // The largest double below 1: the top of what a generator of 0 <= r < 1 gives.
 const double topR = std::nextafter(1.0, 0.0);
@@ -182,11 +166,11 @@ void Test_content::drawReachesBothEnds()
     QFETCH(int, lowest);
     QFETCH(int, highest);
 
-    ScriptedRandom bottom({0.0});
+    ScriptedRandom bottom(0.0);
     QCOMPARE(drawInRange(bottom, lowest, highest), lowest);
     // The largest r below 1 rounds up to highest + 1 in some ranges (41-89,
     // 9-15, 16-23, 24-30) unless the draw keeps it inside.
-    ScriptedRandom top({topR});
+    ScriptedRandom top(topR);
     QCOMPARE(drawInRange(top, lowest, highest), highest);
 
     // A fine even grid of r gives every value equally often, and nothing outside.
@@ -194,7 +178,7 @@ void Test_content::drawReachesBothEnds()
     const int perValue = 100;
     QVector<int> hits(count, 0);
     for (int i = 0; i < count * perValue; ++i) {
-        ScriptedRandom grid({double(i) / (count * perValue)});
+        ScriptedRandom grid(double(i) / (count * perValue));
         const int value = drawInRange(grid, lowest, highest);
         QVERIFY2(value >= lowest && value <= highest, qPrintable(QString::number(value)));
         ++hits[value - lowest];
@@ -224,7 +208,7 @@ void Test_content::nounDrawStaysInTheRange()
     QFETCH(double, r);
     QFETCH(int, noun);
     const IndexRange range = *admittedNouns(relation);
-    ScriptedRandom random({r});
+    ScriptedRandom random(r);
     QCOMPARE(drawInRange(random, range.first, range.second), noun);
 }
 

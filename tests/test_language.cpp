@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "catalogues.h"
 #include "lang/language.h"
 
 using namespace Qt::StringLiterals;
@@ -67,19 +68,12 @@ struct StartedWindow {
     }
 };
 
-TextCatalogue loaded(int language)
-{
-    TextCatalogue catalogue;
-    catalogue.loadLanguage(language);
-    return catalogue;
-}
-
 // What a choice of language menu item `index` must write, in its fixed
 // order: the check mark, then the twenty steps with the texts of that
 // language; the two Help items get an access key in front.
 QStringList languageChoice(int index)
 {
-    const TextCatalogue c = loaded(index + 1);
+    const TextCatalogue c = catalogueIn(index + 1);
     const auto caption = [&c](CaptionSlot slot, TextKey key) { return captionLine(slot, c[key]); };
     const QStringList entries{c[K::relationSetName1], c[K::relationSetName2],
                               c[K::relationSetName3], c[K::relationSetName4],
@@ -132,7 +126,7 @@ void TestLanguage::startup()
 
     selection.startupTexts(window);
     QCOMPARE(selection.language(), english);
-    const TextCatalogue englishTexts = loaded(english);
+    const TextCatalogue englishTexts = catalogueIn(english);
     QCOMPARE(catalogue[K::nextCaption], englishTexts[K::nextCaption]);
     selection.startupRelationSets(window);
 
@@ -201,7 +195,7 @@ void TestLanguage::itemOutOfRange()
 
     QCOMPARE(started.selection.language(), hungarian);
     QVERIFY(started.window.calls.isEmpty());
-    const TextCatalogue hungarianTexts = loaded(hungarian);
+    const TextCatalogue hungarianTexts = catalogueIn(hungarian);
     QCOMPARE(started.catalogue[K::startCaption], hungarianTexts[K::startCaption]);
     QCOMPARE(started.catalogue[K::nextCaption], hungarianTexts[K::nextCaption]);
 }
@@ -223,7 +217,7 @@ void TestLanguage::howToText()
 
     const QString text = started.selection.howToText();
     const QStringList lines = text.split(u"\r\n"_s);
-    const TextCatalogue chosen = loaded(index + 1);
+    const TextCatalogue chosen = catalogueIn(index + 1);
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[0], chosen[K::instructionText]);
     QVERIFY(lines[1].isEmpty());

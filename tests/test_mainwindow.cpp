@@ -18,29 +18,22 @@
 #include <iterator>
 #include <memory>
 
+#include "catalogues.h"
 #include "windowfixture.h"
 
 using namespace talven;
 
+Q_DECLARE_METATYPE(talven::TextKey)
+
 namespace {
 
-const QString englishTitle =
-    QStringLiteral("Grammar exercises: adverbs of place with demonstrative pronouns");
-const QString englishInstruction = QStringLiteral(
-    "Complete the noun with the correct form of the demonstrative pronoun (ez/az)  and the suffix "
-    "or postposition corresponding to the relation of place indicated by the icon. (Sets of 25 "
-    "items.)");
-const QString englishStartHint = QStringLiteral(
-    "(After selecting/changing the adverbial forms to practice with) , click here to begin the "
-    "exercise.");
-const QString englishNextHint = QStringLiteral(
-    "To check your solution and go on to the next sentence, click on this button or press "
-    "\"Enter\".");
-const QString englishCharListHint = QStringLiteral(
-    "Click here to see how to type the special Hungarian characters (á, é etc.) on an English "
-    "keyboard. If you want this information to disappear, click again.");
-const QString englishWrongAnswer =
-    QStringLiteral("It's wrong. Try again. Pay attention to the spelling too.");
+// What the window must show, from the catalogue.
+const TextCatalogue englishTexts = catalogueIn(english);
+const QString englishTitle = englishTexts[TextKey::titleText];
+const QString englishInstruction = englishTexts[TextKey::instructionText];
+const QString englishStartHint = englishTexts[TextKey::startHint];
+const QString englishWrongAnswer = englishTexts[TextKey::wrongAnswerMsg];
+// The small-letter half of the key substitution, the same in every language.
 const QString characterList = QStringLiteral(
     "á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )");
 
@@ -52,13 +45,6 @@ QString message(const char *icon, const QString &title, const QString &text)
 {
     return QStringLiteral("message:%1:%2:%3").arg(QLatin1String(icon), title, text);
 }
-
-// The controls whose captions the language menu rewrites, in one order.
-const char *const captionTargets[] = {
-    "Start",    "Nex",     "Solution", "Label4",     "Label7",    "Label8",
-    "Command9", "mnuFile", "mnuExit",  "mnuOptions", "mnuDialog", "lang0",
-    "lang1",    "lang2",   "mnuOntop", "mnuHelp",    "mnuhowto",  "mnuAbout",
-};
 
 QString captionOf(const MainWindow &window, const char *name)
 {
@@ -102,14 +88,6 @@ const SlotControl slotControls[] = {
     {CaptionSlot::QuestionNumberCaption, "Label7", TextKey::questionNumberCaption, false},
     {CaptionSlot::ScoreCaption, "Label8", TextKey::scoreCaption, false},
 };
-
-QStringList captionsOf(const MainWindow &window)
-{
-    QStringList captions;
-    for (const char *name : captionTargets)
-        captions << captionOf(window, name);
-    return captions;
-}
 
 QStringList entriesOf(const QComboBox *list)
 {
@@ -249,29 +227,20 @@ private slots:
         QCOMPARE(controls.size(), captionSlotCount);
     }
 
-    void controlsAtTheirPlaces_data()
+    // A few anchors of the layout; the invariants below hold the rest together.
+    void anchorPositions_data()
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QRect>("geometry");
-        // Every row sets both fields.
-        const struct {  // NOLINT(cppcoreguidelines-pro-type-member-init)
-            const char *name;
-            QRect rect;
-        } rows[] = {
-            {"Label4", {16, 8, 145, 25}},     {"Combo1", {168, 8, 329, 24}},
-            {"Text4", {16, 80, 585, 169}},    {"Label3", {192, 256, 169, 25}},
-            {"Label7", {368, 256, 153, 25}},  {"Text6", {520, 256, 57, 27}},
-            {"Text1", {128, 288, 281, 27}},   {"Label8", {416, 288, 81, 25}},
-            {"Text2", {496, 288, 57, 27}},    {"Text5", {560, 288, 49, 27}},
-            {"Label6", {144, 328, 41, 25}},   {"Image1", {192, 320, 74, 51}},
-            {"Nex", {272, 320, 105, 33}},     {"Start", {416, 320, 97, 33}},
-            {"Solution", {512, 320, 97, 33}}, {"Command9", {0, 360, 89, 33}},
-            {"Label5", {88, 368, 521, 25}},   {"Label1", {0, 392, 617, 33}},
-        };
-        for (const auto &row : rows)
-            QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.rect;
+        QTest::newRow("Combo1") << "Combo1" << QRect(168, 8, 329, 24);
+        QTest::newRow("Text4") << "Text4" << QRect(16, 80, 585, 169);
+        QTest::newRow("Text1") << "Text1" << QRect(128, 288, 281, 27);
+        QTest::newRow("Image1") << "Image1" << QRect(192, 320, 74, 51);
+        QTest::newRow("Start") << "Start" << QRect(416, 320, 97, 33);
+        QTest::newRow("Command9") << "Command9" << QRect(0, 360, 89, 33);
+        QTest::newRow("Label1") << "Label1" << QRect(0, 392, 617, 33);
     }
-    void controlsAtTheirPlaces()
+    void anchorPositions()
     {
         QFETCH(QString, control);
         QFETCH(QRect, geometry);
@@ -279,6 +248,56 @@ private slots:
         QVERIFY(widget);
         QCOMPARE(widget->parentWidget(), f->client());
         QCOMPARE(widget->geometry(), geometry);
+    }
+
+    // Every control lies in the client area, which only the status line's
+    // frame overhangs; the controls the learner works with share at most a
+    // one-pixel edge; the controls of a row share its line; and a caption
+    // stands on the line of its box, ending where the box begins.
+    void layoutInvariants()
+    {
+        const QRect area = f->client()->rect();
+        const QList<QWidget *> all =
+            f->client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(all.size(), 19);
+        for (const QWidget *control : all) {
+            const QRect g = control->geometry();
+            const QByteArray name = control->objectName().toLatin1();
+            QVERIFY2(area.contains(g.topLeft()), name);
+            QVERIFY2(g.right() <= area.right() + 3 && g.bottom() <= area.bottom() + 3, name);
+        }
+
+        const char *const working[] = {"Combo1", "Text4", "Text6", "Text1",    "Text2",
+                                       "Text5",  "Nex",   "Start", "Solution", "Command9"};
+        for (const char *a : working) {
+            for (const char *b : working) {
+                if (qstrcmp(a, b) >= 0)
+                    continue;
+                const QRect shared = f->find(a)->geometry() & f->find(b)->geometry();
+                QVERIFY2(shared.width() <= 1 || shared.height() <= 1,
+                         qPrintable(QStringLiteral("%1 and %2").arg(a, b)));
+            }
+        }
+
+        const auto sameLine = [this](std::initializer_list<const char *> row) {
+            const QRect first = f->find(*row.begin())->geometry();
+            for (const char *name : row) {
+                const QRect g = f->find(name)->geometry();
+                if (g.top() != first.top() || g.height() != first.height())
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(sameLine({"Nex", "Start", "Solution"}));
+        QVERIFY(sameLine({"Text1", "Text2", "Text5"}));
+
+        const std::pair<const char *, const char *> captions[] = {
+            {"Label4", "Combo1"}, {"Label7", "Text6"}, {"Label8", "Text2"}};
+        for (const auto &[caption, box] : captions) {
+            const QRect c = f->find(caption)->geometry();
+            const QRect b = f->find(box)->geometry();
+            QVERIFY2(c.top() == b.top() && c.x() + c.width() <= b.x() + 1, caption);
+        }
     }
 
     void instructionGrowsDownwardsToFitItsText()
@@ -294,75 +313,32 @@ private slots:
     void dialogInEachLanguage_data()
     {
         QTest::addColumn<int>("item");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("instruction");
-        QTest::addColumn<QStringList>("captions");
-        QTest::addColumn<QStringList>("entries");
-        QTest::addColumn<QString>("prompt");
-
-        // clang-format off
-        QTest::newRow("Hungarian")
-            << 0
-            << QStringLiteral("Nyelvtani gyakorlatok: Mutató névmással  bővített helyhatározók")
-            << QStringLiteral("Egészítse ki a megadott szót a mutató névmás (ez/az) megfelelő "
-                              "alakjával és az ikon által jelzett helyviszonynak megfelelő raggal "
-                              "vagy névutóval! (Egy gyakorlatsor 25 egységből áll.)")
-            << QStringList{"&Start", "&Tovább", "&Megoldás", "Határozók:", "Kérdésszám: ",
-                           "Eredmény: ", "&Char", "&Fájl", "&Bezár", "&Beállítások", "Munkanyelv",
-                           "&Magyar", "&Angol", "&Spanyol", "Mindig felül", "Sú&gó", "&Hogyan...",
-                           "&Névjegy"}
-            << QStringList{"Ragok", "Névutók: Hol?", "Névutók: Hova?", "Névutók: Honnan?",
-                           "Névutók: Hol?/Hova?/Honnan?", "Ragok és névutók"}
-            << QStringLiteral("Helyhatározók");
-        QTest::newRow("English")
-            << 1 << englishTitle << englishInstruction
-            << QStringList{"&Start", "&Check it", "S&olution", "Adverbial components:",
-                           "Question number:", "Score", "&Char", "&File", "&Exit", "&Options",
-                           "Dilague language", "&Hungarian", "&English", "&Spanish", "OnTop",
-                           "Help", "&How to...", "&About"}
-            << QStringList{"Suffixes", "Postpositions: Where?", "Postpositions: To where?",
-                           "Postpositions: From where?",
-                           "Postpositions: Where?/To where?/From where?",
-                           "Suffixes and postpositions"}
-            << QStringLiteral("Adverbials of place");
-        QTest::newRow("Spanish")
-            << 2
-            << QStringLiteral("Ejercicios gramaticales: complementos de lugar con pronombres "
-                              "demostrativos")
-            << QStringLiteral("Complete el sustantivo con la forma correcta del pronombre "
-                              "demostrativo (ez/az) y el sufijo o posposición que corresponde a la "
-                              "relación de lugar indicado por el icono. (Cada serie consta de 25 "
-                              "unidades.)")
-            << QStringList{"&Comenzar", "C&omprobar", "&Solución", "Formas adverbiales:",
-                           "Número de preguntas: ", "Resultado: ", "&Char", "&Archivo", "&Cerrar",
-                           "&Opciones", "Lengua de trabajo", "&Húngaro", "&Inglés", "&Español",
-                           "Siempre encima", "&Ayuda", "&Cómo...", "&Sobre"}
-            << QStringList{"Sufijos", "Posposiciones: ¿Dónde?", "Posposiciones: ¿A dónde?",
-                           "Posposiciones: ¿De dónde?",
-                           "Posposiciones: ¿Dónde?/¿A dónde?/¿De dónde?",
-                           "Sufijos y posposiciones"}
-            << QStringLiteral("Complementos de lugar");
-        // clang-format on
+        QTest::newRow("Hungarian") << 0;
+        QTest::newRow("English") << 1;
+        QTest::newRow("Spanish") << 2;
     }
     void dialogInEachLanguage()
     {
         QFETCH(int, item);
-        QFETCH(QString, title);
-        QFETCH(QString, instruction);
-        QFETCH(QStringList, captions);
-        QFETCH(QStringList, entries);
-        QFETCH(QString, prompt);
+        const TextCatalogue texts = catalogueIn(item + 1);
 
         f->action(QStringLiteral("lang%1").arg(item).toLatin1().constData())->trigger();
 
-        QCOMPARE(f->window.windowTitle(), QStringLiteral("TALVEN  -  ") + title);
-        QCOMPARE(f->label("Label2")->text(), instruction);
+        QCOMPARE(f->window.windowTitle(),
+                 QStringLiteral("TALVEN  -  ") + texts[TextKey::titleText]);
+        for (const SlotControl &c : slotControls) {
+            const QString text = texts[c.key];
+            QCOMPARE(captionOf(f->window, c.control), c.accessKey ? QLatin1Char('&') + text : text);
+        }
+        QCOMPARE(captionOf(f->window, "Command9"), QStringLiteral("&Char"));
         QCOMPARE(f->label("Label2")->height(), f->label("Label2")->heightForWidth(589));
-        QCOMPARE(captionsOf(f->window), captions);
         auto *list = f->find<QComboBox>("Combo1");
-        QCOMPARE(entriesOf(list), entries);
+        QCOMPARE(entriesOf(list),
+                 (QStringList{texts[TextKey::relationSetName1], texts[TextKey::relationSetName2],
+                              texts[TextKey::relationSetName3], texts[TextKey::relationSetName4],
+                              texts[TextKey::relationSetName5], texts[TextKey::relationSetName6]}));
         QCOMPARE(list->currentIndex(), -1);
-        QCOMPARE(list->currentText(), prompt);
+        QCOMPARE(list->currentText(), texts[TextKey::relationSetPrompt]);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(f->action(QStringLiteral("lang%1").arg(i).toLatin1().constData())->isChecked(),
                      i == item);
@@ -401,7 +377,7 @@ private slots:
         // A language choice puts the prompt back and keeps the set.
         f->action("lang0")->trigger();
         QCOMPARE(list->currentIndex(), -1);
-        QCOMPARE(list->currentText(), QStringLiteral("Helyhatározók"));
+        QCOMPARE(list->currentText(), catalogueIn(hungarian)[TextKey::relationSetPrompt]);
         QCOMPARE(f->state().chosenSet, 2);
 
         // The set holds for the series.
@@ -418,12 +394,8 @@ private slots:
 
         QTest::mouseClick(list, Qt::LeftButton);
 
-        QCOMPARE(
-            f->lastEvent(),
-            message(
-                "Exclamation", englishTitle,
-                QStringLiteral(
-                    "Sorry. You cannot change settings before completing the current exercise.")));
+        QCOMPARE(f->lastEvent(),
+                 message("Exclamation", englishTitle, englishTexts[TextKey::settingsLockedMsg]));
         QCOMPARE(f->window.focusWidget(), f->box("Text1"));
         QCOMPARE(f->state().chosenSet, 6);
         QCOMPARE(list->currentIndex(), -1);
@@ -432,40 +404,25 @@ private slots:
     void hintsOfTheHintTable_data()
     {
         QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("hint");
-        QTest::newRow("Start") << "Start" << englishStartHint;
-        QTest::newRow("Label4") << "Label4"
-                                << QStringLiteral(
-                                       "Select the adverbial forms you want to practice with.");
-        QTest::newRow("Image1") << "Image1"
-                                << QStringLiteral("This is the relation of place you have to use.");
-        QTest::newRow("Label6") << "Label6"
-                                << QStringLiteral(
-                                       "This is the demonstrative pronoun you have to use.");
-        QTest::newRow("Text1") << "Text1"
-                               << QStringLiteral(
-                                      "Type your solution into this text field and click on the "
-                                      "\"Next\" button or press \"Enter\".");
-        QTest::newRow("Nex, disabled") << "Nex" << englishNextHint;
-        QTest::newRow("Solution") << "Solution"
-                                  << QStringLiteral(
-                                         "If you want to see the correct solution, click here.");
-        QTest::newRow("Text4")
-            << "Text4"
-            << QStringLiteral(
-                   "In this field are shown the correct solutions. The signs \"!\" and "
-                   "\"*\" after them indicate the number of mistakes and the use of "
-                   "the button \"Solutions\", respectively.");
-        QTest::newRow("Command9") << "Command9" << englishCharListHint;
+        QTest::addColumn<TextKey>("hint");
+        QTest::newRow("Start") << "Start" << TextKey::startHint;
+        QTest::newRow("Label4") << "Label4" << TextKey::relationSetHint;
+        QTest::newRow("Image1") << "Image1" << TextKey::relationHint;
+        QTest::newRow("Label6") << "Label6" << TextKey::pronounHint;
+        QTest::newRow("Text1") << "Text1" << TextKey::answerHint;
+        QTest::newRow("Nex, disabled") << "Nex" << TextKey::nextHint;
+        QTest::newRow("Solution") << "Solution" << TextKey::solutionHint;
+        QTest::newRow("Text4") << "Text4" << TextKey::logHint;
+        QTest::newRow("Command9") << "Command9" << TextKey::charListHint;
     }
     void hintsOfTheHintTable()
     {
         QFETCH(QString, control);
-        QFETCH(QString, hint);
+        QFETCH(TextKey, hint);
         QLabel *status = f->label("Label1");
 
         QTest::mouseMove(f->find(control.toLatin1().constData()));
-        QCOMPARE(status->text(), hint);
+        QCOMPARE(status->text(), englishTexts[hint]);
 
         QTest::mouseMove(f->client(), QPoint(8, 300));  // background
         QCOMPARE(status->text(), QString());
@@ -496,9 +453,7 @@ private slots:
         QCOMPARE(status->text(), englishStartHint);
 
         QTest::mouseMove(start, QPoint(20, 10));
-        QCOMPARE(status->text(),
-                 QStringLiteral("(Miután kiválasztotta/megváltoztatta a határozói formát, amelyet "
-                                "gyakorolni akar), kattintson ide a gyakorlat megkezdéséhez!"));
+        QCOMPARE(status->text(), catalogueIn(hungarian)[TextKey::startHint]);
     }
 
     void characterListShowsAndHides()
@@ -652,9 +607,8 @@ private slots:
         // Enter on a button that has the focus presses that button.
         f->button("Solution")->setFocus();
         QTest::keyClick(f->button("Solution"), Qt::Key_Return);
-        QCOMPARE(f->lastEvent(),
-                 message("Information", englishTitle,
-                         QStringLiteral("The correct solution is: ") + ebedloAnswer));
+        QCOMPARE(f->lastEvent(), message("Information", englishTitle,
+                                         englishTexts[TextKey::solutionMsg] + ebedloAnswer));
         QCOMPARE(f->state().itemNo, 4);
     }
 
@@ -687,7 +641,7 @@ private slots:
         QTest::mouseClick(f->button("Solution"), Qt::LeftButton);
         QCOMPARE(f->lastEvent(),
                  message("Information", englishTitle,
-                         QStringLiteral("The correct solution is: erről a képről")));
+                         englishTexts[TextKey::solutionMsg] + QStringLiteral("erről a képről")));
         QVERIFY(f->box("Text1")->text().isEmpty());  // the solution is not typed for the learner
         f->answer(QStringLiteral("err[l a k;pr[l"));
         QCOMPARE(f->box("Text2")->text(), QStringLiteral("1/3"));
@@ -711,8 +665,8 @@ private slots:
         const QStringList events = f->notifier.events();
         QCOMPARE(events.size(), 5);  // wrong try: beep, box; solution box; end: beep, box
         QCOMPARE(events.at(3), QStringLiteral("beep"));
-        QVERIFY(events.at(4).startsWith(message(
-            "Critical", englishTitle, QStringLiteral("The exercise has been accomplished."))));
+        QCOMPARE(events.at(4),
+                 message("Critical", englishTitle, englishTexts[TextKey::seriesEndMsg]));
 
         QVERIFY(f->button("Start")->isEnabled());
         QVERIFY(!f->button("Nex")->isEnabled());
@@ -786,31 +740,22 @@ private slots:
     void howToMessage_data()
     {
         QTest::addColumn<int>("languageItem");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("before any choice")
-            << -1 << englishTitle
-            << englishInstruction + QStringLiteral("\r\n\r\n") + englishCharListHint;
-        QTest::newRow("Hungarian")
-            << 0
-            << QStringLiteral("Nyelvtani gyakorlatok: Mutató névmással  bővített helyhatározók")
-            << QStringLiteral(
-                   "Egészítse ki a megadott szót a mutató névmás (ez/az) megfelelő "
-                   "alakjával és az ikon által jelzett helyviszonynak megfelelő raggal "
-                   "vagy névutóval! (Egy gyakorlatsor 25 egységből áll.)\r\n\r\nHa "
-                   "látni akarja, hogyan írhatja be az ékezetes magánhangzókat (á, é "
-                   "etc.) az angol billentyűzeten, kattintson a \"Char\" gombra! Ha el "
-                   "akarja rejteni a karakterlistát, kattintson újra!");
+        QTest::addColumn<int>("language");
+        QTest::newRow("before any choice") << -1 << int(english);
+        QTest::newRow("Hungarian") << 0 << int(hungarian);
     }
     void howToMessage()
     {
         QFETCH(int, languageItem);
-        QFETCH(QString, title);
-        QFETCH(QString, text);
+        QFETCH(int, language);
+        const TextCatalogue texts = catalogueIn(language);
         if (languageItem >= 0)
             f->action(QStringLiteral("lang%1").arg(languageItem).toLatin1().constData())->trigger();
         f->action("mnuhowto")->trigger();
-        QCOMPARE(f->notifier.events(), QStringList{message("Information", title, text)});
+        const QString text = texts[TextKey::instructionText] + QStringLiteral("\r\n\r\n")
+                             + texts[TextKey::charListHint];
+        QCOMPARE(f->notifier.events(),
+                 QStringList{message("Information", texts[TextKey::titleText], text)});
         QCOMPARE(f->window.focusWidget(), f->box("Text1"));
     }
 

@@ -60,27 +60,6 @@ int configuredEventCount()
     return ok && events > 0 ? events : defaultEventCount;
 }
 
-// The program's own draws, reproducible from the seed of the run.
-class SeededRandom : public RandomSource {
-public:
-    explicit SeededRandom(quint32 seed) : generator_(seed) {}
-    double next() override { return generator_.generateDouble(); }
-
-private:
-    QRandomGenerator generator_;
-};
-
-// One r for every draw: lets the phrase builder be rerun with the pronoun
-// the window shows.
-class FixedDraw : public RandomSource {
-public:
-    explicit FixedDraw(double r) : r_(r) {}
-    double next() override { return r_; }
-
-private:
-    double r_;
-};
-
 // The answer box's key substitution, written out here once more so that a
 // wrong entry in the program's own table cannot hide itself: accented
 // letter, key.
@@ -377,7 +356,7 @@ public:
     explicit Monkey(quint32 seed)
         : seed_(seed),
           rng_(seed),
-          programRandom_(seed ^ 0x9E3779B9U),
+          programRandom_(ScriptedRandom::Seed{seed ^ 0x9E3779B9U}),
           app_(&notifier_, &programRandom_)
     {
         for (int i = 0; i < 3; ++i)
@@ -1543,7 +1522,7 @@ private:
             !s.phrase.pronounBase.isEmpty() && s.phrase.pronounBase.front() == shownPronoun.front(),
             QStringLiteral("pronoun label %1 for the pronoun %2")
                 .arg(shownPronoun, s.phrase.pronounBase));
-        FixedDraw draw(shownPronoun == QLatin1String("ez") ? 0.25 : 0.75);
+        ScriptedRandom draw(shownPronoun == QLatin1String("ez") ? 0.25 : 0.75);
         const Phrase fresh = buildPhrase(item, draw);
         expectEq(fresh.drawnPronoun, shownPronoun, "the rebuilt pronoun");
         expectEq(s.expectedAnswer, fresh.answer(), "the expected answer against the builder");
@@ -1569,7 +1548,7 @@ private:
     quint32 seed_;
     QRandomGenerator rng_;
     RecordingNotifier notifier_;
-    SeededRandom programRandom_;
+    ScriptedRandom programRandom_;  // the program's own draws, from the seed of the run
     DrillApp app_;
     TextCatalogue catalogues_[3];
 

@@ -7,25 +7,11 @@
 #include "content/relations.h"
 #include "content/vocabulary.h"
 #include "morph/phrasebuilder.h"
+#include "scriptedrandom.h"
 
 using namespace talven;
 
 namespace {
-
-// Hands out one fixed r and counts how often it was asked.
-class FixedRandom : public RandomSource {
-public:
-    explicit FixedRandom(double r) : r_(r) {}
-    double next() override
-    {
-        ++calls;
-        return r_;
-    }
-    int calls = 0;
-
-private:
-    double r_;
-};
 
 // r values that make the pronoun draw give ez and az.
 constexpr double ez = 0.0;
@@ -47,7 +33,7 @@ Item item(const QString &noun, int number, int relation)
 
 Phrase built(const QString &noun, int number, int relation, double r = ez)
 {
-    FixedRandom random(r);
+    ScriptedRandom random(r);
     return buildPhrase(item(noun, number, relation), random);
 }
 
@@ -395,11 +381,11 @@ void Test_phrasebuilder::pronounDraw()
     QFETCH(int, number);
     QFETCH(QString, label);
     for (int relation : {0, 1, 9, 11}) {
-        FixedRandom random(r);
+        ScriptedRandom random(r);
         QCOMPARE(buildPhrase(item(QStringLiteral("szoba"), number, relation), random).drawnPronoun,
                  label);
         // One r per item, for the pronoun alone.
-        QCOMPARE(random.calls, 1);
+        QCOMPARE(random.taken, 1);
     }
 }
 
@@ -522,7 +508,7 @@ void Test_phrasebuilder::everyItem()
         for (int relation = 0; relation < relationCount; ++relation) {
             for (int number : {singularNumber, pluralNumber}) {
                 for (double r : {ez, az}) {
-                    FixedRandom random(r);
+                    ScriptedRandom random(r);
                     const Phrase p = buildPhrase(Item{i, relation, number}, random);
                     const QString label = p.drawnPronoun;
                     const QString answer = p.answer();

@@ -1,9 +1,11 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "catalogues.h"
 #include "content/relations.h"
 #include "lang/catalogue.h"
 #include "recording.h"
+#include "scriptedrandom.h"
 #include "series/answer.h"
 #include "series/series.h"
 
@@ -11,17 +13,12 @@ using namespace talven;
 
 namespace {
 
-const QString title =
-    QStringLiteral("Grammar exercises: adverbs of place with demonstrative pronouns");
-const QString wrongMsg =
-    QStringLiteral("It's wrong. Try again. Pay attention to the spelling too.");
-const QString solutionMsg = QStringLiteral("The correct solution is: ");
-const QString lockedMsg =
-    QStringLiteral("Sorry. You cannot change settings before completing the current exercise.");
-const QString endMsg = QStringLiteral(
-    "The exercise has been accomplished. To restart it, just click again on the \"Start\" "
-    "button. If you want to practice with another setting, first select the desired forms "
-    "from the \"Adverbials\" list, then click on the \"Start\" button.");
+// What the series must show, from the catalogue.
+const TextCatalogue englishTexts = catalogueIn(english);
+const QString wrongMsg = englishTexts[TextKey::wrongAnswerMsg];
+const QString solutionMsg = englishTexts[TextKey::solutionMsg];
+const QString lockedMsg = englishTexts[TextKey::settingsLockedMsg];
+const QString endMsg = englishTexts[TextKey::seriesEndMsg];
 
 enum Pronoun { ez, az };
 
@@ -44,12 +41,6 @@ const ItemCase items[] = {
     {1, 76, false, ez, "ezen a lépcsőn"},      {11, 74, false, ez, "e fölött a kép fölött"},
 };
 constexpr int itemCount = int(sizeof items / sizeof items[0]);
-
-// The r that makes drawInRange give `value` in `range`.
-double rFor(int value, IndexRange range)
-{
-    return (value - range.first + 0.5) / (range.second - range.first + 1);
-}
 
 // A window, its message boxes and the series behind them, with English texts.
 struct Drill {
@@ -100,9 +91,9 @@ struct Drill {
     const SeriesState &q() const { return series.state(); }
 };
 
-QString message(const QString &icon, const QString &text)
+QString message(const QString &icon, const QString &text, const TextCatalogue &texts = englishTexts)
 {
-    return QStringLiteral("message:") + icon + u':' + title + u':' + text;
+    return QStringLiteral("message:") + icon + u':' + texts[TextKey::titleText] + u':' + text;
 }
 
 }  // namespace
@@ -762,10 +753,10 @@ void Test_series::textsReadWhenShown()
     d.series.start();
     d.catalogue.loadLanguage(hungarian);
     d.type(QString());
+    const TextCatalogue hungarianTexts = catalogueIn(hungarian);
     QCOMPARE(d.view.events.last(),
-             QStringLiteral("message:Exclamation:"
-                            "Nyelvtani gyakorlatok: Mutató névmással  bővített helyhatározók:"
-                            "Téves. Próbálja meg újra! Figyeljen a helyesírásra is!"));
+             message(QStringLiteral("Exclamation"), hungarianTexts[TextKey::wrongAnswerMsg],
+                     hungarianTexts));
 }
 
 void Test_series::nextWhileIdleDoesNothing()

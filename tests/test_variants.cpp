@@ -9,6 +9,7 @@
 #include "lang/catalogue.h"
 #include "morph/phrasebuilder.h"
 #include "recording.h"
+#include "scriptedrandom.h"
 #include "series/series.h"
 
 using namespace talven;
@@ -21,12 +22,6 @@ constexpr int kert = 3;
 constexpr int asztal = 65;
 constexpr PlaceRelation above = 11;
 constexpr PlaceRelation fromAbove = 27;
-
-// The r that makes drawInRange give `value` in `range`.
-double rFor(int value, IndexRange range)
-{
-    return (value - range.first + 0.5) / (range.second - range.first + 1);
-}
 
 // A series with English texts whose first item is scripted.
 struct Drill {

@@ -1,5 +1,5 @@
 talven_test(test_pictures SOURCES test_pictures.cpp LIBS talven_pictures)
-talven_test(test_mainwindow SOURCES test_mainwindow.cpp recording.h windowfixture.h LIBS talven_ui)
+talven_test(test_mainwindow SOURCES test_mainwindow.cpp catalogues.h recording.h scriptedrandom.h windowfixture.h LIBS talven_ui)
 
 # The main window on a real X display under Xvfb with a window manager.
 add_executable(xvfb_grab xvfb/grab.cpp)
@@ -15,7 +15,7 @@ set_tests_properties(xvfb_main_window PROPERTIES LABELS xvfb SKIP_RETURN_CODE 77
 if(TARGET PkgConfig::TALVEN_XCB)
   add_executable(xvfb_window_log xvfb/window_log.cpp)
   target_link_libraries(xvfb_window_log PRIVATE PkgConfig::TALVEN_XCB)
-  set_target_properties(xvfb_window_log PROPERTIES AUTOMOC OFF AUTORCC OFF)
+  set_target_properties(xvfb_window_log PROPERTIES AUTOMOC OFF)
   add_test(NAME xvfb_splash_about
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/splash_about.sh
                    $<TARGET_FILE:talven> $<TARGET_FILE:xvfb_window_log>
@@ -27,12 +27,13 @@ endif()
 
 # The whole program under long runs of random learner input from fixed
 # seeds; TALVEN_MONKEY_EVENTS sets how many events in all.
-talven_test(test_monkey SOURCES test_monkey.cpp recording.h windowfixture.h LIBS talven_app)
+talven_test(test_monkey SOURCES test_monkey.cpp recording.h scriptedrandom.h windowfixture.h LIBS talven_app)
 set_tests_properties(test_monkey PROPERTIES LABELS monkey TIMEOUT 600)
 
 # A whole session, splash to the end of a series, under Valgrind's memcheck.
 # Skipped without Valgrind and in a sanitizer build.
-talven_test(complete_series SOURCES valgrind/complete_series.cpp recording.h LIBS talven_app)
+talven_test(complete_series SOURCES valgrind/complete_series.cpp recording.h scriptedrandom.h
+            LIBS talven_app)
 add_test(NAME memcheck_series
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/valgrind/memcheck.sh
                  ${CMAKE_CURRENT_SOURCE_DIR}/valgrind/qt.supp $<TARGET_FILE:complete_series>)

@@ -12,15 +12,10 @@
 #include <QPushButton>
 
 #include "recording.h"
+#include "scriptedrandom.h"
 #include "ui/mainwindow.h"
 
 namespace talven {
-
-// The r that makes drawInRange(lowest, highest) give `value`.
-inline double drawing(int value, int lowest, int highest)
-{
-    return (value - lowest + 0.5) / (highest - lowest + 1);
-}
 
 // One item of a series from set 6 (relations 0-30), as the four draws of
 // the question step take it: relation, number, noun (in the relation's
@@ -61,9 +56,9 @@ public:
 
     void script(const ScriptedItem &item)
     {
-        random.push({drawing(item.relation, 0, 30), drawing(item.plural ? 5 : 1, 1, 6),
-                     drawing(item.noun, item.lowestNoun, item.highestNoun),
-                     drawing(item.ez ? 1 : 2, 1, 2)});
+        random.push({rFor(item.relation, 0, 30), rFor(item.plural ? 5 : 1, 1, 6),
+                     rFor(item.noun, item.lowestNoun, item.highestNoun),
+                     rFor(item.ez ? 1 : 2, 1, 2)});
     }
 
     // Types into the answer box as the learner does, then presses Enter.

@@ -5,17 +5,6 @@
 #include <QPixmapCache>
 #include <QSvgRenderer>
 
-// The resources live in this static library; registering them by hand keeps
-// the linker from dropping them from a program that only calls these functions.
-static void registerPictureResources()
-{
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(pictures);
-        return true;
-    }();
-    Q_UNUSED(registered);
-}
-
 namespace talven {
 
 namespace {
@@ -67,7 +56,6 @@ QString relationPictureResource(int relation)
 {
     if (relation < 0 || relation >= relationCount)
         return {};
-    registerPictureResources();
     return QStringLiteral(":/pictures/relation%1.svg").arg(relation, 2, 10, QLatin1Char('0'));
 }
 
@@ -75,21 +63,12 @@ QString logoFrameResource(int frame)
 {
     if (frame < 1 || frame > logoFrameCount)
         return {};
-    registerPictureResources();
     return QStringLiteral(":/pictures/logo%1.svg").arg(frame);
 }
 
-QString windowIconResource()
-{
-    registerPictureResources();
-    return QStringLiteral(":/pictures/logo-green.svg");
-}
+QString windowIconResource() { return QStringLiteral(":/pictures/logo-green.svg"); }
 
-QString notebookResource()
-{
-    registerPictureResources();
-    return QStringLiteral(":/pictures/notebook.svg");
-}
+QString notebookResource() { return QStringLiteral(":/pictures/notebook.svg"); }
 
 QPixmap relationPicture(int relation, QSize size, qreal devicePixelRatio)
 {

@@ -14,26 +14,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QTextEdit>
 
 #include "app/aboutwindow.h"
 #include "app/drillapp.h"
 #include "recording.h"
+#include "scriptedrandom.h"
 #include "series/series.h"
 #include "ui/mainwindow.h"
 
 using namespace talven;
 
 namespace {
-
-class SeededRandom : public RandomSource {
-public:
-    double next() override { return generator_.generateDouble(); }
-
-private:
-    QRandomGenerator generator_{5U};
-};
 
 // The keys that type `answer` on an English keyboard: every accented
 // letter by its substitution key, so that Qt Test can type them.
@@ -67,7 +59,7 @@ private slots:
     void sessionFromSplashToTheEndOfASeries()
     {
         RecordingNotifier notifier;
-        SeededRandom random;
+        ScriptedRandom random(ScriptedRandom::Seed{5U});
         auto app = std::make_unique<DrillApp>(&notifier, &random);
         app->start();
         QTRY_VERIFY(app->mainWindow() && app->splashDone() && !app->aboutWindow());

@@ -1,11 +1,13 @@
 # Shared by the real-display tests, which source it: the check for the tools,
-# a work folder, a private Xvfb display with openbox and private home
-# folders, polling, failure reports, and the clean-up of every process on
-# every exit path.
+# a work folder, the private display of tools/private_display.sh with
+# private home folders, polling, failure reports, and the clean-up of every
+# process on every exit path.
 #
 # After sourcing: require_tools TOOL...; start_display. The test keeps the
 # program's process in app_pid (emptied once it has been waited for) and
 # any helper processes in helper_pids, so that the clean-up ends them.
+
+. "$(dirname "${BASH_SOURCE[0]}")/../../tools/private_display.sh"
 
 app_pid=
 helper_pids=
@@ -67,9 +69,6 @@ wait_for() {
     return 1
 }
 
-display_written() { [ -s "$work/display" ]; }
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-
 start_display() {
     work=$(mktemp -d "${TMPDIR:-/tmp}/talven-xvfb.XXXXXX")
 
@@ -78,18 +77,6 @@ start_display() {
     export XDG_RUNTIME_DIR="$work/runtime"
     mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
     chmod 700 "$XDG_RUNTIME_DIR"
-    unset WAYLAND_DISPLAY
-    export QT_QPA_PLATFORM=xcb
 
-    # Xvfb picks a free display itself and writes its number when it is ready.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" </dev/null \
-        >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    wait_for 20 display_written || fail "Xvfb did not start"
-    DISPLAY=":$(head -n1 "$work/display")"
-    export DISPLAY
-
-    openbox </dev/null >"$work/openbox.log" 2>&1 &
-    wm_pid=$!
-    wait_for 20 wm_running || fail "openbox did not start"
+    start_private_display "$work" || fail "no private display"
 }

@@ -1,0 +1,61 @@
+#pragma once
+
+// The random source of every test, and the r that draws a wanted value.
+
+#include <QRandomGenerator>
+
+#include <deque>
+#include <initializer_list>
+#include <optional>
+
+#include "content/randomsource.h"
+#include "content/relations.h"
+
+namespace talven {
+
+// Plays back the queued r values in order; once the queue is empty every
+// draw takes the fallback value, or, when it was made from a seed, the next
+// value of a generator seeded with it, so that a long run is reproducible.
+class ScriptedRandom : public RandomSource {
+public:
+    struct Seed {
+        quint32 value;
+    };
+
+    explicit ScriptedRandom(double fallbackValue = 0.0) : fallback_(fallbackValue) {}
+    explicit ScriptedRandom(Seed seed) : generator_(QRandomGenerator(seed.value)) {}
+
+    double next() override
+    {
+        ++taken;
+        if (!queue.empty()) {
+            const double r = queue.front();
+            queue.pop_front();
+            return r;
+        }
+        return generator_ ? generator_->generateDouble() : fallback_;
+    }
+
+    void push(double r) { queue.push_back(r); }
+    void push(std::initializer_list<double> values)
+    {
+        queue.insert(queue.end(), values.begin(), values.end());
+    }
+
+    std::deque<double> queue;
+    int taken = 0;  // draws so far
+
+private:
+    double fallback_ = 0.0;
+    std::optional<QRandomGenerator> generator_;
+};
+
+// The r that makes drawInRange(lowest, highest) give `value`: the middle of
+// that value's share of 0 <= r < 1.
+inline double rFor(int value, int lowest, int highest)
+{
+    return (value - lowest + 0.5) / (highest - lowest + 1);
+}
+inline double rFor(int value, IndexRange range) { return rFor(value, range.first, range.second); }
+
+}  // namespace talven
