@@ -1,6 +1,6 @@
 // Prints every phrase the builder makes, as UTF-8 tab-separated values: for
 // each noun, relation, number and pronoun the noun as the learner sees it
-// and the one answer the drill accepts.
+// the builder's answer, and the other standard forms the drill accepts.
 
 #include <QByteArray>
 #include <QString>
@@ -19,7 +19,8 @@ using namespace talven;
 const char usage[] =
     "Usage: talven-phrases [--askable]\n"
     "Prints every phrase of the drill as tab-separated values:\n"
-    "noun, relation, number, pronoun, shown noun, expected answer.\n"
+    "noun, relation, number, pronoun, shown noun, expected answer,\n"
+    "and the other accepted answers (variants), separated by \" | \".\n"
     "\n"
     "  --askable  only the items the drill can ask\n"
     "  --help     show this text\n";
@@ -62,7 +63,8 @@ void writeItem(const Item &item, double r)
     writeLine(QString::number(item.nounIndex) + QLatin1Char('\t') + QString::number(item.relation)
               + QLatin1Char('\t') + QString::number(item.number) + QLatin1Char('\t')
               + phrase.drawnPronoun + QLatin1Char('\t') + shownNoun + QLatin1Char('\t')
-              + phrase.answer());
+              + phrase.answer() + QLatin1Char('\t')
+              + acceptedVariants(item, phrase.drawnPronoun).join(QStringLiteral(" | ")));
 }
 
 }  // namespace
@@ -83,7 +85,7 @@ int main(int argc, char *argv[])
         }
     }
 
-    writeLine(QStringLiteral("noun\trelation\tnumber\tpronoun\tshown\tanswer"));
+    writeLine(QStringLiteral("noun\trelation\tnumber\tpronoun\tshown\tanswer\tvariants"));
     for (int nounIndex = 0; nounIndex < nounCount; ++nounIndex) {
         for (int relation = 0; relation < relationCount; ++relation) {
             for (int number : {singularNumber, pluralNumber}) {

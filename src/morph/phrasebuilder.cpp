@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace talven {
 
@@ -27,23 +28,75 @@ QString Phrase::shownNoun() const { return stem + pluralEnding; }
 
 Phrase buildPhrase(const Item &item, RandomSource &random)
 {
+    return composePhrase(item, drawPronoun(random));
+}
+
+Phrase composePhrase(const Item &item, const QString &drawnPronoun, const FormChoice &choice)
+{
     const QString noun = nounAt(item.nounIndex);
     Phrase phrase;
     phrase.article = article(noun);
-    phrase.harmony = harmony(noun, item.nounIndex);
+    phrase.harmony = choice.otherHarmony ? choice.harmony : harmony(noun, item.nounIndex);
     phrase.pluralClass = pluralClass(item.nounIndex);
     phrase.ending = ending(noun);
     phrase.stem = stem(noun, item);
     if (item.number == pluralNumber) {
-        phrase.pluralEnding =
-            pluralEnding(phrase.harmony, phrase.pluralClass, phrase.ending, item.nounIndex);
+        if (choice.pluralStem.isEmpty()) {
+            phrase.pluralEnding =
+                pluralEnding(phrase.harmony, phrase.pluralClass, phrase.ending, item.nounIndex);
+        } else {
+            phrase.stem = choice.pluralStem;
+            phrase.pluralEnding = choice.pluralEnding;
+        }
         phrase.harmony = harmonyAfterPlural(phrase.harmony, item.nounIndex);
     }
-    phrase.nounSuffix = nounSuffix(item, phrase.harmony, phrase.ending);
-    phrase.drawnPronoun = drawPronoun(random);
+    phrase.nounSuffix = choice.postposition.isEmpty()
+                            ? nounSuffix(item, phrase.harmony, phrase.ending)
+                            : choice.postposition;
+    phrase.drawnPronoun = drawnPronoun;
     phrase.pronounBase = pronounBase(phrase.drawnPronoun, item);
     phrase.pronounSuffix = pronounSuffix(phrase.drawnPronoun, item.relation, phrase.nounSuffix);
     return phrase;
+}
+
+QStringList acceptedVariants(const Item &item, const QString &drawnPronoun)
+{
+    // Only the rows that change something in this item count: a plural stem
+    // in a singular item changes nothing.
+    std::vector<AcceptedVariant> rows;
+    for (const AcceptedVariant &row : acceptedVariantsOf(item.nounIndex, item.relation)) {
+        if (row.pluralStem == nullptr || item.number == pluralNumber)
+            rows.push_back(row);
+    }
+
+    // Every combination of the rows, each taken or not, but the one that
+    // takes none: the builder's own phrase.
+    const QString own = composePhrase(item, drawnPronoun).answer();
+    QStringList variants;
+    const std::size_t combinations = std::size_t{1} << rows.size();
+    for (std::size_t taken = 1; taken < combinations; ++taken) {
+        FormChoice choice;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if ((taken & (std::size_t{1} << i)) == 0)
+                continue;
+            const AcceptedVariant &row = rows[i];
+            if (row.otherHarmony) {
+                choice.otherHarmony = true;
+                choice.harmony = row.harmony;
+            }
+            if (row.pluralStem != nullptr) {
+                choice.pluralStem = QString::fromUtf8(row.pluralStem);
+                choice.pluralEnding = QString::fromUtf8(row.pluralEnding);
+            }
+            if (row.postposition != nullptr)
+                choice.postposition = QString::fromUtf8(row.postposition);
+        }
+        // A front ending in an item with a postposition leaves the phrase as it was.
+        const QString answer = composePhrase(item, drawnPronoun, choice).answer();
+        if (answer != own && !variants.contains(answer))
+            variants.append(answer);
+    }
+    return variants;
 }
 
 QString article(const QString &noun)
@@ -103,6 +156,11 @@ QString stem(const QString &noun, const Item &item)
 
     if (item.number == pluralNumber) {
         const QString changed = pluralStem(item.nounIndex);
+        if (!changed.isEmpty())
+            stem = changed;
+    } else if (caseSuffixBeginsWithVowel(item.relation) && ending(noun) == Ending::Consonant) {
+        // tükör + ön is tükrön, terem + en is termen.
+        const QString changed = stemBeforeVowel(item.nounIndex);
         if (!changed.isEmpty())
             stem = changed;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "content/randomsource.h"
 #include "morph/phrase.h"
@@ -12,6 +13,26 @@ namespace talven {
 // step is a rule of its own and reads only what it is given. `noun` is the
 // dictionary form of the item's noun.
 Phrase buildPhrase(const Item &item, RandomSource &random);
+
+// What a phrase may be built with instead of the builder's own choices, one
+// standard variant form or several: the harmony the endings follow, the
+// plural stem and ending, the postposition. Empty fields keep the builder's.
+struct FormChoice {
+    bool otherHarmony = false;
+    Harmony harmony = Harmony::Back;
+    QString pluralStem;
+    QString pluralEnding;
+    QString postposition;
+};
+
+// The phrase of an item with the pronoun already drawn, built with `choice`.
+Phrase composePhrase(const Item &item, const QString &drawnPronoun,
+                     const FormChoice &choice = FormChoice());
+
+// The other right answers of an item beside the builder's own phrase, in a
+// fixed order, each different from it and from one another; empty for
+// most items. The pronoun part is the same as in the builder's phrase.
+QStringList acceptedVariants(const Item &item, const QString &drawnPronoun);
 
 // "az" before a noun that begins with a vowel, else "a".
 QString article(const QString &noun);

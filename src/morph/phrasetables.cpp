@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <vector>
 
 namespace talven {
 
@@ -22,20 +23,39 @@ constexpr std::array<Lengthening, 2> lengthenings{{{u'a', u'á'}, {u'e', u'é'}}
 constexpr std::array<int, 10> loweringNouns{12, 22, 25, 30, 33, 39, 42, 57, 59, 72};
 constexpr std::array<int, 2> forcedFrontNouns{9, 56};
 
+// `dropsVowel`: the stem loses the vowel of the last syllable, which it
+// does before any ending that begins with a vowel, so it also stands before
+// such a case suffix in the singular (tükrön, termen). The others change
+// only before the plural ending (poharak, but poháron).
 struct PluralStem {
     int nounIndex;
     const char *stem;
+    bool dropsVowel;
 };
 constexpr std::array<PluralStem, 8> pluralStems{{
-    {9, "tanterm"},
-    {10, "term"},
-    {19, "étterm"},
-    {30, "pohar"},
-    {36, "tükr"},
-    {57, "kosar"},
-    {72, "hid"},
-    {88, "ter"},
+    {9, "tanterm", true},
+    {10, "term", true},
+    {19, "étterm", true},
+    {30, "pohar", false},
+    {36, "tükr", true},
+    {57, "kosar", false},
+    {72, "hid", false},
+    {88, "ter", false},
 }};
+
+// Standard forms a learner may type beside the builder's own. Each row is
+// one choice, made independently of the other rows that apply to the item.
+// clang-format off
+constexpr std::array<AcceptedVariant, 4> acceptedVariantRows{{
+    // fotel takes front endings as well as back ones: fotelben, fotelek.
+    {50, anyRelation, true, Harmony::FrontUnrounded, nullptr, nullptr, nullptr},
+    // falu has the plural stem falv- beside faluk: falvak, falvakban.
+    {2, anyRelation, false, Harmony::Back, "falv", "ak", nullptr},
+    // fölött and fölül have the standard forms felett and felül.
+    {anyNoun, 11, false, Harmony::Back, nullptr, nullptr, " felett"},
+    {anyNoun, 27, false, Harmony::Back, nullptr, nullptr, " felül"},
+}};
+// clang-format on
 
 // The form tables have one column per harmony, in the order of Harmony:
 // back, front unrounded, front rounded.
@@ -129,6 +149,26 @@ QString pluralStem(int nounIndex)
     return QString();
 }
 
+QString stemBeforeVowel(int nounIndex)
+{
+    for (const PluralStem &s : pluralStems) {
+        if (s.nounIndex == nounIndex && s.dropsVowel)
+            return QString::fromUtf8(s.stem);
+    }
+    return QString();
+}
+
+std::vector<AcceptedVariant> acceptedVariantsOf(int nounIndex, PlaceRelation relation)
+{
+    std::vector<AcceptedVariant> rows;
+    for (const AcceptedVariant &row : acceptedVariantRows) {
+        if ((row.nounIndex == anyNoun || row.nounIndex == nounIndex)
+            && (row.relation == anyRelation || row.relation == relation))
+            rows.push_back(row);
+    }
+    return rows;
+}
+
 QString pluralEndingFor(Harmony harmony)
 {
     return QString::fromUtf8(pluralEndings[columnOf(harmony)]);
@@ -139,6 +179,16 @@ QString caseSuffixFor(int relation, Harmony harmony)
     if (relation < 0 || relation >= static_cast<int>(caseSuffixes.size()))
         return QString();
     return QString::fromUtf8(caseSuffixes[static_cast<std::size_t>(relation)][columnOf(harmony)]);
+}
+
+bool caseSuffixBeginsWithVowel(int relation)
+{
+    if (relation < 0 || relation >= static_cast<int>(caseSuffixes.size()))
+        return false;
+    const auto &forms = caseSuffixes[static_cast<std::size_t>(relation)];
+    return std::all_of(forms.begin(), forms.end(), [](const char *form) {
+        return vowelLetters().contains(QString::fromUtf8(form).front());
+    });
 }
 
 QString postpositionFor(int relation)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <vector>
+
 #include "morph/phrase.h"
 
 namespace talven {
@@ -28,6 +30,26 @@ bool isLoweringNoun(int nounIndex);
 bool isForcedFrontNoun(int nounIndex);
 // The stem a noun takes in the plural; empty where it keeps the dictionary form.
 QString pluralStem(int nounIndex);
+// The stem of a noun that drops a vowel before an ending that begins with a
+// vowel (tükr-, term-); empty for every other noun.
+QString stemBeforeVowel(int nounIndex);
+
+// A standard form that is a right answer beside the builder's own phrase.
+// A row applies to one noun or to any (anyNoun), to one relation or to any
+// (anyRelation), and says what the learner may write instead.
+inline constexpr int anyNoun = -1;
+inline constexpr PlaceRelation anyRelation = -1;
+struct AcceptedVariant {
+    int nounIndex;
+    PlaceRelation relation;
+    bool otherHarmony;  // the endings may follow `harmony` instead
+    Harmony harmony;
+    const char *pluralStem;  // in plural items, this stem and ending instead
+    const char *pluralEnding;
+    const char *postposition;  // this postposition (with its blank) instead
+};
+// The rows that apply to a noun and relation, in table order.
+std::vector<AcceptedVariant> acceptedVariantsOf(int nounIndex, PlaceRelation relation);
 
 // The plural ending of a harmony.
 QString pluralEndingFor(Harmony harmony);
@@ -43,6 +65,9 @@ inline constexpr PluralEndingException pluralEndingException{54, "ek", Harmony::
 
 // Case suffix (relations 0-8) in the form of a harmony; empty outside 0-8.
 QString caseSuffixFor(int relation, Harmony harmony);
+// Whether the case suffix of a relation (0-8) begins with a vowel in all its
+// harmonic forms: only "on/en/ön".
+bool caseSuffixBeginsWithVowel(int relation);
 // "on" after a singular noun that ends in a vowel is just "n".
 inline constexpr int shortFormRelation = 1;
 inline constexpr const char *shortFormAfterVowel = "n";

@@ -11,7 +11,9 @@ void Series::checkAnswer()
         return;
     shortenBlankRuns();
     const QString answer = trimBlanks(view_.answerText());
-    if (answer != state_.expectedAnswer) {
+    // A standard variant form (fotelben, falvakban, e felett) is as right as
+    // the builder's own phrase, which Solution and the log keep showing.
+    if (answer != state_.expectedAnswer && !state_.variants.contains(answer)) {
         reportWrongAnswer();
         state_.marks += u'!';
         return;
