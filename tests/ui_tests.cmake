@@ -6,7 +6,8 @@ add_executable(xvfb_grab xvfb/grab.cpp)
 target_link_libraries(xvfb_grab PRIVATE Qt6::Gui)
 add_test(NAME xvfb_main_window
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/main_window.sh
-                 $<TARGET_FILE:talven> $<TARGET_FILE:xvfb_grab> ${CMAKE_CURRENT_BINARY_DIR})
+                 $<TARGET_FILE:talven> $<TARGET_FILE:xvfb_grab> ${CMAKE_CURRENT_BINARY_DIR}
+                 ${PROJECT_SOURCE_DIR}/packaging/org.example.talven5.desktop)
 set_tests_properties(xvfb_main_window PROPERTIES LABELS xvfb SKIP_RETURN_CODE 77 TIMEOUT 180)
 
 # The splash and the About window on a real X display: the order in which
@@ -38,3 +39,9 @@ add_test(NAME memcheck_series
                  ${CMAKE_CURRENT_SOURCE_DIR}/valgrind/qt.supp $<TARGET_FILE:complete_series>)
 set_tests_properties(memcheck_series PROPERTIES LABELS memcheck SKIP_RETURN_CODE 77 TIMEOUT 600
                      ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
+# The program at the terminal, with no display.
+foreach(case help version no-display bad-display qt-option)
+  add_test(NAME cli_${case}
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/cli/command_line.sh $<TARGET_FILE:talven> ${case})
+endforeach()

@@ -4,5 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --parallel "$(nproc)" --target talven
+# Everything, so that `cmake --install build` finds the icons and the
+# other files it installs.
+cmake --build build --parallel "$(nproc)"
 exec ./build/src/app/talven

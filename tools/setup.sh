@@ -9,7 +9,7 @@ packages=(
   libgl-dev
   fonts-liberation2
   xvfb xauth openbox x11-utils x11-apps xdotool
-  desktop-file-utils appstream dpkg-dev libxcb1-dev
+  desktop-file-utils appstream dpkg-dev file libxcb1-dev
   valgrind clang-format clang-tidy
 )
 
@@ -29,6 +29,14 @@ if [ "$(id -u)" -eq 0 ]; then
   as_root=()
 elif command -v sudo >/dev/null 2>&1; then
   as_root=(sudo)
+  # With no terminal to ask for a password on, sudo can only go on when it
+  # needs none; say what to do instead of sudo's own terse refusal.
+  if ! [ -t 0 ] && ! sudo -n true 2>/dev/null; then
+    echo "These Debian packages are missing: ${missing[*]}" >&2
+    echo "Installing them needs root: run 'sudo bash tools/setup.sh' once in a terminal," >&2
+    echo "or run this as root or as a user whom sudo lets in without a password." >&2
+    exit 1
+  fi
 else
   echo "These Debian packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
   exit 1

@@ -4,13 +4,17 @@
 # layer from its Options menu without moving, and ends at once from
 # File > Exit. Leaves a screenshot in the output folder.
 #
-# usage: main_window.sh <talven> <grab> <output folder>
+# The window's class is the one the desktop entry names, so that docks and
+# task bars link the window to its entry.
+#
+# usage: main_window.sh <talven> <grab> <output folder> <desktop entry>
 # Exit code 77 (skipped) when Xvfb is not installed.
 set -u
 
 talven=$1
 grab=$2
 out=$3
+desktop_entry=$4
 
 . "$(dirname "$0")/display.sh"
 require_tools xdotool xprop xwininfo
@@ -26,6 +30,13 @@ main_window_mapped() {
 }
 wait_for 30 main_window_mapped || fail "no visible window titled TALVEN"
 echo "main window: $window on $DISPLAY"
+
+# WM_CLASS(STRING) = "instance", "class": the class is what StartupWMClass names.
+wm_class=$(xprop -id "$window" WM_CLASS 2>/dev/null | sed -n 's/.*= *"[^"]*", *"\([^"]*\)".*/\1/p')
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
+[ -n "$entry_class" ] || fail "the desktop entry has no StartupWMClass"
+[ "$wm_class" = "$entry_class" ] || fail "window class '$wm_class', desktop entry's StartupWMClass '$entry_class'"
+echo "ok: window class $wm_class as in the desktop entry"
 
 state() { xprop -id "$window" _NET_WM_STATE 2>/dev/null; }
 on_top() { state | grep -q '_NET_WM_STATE_ABOVE'; }

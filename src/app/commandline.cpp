@@ -1,0 +1,150 @@
+#include "app/commandline.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace talven {
+
+namespace {
+
+constexpr const char *helpText =
+    "Usage: talven [QT-OPTION]...\n"
+    "TALVEN 5: a drill for learners of Hungarian on demonstrative pronouns and\n"
+    "adverbial modifiers of place. Each item shows a noun, a picture of a place\n"
+    "relation and the pronoun ez or az; type the whole phrase and the drill\n"
+    "checks it. Dialogue in English, Hungarian or Spanish.\n"
+    "\n"
+    "Options:\n"
+    "      --help     display this help and exit\n"
+    "      --version  output version information and exit\n"
+    "\n"
+    "Any other argument is passed to Qt, for example -platform wayland or\n"
+    "-style fusion.\n"
+    "\n"
+    "The drill needs a graphical session: an X11 display (DISPLAY) or a Wayland\n"
+    "compositor (WAYLAND_DISPLAY), unless QT_QPA_PLATFORM or -platform names a\n"
+    "platform that needs neither.\n"
+    "\n"
+    "Report bugs to: talven@example.org\n"
+    "TALVEN 5 home page: <https://talven.example.org>\n";
+
+constexpr const char *versionText =
+    "talven (TALVEN 5) " TALVEN_VERSION
+    "\n"
+    "Copyright (C) 2026 the TALVEN team.\n"
+    "TALVEN 5 is freeware: you may copy it and pass it on freely, without any\n"
+    "change and free of charge.\n";
+
+bool isSet(const char *name)
+{
+    const char *value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+// The platform Qt will use: the last -platform argument, else QT_QPA_PLATFORM,
+// else empty (Qt's default, which needs a display on Linux).
+std::string chosenPlatform(int argc, char *argv[])
+{
+    std::string platform;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            platform = argv[i + 1];
+    }
+    if (platform.empty() && isSet("QT_QPA_PLATFORM"))
+        platform = std::getenv("QT_QPA_PLATFORM");
+    return platform;
+}
+
+// True when every platform in a ";"-separated list talks to a display
+// server; a list with offscreen, vnc, eglfs and the like in it can start
+// without one.
+bool needsDisplayServer(const std::string &platforms)
+{
+    if (platforms.empty())
+        return true;
+    std::size_t begin = 0;
+    while (begin <= platforms.size()) {
+        std::size_t end = platforms.find(';', begin);
+        if (end == std::string::npos)
+            end = platforms.size();
+        const std::string name = platforms.substr(begin, end - begin);
+        // "xcb", "wayland", "wayland-egl", each optionally with ":options".
+        const std::string plugin = name.substr(0, name.find(':'));
+        const bool displayPlugin = plugin == "xcb" || plugin.rfind("wayland", 0) == 0;
+        if (!plugin.empty() && !displayPlugin)
+            return false;
+        begin = end + 1;
+    }
+    return true;
+}
+
+// The handler that was in place before ours, to pass other messages on to.
+QtMessageHandler &previousHandler()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+void briefDisplayFailure(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    // Qt reports a platform plugin it could not start as a fatal message and
+    // then aborts; the learner gets one line and a plain failure instead.
+    if (type == QtFatalMsg && message.contains(QLatin1String("platform plugin"))) {
+        std::fputs("talven: cannot open the graphical session (DISPLAY=", stderr);
+        std::fputs(isSet("DISPLAY") ? std::getenv("DISPLAY") : "", stderr);
+        std::fputs(", WAYLAND_DISPLAY=", stderr);
+        std::fputs(isSet("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY") : "", stderr);
+        std::fputs(")\n", stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    // The lines Qt writes just before that abort say the same at length.
+    const bool platformCategory =
+        context.category != nullptr && std::strncmp(context.category, "qt.qpa.", 7) == 0;
+    if (platformCategory
+        && (message.contains(QLatin1String("could not connect to display"))
+            || message.contains(QLatin1String("Could not load the Qt platform plugin"))))
+        return;
+    if (previousHandler())
+        previousHandler()(type, context, message);
+    else
+        qt_message_output(type, context, message);
+}
+
+}  // namespace
+
+EarlyExit handleCommandLine(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(helpText, stdout);
+            return EarlyExit::Success;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::fputs(versionText, stdout);
+            return EarlyExit::Success;
+        }
+    }
+    if (needsDisplayServer(chosenPlatform(argc, argv)) && !isSet("DISPLAY")
+        && !isSet("WAYLAND_DISPLAY")) {
+        std::fputs(
+            "talven: needs a graphical session, but neither DISPLAY nor WAYLAND_DISPLAY is set\n",
+            stderr);
+        return EarlyExit::NoDisplay;
+    }
+    return EarlyExit::None;
+}
+
+void reportDisplayFailureBriefly()
+{
+    previousHandler() = qInstallMessageHandler(&briefDisplayFailure);
+}
+
+void displayOpened() { qInstallMessageHandler(previousHandler()); }
+
+}  // namespace talven
