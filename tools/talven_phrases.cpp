@@ -27,17 +27,23 @@ const char usage[] =
     "(1 singular, 2 plural), pronoun (ez, az), the noun as the drill shows it and\n"
     "the answer the drill expects. Without --seed, every phrase the builder makes.\n"
     "\n"
+    "Options:\n"
     "  --askable  only the items the drill can ask\n"
     "  --seed N   only the items of the worksheet that talven-worksheet draws with\n"
     "             this seed (0-4294967295), in the order of the sheet\n"
     "  --set N    with --seed: the worksheet's relation set, 1-6 (default 6)\n"
     "  --items N  with --seed: the worksheet's number of items, 1-100 (default 25)\n"
     "  --help     show this help and exit\n"
-    "  --version  show the version and exit\n";
+    "  --version  show the version and exit\n"
+    "\n"
+    "Report bugs to: talven@example.org\n"
+    "TALVEN 5 home page: <https://talven.example.org>\n";
 
 const char version[] = "talven-phrases (TALVEN 5) " TALVEN_VERSION
                        "\n"
-                       "Written by the TALVEN team.\n";
+                       "Copyright (C) 2026 the TALVEN team.\n"
+                       "TALVEN 5 is freeware: you may copy it and pass it on freely, without any\n"
+                       "change and free of charge.\n";
 
 // Hands out the same r every time, so the pronoun comes out as wanted.
 class FixedRandomSource : public RandomSource {

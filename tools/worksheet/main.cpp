@@ -27,6 +27,7 @@ const char usage[] =
     "to write the phrase on, and after them the answer key. The items are drawn as the\n"
     "drill draws a series; the same seed gives the same sheet.\n"
     "\n"
+    "Options:\n"
     "  --set N          relation set of the drill's list, 1-6 (default 6):\n"
     "                   1 suffixes, 2 postpositions: where?, 3 postpositions: to where?,\n"
     "                   4 postpositions: from where?, 5 all postpositions,\n"
@@ -41,12 +42,19 @@ const char usage[] =
     "  --help           show this help and exit\n"
     "  --version        show the version and exit\n"
     "\n"
-    "Exit status: 0 when the sheet is written, 1 when the file cannot be written,\n"
-    "2 when the command line is wrong.\n";
+    "Exit status:\n"
+    "  0  the sheet is written\n"
+    "  1  the file cannot be written; nothing is left behind\n"
+    "  2  the command line is wrong\n"
+    "\n"
+    "Report bugs to: talven@example.org\n"
+    "TALVEN 5 home page: <https://talven.example.org>\n";
 
 const char version[] = "talven-worksheet (TALVEN 5) " TALVEN_VERSION
                        "\n"
-                       "Written by the TALVEN team.\n";
+                       "Copyright (C) 2026 the TALVEN team.\n"
+                       "TALVEN 5 is freeware: you may copy it and pass it on freely, without any\n"
+                       "change and free of charge.\n";
 
 constexpr int exitWritten = 0;
 constexpr int exitCannotWrite = 1;
