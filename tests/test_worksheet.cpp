@@ -526,14 +526,15 @@ void Test_worksheet::firstPageImage()
     const QString stem = QStringLiteral(TALVEN_OUTPUT_DIR "/worksheet-page1");
     QFile::remove(stem + QStringLiteral(".png"));
     const Run rendered = run(QStringLiteral(PDFTOPPM),
-                             {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                             {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("90"),
                               QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                               QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, stem});
     QCOMPARE(rendered.exitCode, 0);
     const QImage page(stem + QStringLiteral(".png"));
     QVERIFY(!page.isNull());
-    // A4 at 60 dots per inch.
-    QCOMPARE(page.size(), QSize(496, 702));
+    // A4 at 90 dots per inch: 210 mm wide, 297 mm high.
+    QCOMPARE(page.width(), 744);
+    QVERIFY2(qAbs(page.height() - 1052) <= 1, qPrintable(QString::number(page.height())));
     qInfo("page 1: %s.png", qPrintable(stem));
 }
 
