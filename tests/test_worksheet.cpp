@@ -119,6 +119,12 @@ QList<QByteArray> unpackedStreams(const QByteArray &pdf)
 
 class Test_worksheet : public QObject {
     Q_OBJECT
+
+    // Writes a sheet with `arguments` into the scratch folder; its path, or
+    // an empty text when the program failed.
+    QString makeSheet(const QStringList &arguments);
+    QTemporaryDir scratch_;
+
 private slots:
     void initTestCase();
 
@@ -137,10 +143,6 @@ private slots:
     void unwritablePath();
 
     void firstPageImage();
-
-private:
-    QString makeSheet(const QStringList &arguments);
-    QTemporaryDir scratch_;
 };
 
 void Test_worksheet::initTestCase() { QVERIFY(scratch_.isValid()); }
@@ -148,7 +150,7 @@ void Test_worksheet::initTestCase() { QVERIFY(scratch_.isValid()); }
 QString Test_worksheet::makeSheet(const QStringList &arguments)
 {
     static int count = 0;
-    const QString pdf = scratch_.filePath(QStringLiteral("sheet%1.pdf").arg(++count));
+    QString pdf = scratch_.filePath(QStringLiteral("sheet%1.pdf").arg(++count));
     const Run made = run(worksheet, arguments + QStringList{QStringLiteral("-o"), pdf});
     if (made.exitCode != 0) {
         qWarning() << "talven-worksheet" << arguments << "exit" << made.exitCode << made.err;
