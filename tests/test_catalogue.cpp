@@ -23,7 +23,7 @@ QStringList snapshot(const TextCatalogue &catalogue)
 TextCatalogue loaded(int language)
 {
     TextCatalogue catalogue;
-    catalogue.texts(language);
+    catalogue.loadLanguage(language);
     return catalogue;
 }
 
@@ -185,11 +185,11 @@ void Test_catalogue::exactTexts()
 void Test_catalogue::reloadReplacesEveryKey()
 {
     TextCatalogue catalogue;
-    catalogue.texts(talven::hungarian);
+    catalogue.loadLanguage(talven::hungarian);
     const QStringList firstHungarian = snapshot(catalogue);
-    catalogue.texts(talven::english);
+    catalogue.loadLanguage(talven::english);
     QCOMPARE(snapshot(catalogue), snapshot(loaded(talven::english)));
-    catalogue.texts(talven::hungarian);
+    catalogue.loadLanguage(talven::hungarian);
     QCOMPARE(snapshot(catalogue), firstHungarian);
 }
 
@@ -251,13 +251,13 @@ void Test_catalogue::otherLanguageOnlySetsCrlf()
     QFETCH(int, language);
 
     TextCatalogue fresh;
-    fresh.texts(language);
+    fresh.loadLanguage(language);
     QCOMPARE(fresh.crlf, u"\r\n"_s);
     QCOMPARE(snapshot(fresh), snapshot(TextCatalogue()));
 
     TextCatalogue spanish = loaded(talven::spanish);
     spanish.crlf.clear();
-    spanish.texts(language);
+    spanish.loadLanguage(language);
     QCOMPARE(spanish.crlf, u"\r\n"_s);
     QCOMPARE(snapshot(spanish), snapshot(loaded(talven::spanish)));
 }

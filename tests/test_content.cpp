@@ -39,7 +39,7 @@ const double topR = std::nextafter(1.0, 0.0);
 class Test_content : public QObject {
     Q_OBJECT
 private slots:
-    void kindAndDirection();
+    void kinds();
     void meanings_data();
     void meanings();
     void outsideTheTable();
@@ -59,22 +59,18 @@ private slots:
     void wholeVocabulary();
 };
 
-void Test_content::kindAndDirection()
+void Test_content::kinds()
 {
-    // Three cases per direction, then seven, eight and seven postpositions.
+    // Nine case suffixes, then the postpositions; nothing outside the table.
     for (int relation = 0; relation < relationCount; ++relation) {
         const RelationInfo *info = relationInfo(relation);
         QVERIFY(info);
-        const Direction expected = relation < 9 ? (relation < 3   ? Direction::Where
-                                                   : relation < 6 ? Direction::ToWhere
-                                                                  : Direction::FromWhere)
-                                                : (relation <= 15   ? Direction::Where
-                                                   : relation <= 23 ? Direction::ToWhere
-                                                                    : Direction::FromWhere);
-        QCOMPARE(info->direction, expected);
-        QCOMPARE(info->kind,
-                 relation < firstPostposition ? RelationKind::Suffix : RelationKind::Postposition);
+        const bool suffix = relation < 9;
+        QCOMPARE(info->kind, suffix ? RelationKind::Suffix : RelationKind::Postposition);
+        QCOMPARE(isCaseSuffix(relation), suffix);
     }
+    QVERIFY(!isCaseSuffix(-1));
+    QVERIFY(!isCaseSuffix(relationCount));
 }
 
 void Test_content::meanings_data()
@@ -297,12 +293,10 @@ void Test_content::nounsByIndex()
 
 void Test_content::wholeVocabulary()
 {
-    const QStringList list = szolista();
-    QCOMPARE(list.size(), nounCount);
-    QCOMPARE(QSet<QString>(list.begin(), list.end()).size(), nounCount);
+    QSet<QString> distinct;
     for (int i = 0; i < nounCount; ++i) {
-        const QString &noun = list.at(i);
-        QCOMPARE(noun, nounAt(i));
+        const QString noun = nounAt(i);
+        distinct.insert(noun);
         QVERIFY2(noun.size() >= 2, qPrintable(noun));
         QCOMPARE(noun, noun.toLower());
         // The Windows-1250 stand-ins õ and û must not leak in.
@@ -310,7 +304,7 @@ void Test_content::wholeVocabulary()
         for (QChar c : noun)
             QVERIFY2(c.isLetter(), qPrintable(noun));
     }
-    QCOMPARE(szolista(), list);
+    QCOMPARE(distinct.size(), nounCount);
 }
 
 QTEST_GUILESS_MAIN(Test_content)

@@ -14,6 +14,8 @@
 #include <QTextEdit>
 #include <QWindow>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "windowfixture.h"
@@ -71,6 +73,35 @@ QString captionOf(const MainWindow &window, const char *name)
         return action->text();
     return QStringLiteral("<no control %1>").arg(QLatin1String(name));
 }
+
+// The control behind each caption slot, and the text a language choice
+// writes there ("&" in front for the two Help items).
+struct SlotControl {
+    CaptionSlot slot;
+    const char *control;
+    TextKey key;
+    bool accessKey;
+};
+const SlotControl slotControls[] = {
+    {CaptionSlot::StartButton, "Start", TextKey::startCaption, false},
+    {CaptionSlot::NextButton, "Nex", TextKey::nextCaption, false},
+    {CaptionSlot::SolutionButton, "Solution", TextKey::solutionCaption, false},
+    {CaptionSlot::Instruction, "Label2", TextKey::instructionText, false},
+    {CaptionSlot::FileMenu, "mnuFile", TextKey::fileCaption, false},
+    {CaptionSlot::ExitItem, "mnuExit", TextKey::exitCaption, false},
+    {CaptionSlot::OptionsMenu, "mnuOptions", TextKey::optionsCaption, false},
+    {CaptionSlot::HelpMenu, "mnuHelp", TextKey::helpCaption, false},
+    {CaptionSlot::LanguageMenu, "mnuDialog", TextKey::languageCaption, false},
+    {CaptionSlot::HungarianItem, "lang0", TextKey::hungarianCaption, false},
+    {CaptionSlot::EnglishItem, "lang1", TextKey::englishCaption, false},
+    {CaptionSlot::SpanishItem, "lang2", TextKey::spanishCaption, false},
+    {CaptionSlot::OnTopItem, "mnuOntop", TextKey::onTopCaption, false},
+    {CaptionSlot::HowToItem, "mnuhowto", TextKey::howToCaption, true},
+    {CaptionSlot::AboutItem, "mnuAbout", TextKey::aboutCaption, true},
+    {CaptionSlot::RelationSetCaption, "Label4", TextKey::relationSetCaption, false},
+    {CaptionSlot::QuestionNumberCaption, "Label7", TextKey::questionNumberCaption, false},
+    {CaptionSlot::ScoreCaption, "Label8", TextKey::scoreCaption, false},
+};
 
 QStringList captionsOf(const MainWindow &window)
 {
@@ -132,8 +163,8 @@ private slots:
         QVERIFY(f->label("Image1")->pixmap().isNull());
 
         QCOMPARE(f->state().chosenSet, 6);
-        QCOMPARE(f->state().number, 1);
-        QCOMPARE(f->state().running, 0);
+        QCOMPARE(f->state().item.number, 1);
+        QVERIFY(!f->state().running);
 
         // The client area has its fixed size below the menu bar, and the
         // window cannot be resized.
@@ -200,6 +231,22 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, caption);
         QCOMPARE(captionOf(f->window, control.toLatin1().constData()), caption);
+    }
+
+    // Every caption slot is a control of its own, and each carries a
+    // caption from the layout until the first language choice.
+    void everyCaptionSlotHasItsControl()
+    {
+        QSet<QString> controls;
+        for (int i = 0; i < captionSlotCount; ++i) {
+            const auto *const row = std::find_if(
+                std::begin(slotControls), std::end(slotControls),
+                [i](const SlotControl &c) { return c.slot == static_cast<CaptionSlot>(i); });
+            QVERIFY2(row != std::end(slotControls), qPrintable(QString::number(i)));
+            QVERIFY2(!captionOf(f->window, row->control).isEmpty(), row->control);
+            controls.insert(QLatin1String(row->control));
+        }
+        QCOMPARE(controls.size(), captionSlotCount);
     }
 
     void controlsAtTheirPlaces_data()
@@ -359,7 +406,7 @@ private slots:
 
         // The set holds for the series.
         f->button("Start")->click();
-        QVERIFY(f->state().relation >= 9 && f->state().relation <= 15);
+        QVERIFY(f->state().item.relation >= 9 && f->state().item.relation <= 15);
     }
 
     void relationSetListIsLockedDuringASeries()
@@ -675,7 +722,7 @@ private slots:
         QVERIFY(f->label("Label6")->text().isEmpty());
         QVERIFY(f->label("Image1")->pixmap().isNull());
         QCOMPARE(accessibleName(f->label("Image1")), QString());
-        QCOMPARE(f->state().running, 0);
+        QVERIFY(!f->state().running);
     }
 
     void wrongAnswersAndTheSolutionThroughTheButtons()
@@ -786,16 +833,15 @@ private slots:
 
         QCOMPARE(QCoreApplication::exec(), 0);
         QCOMPARE(f->notifier.messageCount, 0);
-        QCOMPARE(f->state().running, 1);  // no window was asked to close
+        QVERIFY(f->state().running);  // no window was asked to close
     }
 
     void closingTheWindowEndsTheSeries()
     {
         f->button("Start")->click();
-        QCOMPARE(f->state().running, 1);
+        QVERIFY(f->state().running);
         QVERIFY(f->window.close());
-        QCOMPARE(f->state().running, 0);
-        QCOMPARE(f->state().vowelPos, 0);
+        QVERIFY(!f->state().running);
         QCOMPARE(f->notifier.messageCount, 0);
     }
 

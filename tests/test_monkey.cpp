@@ -331,10 +331,8 @@ void dropOffscreenWarnings(QtMsgType type, const QMessageLogContext &context,
 struct Snapshot {
     int itemNo = 0;
     int correct = 0;
-    int running = 0;
-    int relation = 0;
-    int nounIndex = 0;
-    qint16 number = 0;
+    bool running = false;
+    Item item;
     int chosenSet = 0;
     QString expectedAnswer;
     QString marks;
@@ -383,7 +381,7 @@ public:
           app_(&notifier_, &programRandom_)
     {
         for (int i = 0; i < 3; ++i)
-            catalogues_[i].texts(i + 1);
+            catalogues_[i].loadLanguage(i + 1);
         notifier_.onMessage = [this](const QString &text, MessageIcon icon, const QString &title) {
             sortMessage(text, icon, title);
         };
@@ -480,19 +478,17 @@ private:
         return window_->findChild<T *>(QLatin1String(name));
     }
 
-    const QuestionState &state() const { return window_->series().state(); }
+    const SeriesState &state() const { return window_->series().state(); }
     const TextCatalogue &texts() const { return catalogues_[language_ - 1]; }
 
     Snapshot snapshot() const
     {
-        const QuestionState &s = state();
+        const SeriesState &s = state();
         Snapshot p;
         p.itemNo = s.itemNo;
         p.correct = s.correct;
         p.running = s.running;
-        p.relation = s.relation;
-        p.nounIndex = s.nounIndex;
-        p.number = s.number;
+        p.item = s.item;
         p.chosenSet = s.chosenSet;
         p.expectedAnswer = s.expectedAnswer;
         p.marks = s.marks;
@@ -538,7 +534,7 @@ private:
         const QStringList &records = notifier_.events();
         const bool afterBeep =
             records.size() >= 2 && records.at(records.size() - 2) == QLatin1String("beep");
-        const QuestionState &s = state();
+        const SeriesState &s = state();
         const TextCatalogue &c = texts();
         if (aboutOpen_ && title == aboutTitle_ && text == aboutMessageText_) {
             expect(icon == MessageIcon::Information,
@@ -548,16 +544,16 @@ private:
         }
         expectEq(title, c[TextKey::titleText], "title of a message box");
         if (text == c[TextKey::wrongAnswerMsg]) {
-            expect(icon == MessageIcon::Exclamation && afterBeep && s.running == 1,
+            expect(icon == MessageIcon::Exclamation && afterBeep && s.running,
                    QStringLiteral(
                        "a wrong answer beeps first, with the exclamation icon, during a series"));
             ++tally_.wrong;
         } else if (text == c[TextKey::settingsLockedMsg]) {
-            expect(icon == MessageIcon::Exclamation && s.running == 1,
+            expect(icon == MessageIcon::Exclamation && s.running,
                    QStringLiteral("the relation sets are locked only during a series"));
             ++tally_.locked;
         } else if (text == c[TextKey::seriesEndMsg]) {
-            expect(icon == MessageIcon::Critical && afterBeep && s.running == 0 && s.itemNo == 0,
+            expect(icon == MessageIcon::Critical && afterBeep && !s.running && s.itemNo == 0,
                    QStringLiteral(
                        "the end message follows the beep, with the stop icon, after the series"));
             ++tally_.seriesEnd;
@@ -627,11 +623,11 @@ private:
     // One event; true when it is the right answer to the current item.
     bool step()
     {
-        if (state().running == 1 && chance() < rightAnswerChance) {
+        if (state().running && chance() < rightAnswerChance) {
             typeRightAnswer();
             return true;
         }
-        if (state().running != 1) {
+        if (!state().running) {
             // Between series the learner starts the next one soon, often
             // after choosing other relations.
             const double roll = chance();
@@ -987,7 +983,7 @@ private:
     // too few. Next must take it for wrong.
     void typeNearMiss()
     {
-        if (state().running != 1)
+        if (!state().running)
             return typeIntoAnswer();
         QString miss = state().expectedAnswer;
         QString how;
@@ -1216,7 +1212,7 @@ private:
                  .arg(state().running ? " during a series" : ""));
         timed([&] { languages_[item]->trigger(); });
         language_ = item + 1;
-        if (state().running == 1)
+        if (state().running)
             ++figures_->languageChangesInSeries;
         const TextCatalogue &c = texts();
         QStringList entries;
@@ -1368,15 +1364,15 @@ private:
 
     void checkAfter(const Snapshot &p, const Tally &t, bool rightAnswerTyped)
     {
-        const QuestionState &s = state();
+        const SeriesState &s = state();
         expect(s.itemNo >= 0 && s.itemNo <= itemsPerSeries,
                QStringLiteral("itemNo %1 within 0-25").arg(s.itemNo));
-        expect((s.running == 1 && s.itemNo >= 1) || (s.running == 0 && s.itemNo == 0),
+        expect((s.running && s.itemNo >= 1) || (!s.running && s.itemNo == 0),
                QStringLiteral("running %1 with itemNo %2").arg(s.running).arg(s.itemNo));
 
         // What the event did to the series.
         bool itemChanged = false;
-        if (p.running == 0 && s.running == 1) {
+        if (!p.running && s.running) {
             expect(s.itemNo == 1, QStringLiteral("a series starts at item 1"));
             everStarted_ = true;
             log_model_.clear();
@@ -1385,7 +1381,7 @@ private:
             seriesSet_ = s.chosenSet;
             ++figures_->seriesStarted;
             itemChanged = true;
-        } else if (p.running == 1 && s.running == 1) {
+        } else if (p.running && s.running) {
             if (s.itemNo == p.itemNo + 1) {
                 finishItem(p);
                 itemChanged = true;
@@ -1393,7 +1389,7 @@ private:
                 expect(s.itemNo == p.itemNo,
                        QStringLiteral("item %1 followed by item %2").arg(p.itemNo).arg(s.itemNo));
             }
-        } else if (p.running == 1 && s.running == 0) {
+        } else if (p.running && !s.running) {
             expect(p.itemNo == itemsPerSeries,
                    QStringLiteral("the series ended after item %1").arg(p.itemNo));
             expect(t.seriesEnd == 1, QStringLiteral("the end of a series shows its message"));
@@ -1401,9 +1397,9 @@ private:
             ++figures_->seriesCompleted;
             itemChanged = true;
         }
-        if (!(p.running == 1 && s.running == 0))
+        if (!(p.running && !s.running))
             expect(t.seriesEnd == 0, QStringLiteral("the end message only at the end of a series"));
-        if (rightAnswerTyped && p.running == 1) {
+        if (rightAnswerTyped && p.running) {
             expect(itemChanged,
                    QStringLiteral("the right answer \"%1\" was not taken").arg(p.expectedAnswer));
             expect(t.wrong == 0, QStringLiteral("the right answer was called wrong"));
@@ -1424,12 +1420,12 @@ private:
                    .arg(t.wrong)
                    .arg(t.solution));
         if (!itemChanged && everStarted_) {
-            expect(s.expectedAnswer == p.expectedAnswer && s.relation == p.relation
-                       && s.nounIndex == p.nounIndex && s.number == p.number
+            expect(s.expectedAnswer == p.expectedAnswer && s.item.relation == p.item.relation
+                       && s.item.nounIndex == p.item.nounIndex && s.item.number == p.item.number
                        && noun_->text() == p.nounLabel && pronoun_->text() == p.pronounLabel,
                    QStringLiteral("the item changed without a right answer"));
         }
-        if (s.running == 0)
+        if (!s.running)
             expect(s.chosenSet
                        == (list_->currentIndex() >= 0 ? list_->currentIndex() + 1 : s.chosenSet),
                    QStringLiteral("the chosen set %1 follows the list's entry %2")
@@ -1461,13 +1457,13 @@ private:
                 QString::number(std::nearbyint(100.0 * correct_ / answered_), 'f', 0) + u'%';
             expectEq(scorePercent_->text(), rounded, "the percentage, rounded half to even");
         }
-        if (itemChanged && s.running == 1)
+        if (itemChanged && s.running)
             expectEq(questionNumber_->text(), QString::number(s.itemNo), "the question number");
 
         // The item on screen is the phrase builder's.
         if (everStarted_)
-            expectEq(s.expectedAnswer, composeAnswer(s), "the expected answer against its pieces");
-        if (s.running == 1) {
+            expectEq(s.expectedAnswer, s.phrase.answer(), "the expected answer against its pieces");
+        if (s.running) {
             checkItem(s);
         } else {
             expect(noun_->text().isEmpty() && pronoun_->text().isEmpty()
@@ -1476,7 +1472,7 @@ private:
         }
 
         // Idle and running states of the controls.
-        const bool running = s.running == 1;
+        const bool running = s.running;
         // Next is the default button from the layout until the first series ends.
         const bool nextDefault = everStarted_ ? running : true;
         expect(start_->isEnabled() == !running && next_->isEnabled() == running
@@ -1520,19 +1516,22 @@ private:
         expect(app_.splashDone(), QStringLiteral("the splash does not come back"));
     }
 
-    void checkItem(const QuestionState &s)
+    void checkItem(const SeriesState &s)
     {
+        const Item &item = s.item;
         const auto range = relationsOfSet(seriesSet_);
-        expect(s.chosenSet == seriesSet_ && range && s.relation >= range->first
-                   && s.relation <= range->second,
-               QStringLiteral("relation %1 of set %2").arg(s.relation).arg(seriesSet_));
-        const auto nouns = admittedNouns(s.relation);
-        expect(nouns && s.nounIndex >= nouns->first && s.nounIndex <= nouns->second,
-               QStringLiteral("noun %1 admitted by relation %2").arg(s.nounIndex).arg(s.relation));
-        expect(s.roll >= 1 && s.roll <= 6
-                   && s.number == ((s.roll <= 4 && !forcesPlural(s.relation)) ? 1 : 2),
-               QStringLiteral("number %1 from roll %2").arg(s.number).arg(s.roll));
-        if (s.nounIndex < 0 || s.nounIndex >= nounCount)
+        expect(s.chosenSet == seriesSet_ && range && item.relation >= range->first
+                   && item.relation <= range->second,
+               QStringLiteral("relation %1 of set %2").arg(item.relation).arg(seriesSet_));
+        const auto nouns = admittedNouns(item.relation);
+        expect(nouns && item.nounIndex >= nouns->first && item.nounIndex <= nouns->second,
+               QStringLiteral("noun %1 admitted by relation %2")
+                   .arg(item.nounIndex)
+                   .arg(item.relation));
+        expect((item.number == singularNumber && !forcesPlural(item.relation))
+                   || item.number == pluralNumber,
+               QStringLiteral("number %1 of relation %2").arg(item.number).arg(item.relation));
+        if (item.nounIndex < 0 || item.nounIndex >= nounCount)
             return;
 
         // The same item built again from scratch, with the pronoun the window shows.
@@ -1540,20 +1539,15 @@ private:
         expect(shownPronoun == QLatin1String("ez") || shownPronoun == QLatin1String("az"),
                QStringLiteral("the pronoun label shows ez or az: ") + shownPronoun);
         expect(
-            !s.pronounBase.isEmpty() && s.pronounBase.front() == shownPronoun.front(),
-            QStringLiteral("pronoun label %1 for the pronoun %2").arg(shownPronoun, s.pronounBase));
-        QuestionState fresh;
-        fresh.relation = s.relation;
-        fresh.nounIndex = s.nounIndex;
-        fresh.number = s.number;
-        fresh.noun = nounAt(s.nounIndex);
+            !s.phrase.pronounBase.isEmpty() && s.phrase.pronounBase.front() == shownPronoun.front(),
+            QStringLiteral("pronoun label %1 for the pronoun %2")
+                .arg(shownPronoun, s.phrase.pronounBase));
         FixedDraw draw(shownPronoun == QLatin1String("ez") ? 0.25 : 0.75);
-        expectEq(buildPhrase(fresh, draw), shownPronoun, "the rebuilt pronoun");
-        expectEq(s.expectedAnswer, composeAnswer(fresh), "the expected answer against the builder");
-
-        expectEq(s.nounList.value(s.nounIndex), nounAt(s.nounIndex), "the noun list");
-        expectEq(s.shownNoun, s.noun + s.pluralEnding, "the plural as shown");
-        expectEq(noun_->text(), s.number == 1 ? s.nounList.value(s.nounIndex) : s.shownNoun,
+        const Phrase fresh = buildPhrase(item, draw);
+        expectEq(fresh.drawnPronoun, shownPronoun, "the rebuilt pronoun");
+        expectEq(s.expectedAnswer, fresh.answer(), "the expected answer against the builder");
+        expectEq(noun_->text(),
+                 item.number == singularNumber ? nounAt(item.nounIndex) : fresh.shownNoun(),
                  "the noun label");
         expect(!picture_->pixmap().isNull(), QStringLiteral("the relation picture is shown"));
     }
@@ -1568,8 +1562,7 @@ private:
         }
         expect(!app_.sobre(), QStringLiteral("OK closes the About window"));
         expect(window_->close(), QStringLiteral("the main window closes"));
-        expect(state().running == 0 && state().vowelPos == 0,
-               QStringLiteral("closing the window ends the series"));
+        expect(!state().running, QStringLiteral("closing the window ends the series"));
     }
 
     quint32 seed_;

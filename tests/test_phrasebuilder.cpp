@@ -31,38 +31,51 @@ private:
 constexpr double ez = 0.0;
 constexpr double az = 0.5;
 
-enum Number : qint16 { singular = 1, pluralNumber = 2 };
-
-// The record as the question step hands it to the builder.
-QuestionState item(int nounIndex, const QString &noun, qint16 number, int relation)
+int indexOf(const QString &noun)
 {
-    QuestionState q;
-    q.nounIndex = nounIndex;
-    q.noun = noun;
-    q.number = number;
-    q.relation = relation;
-    return q;
+    for (int i = 0; i < nounCount; ++i) {
+        if (nounAt(i) == noun)
+            return i;
+    }
+    qFatal("not in the vocabulary: %s", qPrintable(noun));
 }
 
-QuestionState item(const QString &noun, qint16 number, int relation)
+Item item(const QString &noun, int number, int relation)
 {
-    const int index = static_cast<int>(szolista().indexOf(noun));
-    if (index < 0)
-        qFatal("not in the vocabulary: %s", qPrintable(noun));
-    return item(index, noun, number, relation);
+    return Item{indexOf(noun), relation, number};
 }
 
-QuestionState built(const QString &noun, qint16 number, int relation, double r = ez)
+Phrase built(const QString &noun, int number, int relation, double r = ez)
 {
-    QuestionState q = item(noun, number, relation);
     FixedRandom random(r);
-    buildPhrase(q, random);
-    return q;
+    return buildPhrase(item(noun, number, relation), random);
 }
 
-QString nounPart(const QuestionState &q) { return q.noun + q.pluralEnding + q.nounSuffix; }
+QString nounPart(const Phrase &p) { return p.stem + p.pluralEnding + p.nounSuffix; }
 
 const QString vowelLetters = QStringLiteral("aáoóuúeéiíöőüű");
+
+// The codes of the classes as the rules write them.
+QString code(Harmony h)
+{
+    switch (h) {
+    case Harmony::Back:
+        return QStringLiteral("ve");
+    case Harmony::FrontUnrounded:
+        return QStringLiteral("pa");
+    case Harmony::FrontRounded:
+        return QStringLiteral("eos");
+    }
+    return QStringLiteral("?");
+}
+QString code(PluralClass c)
+{
+    return c == PluralClass::Lowering ? QStringLiteral("as") : QString();
+}
+QString code(Ending e)
+{
+    return e == Ending::Vowel ? QStringLiteral("mgh") : QStringLiteral("msgh");
+}
 
 }  // namespace
 
@@ -154,26 +167,21 @@ void Test_phrasebuilder::nounForms()
     // Singular before a case suffix (in), singular before a postposition
     // (under), plural before a postposition.
     struct Run {
-        qint16 number;
+        int number;
         int relation;
         QString expected;
     };
-    for (const Run &run : {Run{singular, 0, beforeCase}, Run{singular, 9, beforePostposition},
-                           Run{pluralNumber, 9, pluralForm}}) {
-        QuestionState q = item(noun, run.number, run.relation);
-        vowel(q);
-        harmony(q);
-        QCOMPARE(q.articleText, article);
-        QCOMPARE(q.harmonyClass, harmonyClass);
-        QCOMPARE(q.pluralClass, pluralClass);
-        stem(q);
-        // endClass describes the dictionary form, whatever stem made of the noun.
-        QCOMPARE(q.endClass, endClass);
-        if (run.number == pluralNumber) {
-            plural(q);
-            QCOMPARE(q.harmonyClass, harmonyAfterPlural);
-        }
-        QCOMPARE(q.noun + q.pluralEnding, run.expected);
+    QCOMPARE(code(harmony(noun, indexOf(noun))), harmonyClass);
+    for (const Run &run :
+         {Run{singularNumber, 0, beforeCase}, Run{singularNumber, 9, beforePostposition},
+          Run{pluralNumber, 9, pluralForm}}) {
+        const Phrase p = built(noun, run.number, run.relation);
+        QCOMPARE(p.article, article);
+        QCOMPARE(code(p.pluralClass), pluralClass);
+        // The ending class describes the dictionary form, whatever the stem is.
+        QCOMPARE(code(p.ending), endClass);
+        QCOMPARE(code(p.harmony), run.number == pluralNumber ? harmonyAfterPlural : harmonyClass);
+        QCOMPARE(p.stem + p.pluralEnding, run.expected);
     }
 }
 
@@ -182,19 +190,19 @@ void Test_phrasebuilder::harmonyByLetters_data()
     // Words outside the vocabulary (index -1) show the letter rules alone.
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("harmonyClass");
-    QTest::addColumn<int>("vowelPos");
     // clang-format off
-    QTest::newRow("back, last vowel at the end") << "szoba" << "ve" << 5;
-    QTest::newRow("a single back vowel decides") << "taxi" << "ve" << 4;
-    QTest::newRow("front unrounded") << "bicikli" << "pa" << 7;
-    QTest::newRow("last vowel rounded") << "tükör" << "eos" << 4;
-    QTest::newRow("last vowel four from the end") << "könyv" << "eos" << 2;
-    QTest::newRow("earlier rounded vowel does not count") << "üveg" << "pa" << 3;
-    QTest::newRow("back word with a rounded last vowel") << "sofőr" << "eos" << 4;
-    QTest::newRow("rounded vowel beyond the last four letters") << "őrszt" << "pa" << 0;
-    QTest::newRow("back vowel beyond the last four letters") << "alkszt" << "ve" << 0;
-    QTest::newRow("two letters") << "fa" << "ve" << 2;
-    QTest::newRow("one letter") << "ő" << "eos" << 1;
+    QTest::newRow("back, last vowel at the end") << "szoba" << "ve";
+    QTest::newRow("a single back vowel decides") << "taxi" << "ve";
+    QTest::newRow("front unrounded") << "bicikli" << "pa";
+    QTest::newRow("last vowel rounded") << "tükör" << "eos";
+    QTest::newRow("last vowel four from the end") << "könyv" << "eos";
+    QTest::newRow("earlier rounded vowel does not count") << "üveg" << "pa";
+    QTest::newRow("back word with a rounded last vowel") << "sofőr" << "eos";
+    QTest::newRow("rounded vowel beyond the last four letters") << "őrszt" << "pa";
+    QTest::newRow("back vowel beyond the last four letters") << "alkszt" << "ve";
+    QTest::newRow("two letters") << "fa" << "ve";
+    QTest::newRow("one letter") << "ő" << "eos";
+    QTest::newRow("no letters") << "" << "pa";
     // clang-format on
 }
 
@@ -202,12 +210,8 @@ void Test_phrasebuilder::harmonyByLetters()
 {
     QFETCH(QString, word);
     QFETCH(QString, harmonyClass);
-    QFETCH(int, vowelPos);
-    QuestionState q = item(-1, word, singular, 0);
-    harmony(q);
-    QCOMPARE(q.harmonyClass, harmonyClass);
-    QCOMPARE(q.vowelPos, vowelPos);
-    QVERIFY(q.pluralClass.isEmpty());
+    QCOMPARE(code(harmony(word, -1)), harmonyClass);
+    QCOMPARE(pluralClass(-1), PluralClass::Regular);
 }
 
 void Test_phrasebuilder::harmonyOverTheVocabulary()
@@ -216,14 +220,12 @@ void Test_phrasebuilder::harmonyOverTheVocabulary()
     QMap<QString, int> final;
     QStringList changed;
     for (int i = 0; i < nounCount; ++i) {
-        QuestionState letters = item(-1, nounAt(i), singular, 0);
-        harmony(letters);
-        ++byLetters[letters.harmonyClass];
-        QuestionState q = item(i, nounAt(i), singular, 0);
-        harmony(q);
-        ++final[q.harmonyClass];
-        if (q.harmonyClass != letters.harmonyClass)
-            changed.append(q.noun);
+        const Harmony letters = harmony(nounAt(i), -1);
+        ++byLetters[code(letters)];
+        const Harmony h = harmony(nounAt(i), i);
+        ++final[code(h)];
+        if (h != letters)
+            changed.append(nounAt(i));
     }
     // The letters make 63 nouns back; the index exceptions move tanterem and
     // mosógép to front unrounded and híd to back.
@@ -237,10 +239,8 @@ void Test_phrasebuilder::endClassAndLengthening()
     int vowelFinal = 0;
     QStringList lengthened;
     for (int i = 0; i < nounCount; ++i) {
-        QuestionState q = item(i, nounAt(i), singular, 0);
-        stem(q);
-        vowelFinal += q.endClass == QLatin1String("mgh");
-        if (q.noun != nounAt(i))
+        vowelFinal += ending(nounAt(i)) == Ending::Vowel;
+        if (stem(nounAt(i), Item{i, 0, singularNumber}) != nounAt(i))
             lengthened.append(nounAt(i));
         QVERIFY(!nounAt(i).endsWith(QLatin1Char('e')));
     }
@@ -312,7 +312,7 @@ void Test_phrasebuilder::nounParts()
     QFETCH(int, number);
     QFETCH(int, relation);
     QFETCH(QString, part);
-    QCOMPARE(nounPart(built(noun, qint16(number), relation)), part);
+    QCOMPARE(nounPart(built(noun, number, relation)), part);
 }
 
 void Test_phrasebuilder::pronounParts_data()
@@ -372,8 +372,8 @@ void Test_phrasebuilder::pronounParts()
     QFETCH(double, r);
     QFETCH(QString, part);
     // tükör is front rounded: the pronoun's suffix must not follow the noun.
-    const QuestionState q = built(QStringLiteral("tükör"), qint16(number), relation, r);
-    QCOMPARE(q.pronounBase + q.pronounSuffix, part);
+    const Phrase p = built(QStringLiteral("tükör"), number, relation, r);
+    QCOMPARE(p.pronounBase + p.pronounSuffix, part);
 }
 
 void Test_phrasebuilder::pronounDraw_data()
@@ -395,9 +395,9 @@ void Test_phrasebuilder::pronounDraw()
     QFETCH(int, number);
     QFETCH(QString, label);
     for (int relation : {0, 1, 9, 11}) {
-        QuestionState q = item(QStringLiteral("szoba"), qint16(number), relation);
         FixedRandom random(r);
-        QCOMPARE(buildPhrase(q, random), label);
+        QCOMPARE(buildPhrase(item(QStringLiteral("szoba"), number, relation), random).drawnPronoun,
+                 label);
         // One r per item, for the pronoun alone.
         QCOMPARE(random.calls, 1);
     }
@@ -415,7 +415,7 @@ void Test_phrasebuilder::assembly_data()
                       r == ez ? "ez" : "az")
             << QString(noun) << number << relation << r << pieces;
     };
-    // pronounBase, pronounSuffix, articleText, noun, pluralEnding, nounSuffix
+    // pronounBase, pronounSuffix, article, stem, pluralEnding, nounSuffix
     row("szoba", 1, 0, ez, {"eb", "ben", "a", "szobá", "", "ban"});
     row("lépcső", 1, 1, ez, {"ez", "en", "a", "lépcső", "", "n"});
     row("tükör", 1, 5, az, {"ah", "hoz", "a", "tükör", "", "höz"});
@@ -433,11 +433,11 @@ void Test_phrasebuilder::assembly()
     QFETCH(int, relation);
     QFETCH(double, r);
     QFETCH(QStringList, pieces);
-    const QuestionState q = built(noun, qint16(number), relation, r);
-    QCOMPARE((QStringList{q.pronounBase, q.pronounSuffix, q.articleText, q.noun, q.pluralEnding,
-                          q.nounSuffix}),
+    const Phrase p = built(noun, number, relation, r);
+    QCOMPARE((QStringList{p.pronounBase, p.pronounSuffix, p.article, p.stem, p.pluralEnding,
+                          p.nounSuffix}),
              pieces);
-    QCOMPARE(composeAnswer(q),
+    QCOMPARE(p.answer(),
              pieces[0] + pieces[1] + " " + pieces[2] + " " + pieces[3] + pieces[4] + pieces[5]);
 }
 
@@ -511,7 +511,7 @@ void Test_phrasebuilder::completeAnswers()
     QFETCH(int, relation);
     QFETCH(double, r);
     QFETCH(QString, answer);
-    QCOMPARE(composeAnswer(built(noun, qint16(number), relation, r)), answer);
+    QCOMPARE(built(noun, number, relation, r).answer(), answer);
 }
 
 void Test_phrasebuilder::everyItem()
@@ -520,12 +520,12 @@ void Test_phrasebuilder::everyItem()
         const QString dictionary = nounAt(i);
         const QString article = vowelLetters.contains(dictionary.front()) ? "az" : "a";
         for (int relation = 0; relation < relationCount; ++relation) {
-            for (qint16 number : {qint16(singular), qint16(pluralNumber)}) {
+            for (int number : {singularNumber, pluralNumber}) {
                 for (double r : {ez, az}) {
-                    QuestionState q = item(i, dictionary, number, relation);
                     FixedRandom random(r);
-                    const QString label = buildPhrase(q, random);
-                    const QString answer = composeAnswer(q);
+                    const Phrase p = buildPhrase(Item{i, relation, number}, random);
+                    const QString label = p.drawnPronoun;
+                    const QString answer = p.answer();
                     const QString where = QStringLiteral("%1 %2 %3 %4: \"%5\"")
                                               .arg(i)
                                               .arg(relation)
@@ -536,7 +536,7 @@ void Test_phrasebuilder::everyItem()
                     QVERIFY2(answer == answer.trimmed() && !answer.contains("  "),
                              qPrintable(where));
                     const QStringList words = answer.split(QLatin1Char(' '));
-                    const bool postposition = relation >= firstPostposition;
+                    const bool postposition = !isCaseSuffix(relation);
                     QVERIFY2(words.size() == (postposition ? 5 : 3), qPrintable(where));
                     for (const QString &w : words) {
                         for (QChar c : w)
@@ -552,7 +552,7 @@ void Test_phrasebuilder::everyItem()
                         // The same postposition after the pronoun and after the noun.
                         QVERIFY2(words[1] == words[4], qPrintable(where));
                         const QString nounWord =
-                            number == singular ? dictionary : q.noun + q.pluralEnding;
+                            number == singularNumber ? dictionary : p.shownNoun();
                         QVERIFY2(words[3] == nounWord, qPrintable(where));
                         // Singular: the whole pronoun before a vowel, e or a
                         // before a consonant; plural: ezek or azok.

@@ -26,7 +26,7 @@ const QString endMsg = QStringLiteral(
 enum Pronoun { ez, az };
 
 // One item as the learner meets it, and the phrase the drill must expect.
-struct Item {
+struct ItemCase {
     int relation;
     int nounIndex;
     bool plural;
@@ -36,7 +36,7 @@ struct Item {
 
 // Items from all four noun groups, suffixes and postpositions, both numbers
 // and both pronouns; every one is admitted by set 6.
-const Item items[] = {
+const ItemCase items[] = {
     {0, 8, false, ez, "ebben a szobában"},     {9, 65, true, az, "azok alatt az asztalok alatt"},
     {7, 74, false, ez, "erről a képről"},      {5, 36, true, ez, "ezekhez a tükrökhöz"},
     {2, 67, false, az, "annál az egyetemnél"}, {13, 68, true, ez, "ezek között a fák között"},
@@ -59,11 +59,7 @@ struct Drill {
     TextCatalogue catalogue;
     Series series{view, notifier, catalogue, random};
 
-    Drill()
-    {
-        catalogue.texts(english);
-        series.windowLoaded();
-    }
+    Drill() { catalogue.loadLanguage(english); }
 
     // Queues the four draws of the next item: relation, number, noun, pronoun.
     void script(int relation, int nounIndex, bool plural, Pronoun pronoun)
@@ -73,7 +69,7 @@ struct Drill {
         random.push(rFor(nounIndex, *admittedNouns(relation)));
         random.push(pronoun == ez ? 0.0 : 0.6);
     }
-    void script(const Item &item)
+    void script(const ItemCase &item)
     {
         script(item.relation, item.nounIndex, item.plural, item.pronoun);
     }
@@ -81,7 +77,7 @@ struct Drill {
     void type(const QString &text)
     {
         view.answer = text;
-        series.Nex_Click();
+        series.checkAnswer();
     }
 
     // Plays a whole series, each item right at the first try, items taken in
@@ -90,9 +86,9 @@ struct Drill {
     {
         QString expectedLog;
         script(items[0]);
-        series.Start_Click();
+        series.start();
         for (int i = 0; i < itemsPerSeries; ++i) {
-            const Item &current = items[i % itemCount];
+            const ItemCase &current = items[i % itemCount];
             if (i + 1 < itemsPerSeries)
                 script(items[(i + 1) % itemCount]);
             type(QString::fromUtf8(current.answer));
@@ -101,7 +97,7 @@ struct Drill {
         return expectedLog;
     }
 
-    const QuestionState &q() const { return series.state(); }
+    const SeriesState &q() const { return series.state(); }
 };
 
 QString message(const QString &icon, const QString &text)
@@ -333,7 +329,7 @@ void Test_series::startShowsFirstItemInOrder()
     Drill d;
     QCOMPARE(d.q().chosenSet, 6);  // nothing chosen yet: every relation
     d.script(0, 8, false, ez);
-    d.series.Start_Click();
+    d.series.start();
     const QStringList expected = {
         "setRelationSetListEnabled:false",
         "setNextEnabled:true",
@@ -353,9 +349,8 @@ void Test_series::startShowsFirstItemInOrder()
     QCOMPARE(d.view.events, expected);
     QCOMPARE(d.q().expectedAnswer, QStringLiteral("ebben a szobában"));
     QCOMPARE(d.q().itemNo, 1);
-    QCOMPARE(d.q().running, 1);
+    QVERIFY(d.q().running);
     QCOMPARE(d.q().correct, 0);
-    QCOMPARE(d.q().nounList.size(), 90);
     QCOMPARE(d.random.taken, 4);
     QVERIFY(!d.view.startEnabled);
     QVERIFY(!d.view.listEnabled);
@@ -368,14 +363,14 @@ void Test_series::pluralItemShowsPluralNoun()
 {
     Drill d;
     d.script(9, 65, true, az);
-    d.series.Start_Click();
+    d.series.start();
     const QStringList item = d.view.events.mid(5, 6);
     const QStringList expected = {
         "showQuestionNumber:1", "showRelationPicture:9", "focusAnswer",
         "showNoun:asztal",      "showPronoun:az",        "showNoun:asztalok",
     };
     QCOMPARE(item, expected);
-    QCOMPARE(d.q().shownNoun, QStringLiteral("asztalok"));
+    QCOMPARE(d.view.noun, QStringLiteral("asztalok"));
     QCOMPARE(d.q().expectedAnswer, QStringLiteral("azok alatt az asztalok alatt"));
 }
 
@@ -406,10 +401,10 @@ void Test_series::relationSetInForce()
     QFETCH(double, r);
     QFETCH(int, relation);
     Drill d;
-    d.series.Combo1_Click(listIndex, true);
+    d.series.relationSetClicked(listIndex);
     d.random.push(r);
-    d.series.Start_Click();
-    QCOMPARE(d.q().relation, relation);
+    d.series.start();
+    QCOMPARE(d.q().item.relation, relation);
     QCOMPARE(d.view.picture, relation);
 }
 
@@ -439,9 +434,9 @@ void Test_series::nounRange()
     QFETCH(QString, noun);
     Drill d;
     d.random.push({rFor(relation, {0, 30}), 0.0, r, 0.0});
-    d.series.Start_Click();
-    QCOMPARE(d.q().relation, relation);
-    QCOMPARE(d.q().nounIndex, nounIndex);
+    d.series.start();
+    QCOMPARE(d.q().item.relation, relation);
+    QCOMPARE(d.q().item.nounIndex, nounIndex);
     QCOMPARE(d.view.noun, noun);
 }
 
@@ -482,9 +477,10 @@ void Test_series::numberDraw()
     QFETCH(QString, answer);
     Drill d;
     d.random.push({rFor(relation, {0, 30}), r, rFor(nounIndex, *admittedNouns(relation)), 0.0});
-    d.series.Start_Click();
-    QCOMPARE(int(d.q().roll), roll);
-    QCOMPARE(int(d.q().number), number);
+    d.series.start();
+    ScriptedRandom rollDraw(r);
+    QCOMPARE(drawInRange(rollDraw, 1, 6), roll);
+    QCOMPARE(d.q().item.number, number);
     QCOMPARE(d.view.noun, label);
     QCOMPARE(d.view.pronoun, QStringLiteral("ez"));
     QCOMPARE(d.q().expectedAnswer, answer);
@@ -498,26 +494,25 @@ void Test_series::drawsStayInRangeWithSystemRandom()
     RecordingView view;
     RecordingNotifier notifier(&view.events);
     TextCatalogue catalogue;
-    catalogue.texts(english);
+    catalogue.loadLanguage(english);
     Series series(view, notifier, catalogue, *system);
-    series.windowLoaded();
     for (const int listIndex : {1, 0, 1, 0}) {
-        series.Combo1_Click(listIndex, view.startEnabled);
-        series.Start_Click();
+        series.relationSetClicked(listIndex);
+        series.start();
         while (series.isRunning()) {
-            const QuestionState &q = series.state();
+            const Item &item = series.state().item;
             if (listIndex == 1) {
-                QVERIFY2(q.relation >= 9 && q.relation <= 15,
-                         qPrintable(QString::number(q.relation)));
+                QVERIFY2(item.relation >= 9 && item.relation <= 15,
+                         qPrintable(QString::number(item.relation)));
             } else {
-                QVERIFY(q.relation >= 0 && q.relation <= 8);
-                if (q.relation == 1 || q.relation == 4 || q.relation == 7)
-                    QVERIFY2(q.nounIndex >= 41, qPrintable(QString::number(q.nounIndex)));
-                if (q.relation == 0 || q.relation == 3 || q.relation == 6)
-                    QVERIFY2(q.nounIndex <= 64, qPrintable(QString::number(q.nounIndex)));
+                QVERIFY(item.relation >= 0 && item.relation <= 8);
+                if (item.relation == 1 || item.relation == 4 || item.relation == 7)
+                    QVERIFY2(item.nounIndex >= 41, qPrintable(QString::number(item.nounIndex)));
+                if (item.relation == 0 || item.relation == 3 || item.relation == 6)
+                    QVERIFY2(item.nounIndex <= 64, qPrintable(QString::number(item.nounIndex)));
             }
-            view.answer = q.expectedAnswer;
-            series.Nex_Click();
+            view.answer = series.state().expectedAnswer;
+            series.checkAnswer();
         }
     }
 }
@@ -528,16 +523,16 @@ void Test_series::pluralItemLeavesNothingBehind()
     // it must not inherit that class or its plural ending.
     Drill d;
     d.script(3, 30, true, az);
-    d.series.Start_Click();
-    QCOMPARE(d.q().pluralClass, QStringLiteral("as"));
+    d.series.start();
+    QCOMPARE(d.q().phrase.pluralClass, PluralClass::Lowering);
     QCOMPARE(d.q().expectedAnswer, QStringLiteral("azokba a poharakba"));
     d.script(9, 65, true, az);
     d.type(QStringLiteral("azokba a poharakba"));
     QCOMPARE(d.q().expectedAnswer, QStringLiteral("azok alatt az asztalok alatt"));
     d.script(0, 8, false, ez);
     d.type(QStringLiteral("azok alatt az asztalok alatt"));
-    QCOMPARE(d.q().pluralEnding, QString());
-    QCOMPARE(d.q().pluralClass, QString());
+    QCOMPARE(d.q().phrase.pluralEnding, QString());
+    QCOMPARE(d.q().phrase.pluralClass, PluralClass::Regular);
     QCOMPARE(d.view.noun, QStringLiteral("szoba"));
     QCOMPARE(d.q().expectedAnswer, QStringLiteral("ebben a szobában"));
 }
@@ -545,17 +540,17 @@ void Test_series::pluralItemLeavesNothingBehind()
 void Test_series::setListClicks()
 {
     Drill d;
-    d.series.Combo1_Click(1, true);
+    d.series.relationSetClicked(1);
     QCOMPARE(d.q().chosenSet, 2);
-    d.series.Combo1_Click(-1, true);
+    d.series.relationSetClicked(-1);
     QCOMPARE(d.q().chosenSet, 2);
-    d.series.Combo1_Click(6, true);
+    d.series.relationSetClicked(6);
     QCOMPARE(d.q().chosenSet, 2);
     QVERIFY(d.view.events.isEmpty());
 
-    d.series.Start_Click();
+    d.series.start();
     const qsizetype mark = d.view.events.size();
-    d.series.Combo1_Click(4, d.view.startEnabled);
+    d.series.relationSetClicked(4);
     QCOMPARE(d.view.events.mid(mark),
              QStringList({message("Exclamation", lockedMsg), "focusAnswer"}));
     QCOMPARE(d.q().chosenSet, 2);
@@ -579,12 +574,12 @@ void Test_series::marksOfOneItem()
     QFETCH(QString, steps);
     Drill d;
     d.script(0, 8, false, ez);
-    d.series.Start_Click();
+    d.series.start();
     for (const QChar step : steps) {
         if (step == u'!')
             d.type(QStringLiteral("ebben a szobán"));
         else
-            d.series.Solution_Click();
+            d.series.showSolution();
     }
     QCOMPARE(d.q().marks, steps);
     QCOMPARE(d.view.scoreCount, QString());  // no score before the right answer
@@ -602,7 +597,7 @@ void Test_series::logAndScoreOverThreeItems()
 {
     Drill d;
     d.script(0, 8, false, ez);
-    d.series.Start_Click();
+    d.series.start();
     QCOMPARE(d.view.log, QString());
 
     d.script(9, 65, true, az);
@@ -615,7 +610,7 @@ void Test_series::logAndScoreOverThreeItems()
     d.type(QStringLiteral("azok alatt az asztalok alatt"));
     QCOMPARE(d.view.scoreCount + u' ' + d.view.scorePercent, QStringLiteral("1/2 50%"));
 
-    d.series.Solution_Click();
+    d.series.showSolution();
     d.type(QStringLiteral("erről a képről"));
     QCOMPARE(d.view.log, QStringLiteral("ebben a szobában; azok alatt az asztalok alatt!; "
                                         "erről a képről*; "));
@@ -628,7 +623,7 @@ void Test_series::wrongAnswerBeepsThenMarks()
 {
     Drill d;
     d.script(0, 8, false, ez);
-    d.series.Start_Click();
+    d.series.start();
     QString marksWhileOpen = QStringLiteral("unset");
     d.notifier.onMessage = [&](const QString &, MessageIcon, const QString &) {
         marksWhileOpen = d.q().marks;
@@ -664,7 +659,7 @@ void Test_series::answerComparison()
     QFETCH(bool, right);
     Drill d;
     d.script(0, 8, false, ez);
-    d.series.Start_Click();
+    d.series.start();
     d.type(typed);
     QCOMPARE(d.q().itemNo, right ? 2 : 1);
     QCOMPARE(d.q().correct, right ? 1 : 0);
@@ -676,7 +671,7 @@ void Test_series::blanksShortenedInTheBox()
 {
     Drill d;
     d.script(0, 8, false, ez);
-    d.series.Start_Click();
+    d.series.start();
     d.type(QStringLiteral("  ebben   a  szobaban   "));
     QCOMPARE(d.view.answer, QStringLiteral(" ebben a szobaban "));
 
@@ -692,14 +687,17 @@ void Test_series::longPastedAnswer()
 {
     Drill d;
     d.script(0, 8, false, ez);
-    d.series.Start_Click();
+    d.series.start();
 
-    // A megabyte of blanks around the right words is still the right answer.
+    // A megabyte of blanks around the right words is still the right answer,
+    // shortened in the box before it is checked.
     const QString padded = QString(500000, u' ') + QStringLiteral("ebben") + QString(300000, u' ')
                            + QStringLiteral("a szobában") + QString(250000, u' ');
-    d.view.answer = padded;
-    d.series.sp(QStringLiteral("  "));
-    QCOMPARE(d.view.answer, QStringLiteral(" ebben a szobában "));
+    d.script(0, 8, false, ez);
+    const qsizetype mark = d.view.events.size();
+    d.type(padded);
+    QCOMPARE(d.view.events.value(mark), QStringLiteral("setAnswerText: ebben a szobában "));
+    QCOMPARE(d.q().itemNo, 2);
 
     QString junk;
     for (int i = 0; junk.size() < 1 << 20; ++i)
@@ -710,7 +708,7 @@ void Test_series::longPastedAnswer()
     QVERIFY(!d.view.answer.contains(QStringLiteral("  ")));
 
     d.type(padded);
-    QCOMPARE(d.q().itemNo, 2);
+    QCOMPARE(d.q().itemNo, 3);
 }
 
 void Test_series::scoreRounding_data()
@@ -728,22 +726,21 @@ void Test_series::scoreRounding()
     QFETCH(int, firstTries);
     QFETCH(QString, percent);
     Drill d;
-    d.series.Start_Click();  // every draw at r 0: in an ebédlő, ez
+    d.series.start();  // every draw at r 0: in an ebédlő, ez
     const QString right = d.q().expectedAnswer;
     for (int i = 0; i < 8; ++i) {
         if (i >= firstTries)
-            d.series.Solution_Click();
+            d.series.showSolution();
         d.type(right);
     }
     QCOMPARE(d.view.scoreCount, QStringLiteral("%1/8").arg(firstTries));
     QCOMPARE(d.view.scorePercent, percent);
-    QCOMPARE(d.q().percent, 100.0 * firstTries / 8);
 }
 
 void Test_series::solutionWhileIdle()
 {
     Drill d;
-    d.series.Solution_Click();
+    d.series.showSolution();
     QCOMPARE(d.view.events, QStringList({message("Information", solutionMsg), "focusAnswer"}));
     QCOMPARE(d.q().marks, QStringLiteral("*"));
 
@@ -751,10 +748,10 @@ void Test_series::solutionWhileIdle()
     // next series begins with no marks.
     d.playSeries();
     const QString last = QString::fromUtf8(items[(itemsPerSeries - 1) % itemCount].answer);
-    d.series.Solution_Click();
+    d.series.showSolution();
     QCOMPARE(d.view.events.value(d.view.events.size() - 2),
              message("Information", solutionMsg + last));
-    d.series.Start_Click();
+    d.series.start();
     QCOMPARE(d.q().marks, QString());
 }
 
@@ -762,8 +759,8 @@ void Test_series::textsReadWhenShown()
 {
     Drill d;
     d.script(0, 8, false, ez);
-    d.series.Start_Click();
-    d.catalogue.texts(hungarian);
+    d.series.start();
+    d.catalogue.loadLanguage(hungarian);
     d.type(QString());
     QCOMPARE(d.view.events.last(),
              QStringLiteral("message:Exclamation:"
@@ -775,7 +772,7 @@ void Test_series::nextWhileIdleDoesNothing()
 {
     Drill d;
     d.view.answer = QStringLiteral("  ebben  a szobában");
-    d.series.Nex_Click();
+    d.series.checkAnswer();
     QVERIFY(d.view.events.isEmpty());
     QCOMPARE(d.q().marks, QString());
     QCOMPARE(d.q().correct, 0);
@@ -785,10 +782,10 @@ void Test_series::nextWhileIdleDoesNothing()
 void Test_series::startWhileRunningDoesNothing()
 {
     Drill d;
-    d.series.Start_Click();
+    d.series.start();
     d.type(QStringLiteral("ebben"));
     const qsizetype mark = d.view.events.size();
-    d.series.Start_Click();
+    d.series.start();
     QCOMPARE(d.view.events.size(), mark);
     QCOMPARE(d.q().itemNo, 1);
     QCOMPARE(d.q().marks, QStringLiteral("!"));
@@ -798,11 +795,9 @@ void Test_series::startWhileRunningDoesNothing()
 void Test_series::unloadEndsTheSeries()
 {
     Drill d;
-    d.series.Start_Click();
-    d.series.state().vowelPos = 3;
-    d.series.windowUnloaded();
-    QCOMPARE(d.q().running, 0);
-    QCOMPARE(d.q().vowelPos, 0);
+    d.series.start();
+    d.series.stop();
+    QVERIFY(!d.q().running);
     const qsizetype mark = d.view.events.size();
     d.type(d.q().expectedAnswer);
     QCOMPARE(d.view.events.size(), mark);
@@ -815,7 +810,7 @@ void Test_series::fullSeriesEnds()
     d.notifier.onMessage = [&](const QString &, MessageIcon icon, const QString &) {
         if (icon != MessageIcon::Critical)
             return;
-        stateAtEndBox << QString::number(d.q().itemNo) << QString::number(d.q().running)
+        stateAtEndBox << QString::number(d.q().itemNo) << QString::number(int(d.q().running))
                       << QString::number(d.view.startEnabled) << QString::number(d.view.listEnabled)
                       << QString::number(d.view.nextEnabled) << d.view.noun;
     };
@@ -868,7 +863,7 @@ void Test_series::secondSeriesStartsClean()
     d.playSeries();
     d.script(9, 65, true, az);
     const qsizetype mark = d.view.events.size();
-    d.series.Start_Click();
+    d.series.start();
     QCOMPARE(d.view.events.value(mark + 3), QStringLiteral("showLog:"));
     QCOMPARE(d.view.log, QString());
     QCOMPARE(d.view.scoreCount, QString());
@@ -877,7 +872,7 @@ void Test_series::secondSeriesStartsClean()
     QCOMPARE(d.q().itemNo, 1);
     QCOMPARE(d.q().correct, 0);
 
-    d.series.Solution_Click();
+    d.series.showSolution();
     d.type(QStringLiteral("azok alatt az asztalok alatt"));
     QCOMPARE(d.view.log, QStringLiteral("azok alatt az asztalok alatt*; "));
     QCOMPARE(d.view.scoreCount + u' ' + d.view.scorePercent, QStringLiteral("0/1 0%"));

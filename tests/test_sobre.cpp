@@ -119,7 +119,7 @@ void TestSobre::aboutModeTakesTheCurrentLanguage()
 {
     QFETCH(int, language);
     TextCatalogue catalogue;
-    catalogue.texts(language);
+    catalogue.loadLanguage(language);
     BoxRecorder boxes;
     SobreWindow about(SobreWindow::Mode::About, catalogue, boxes);
 
@@ -140,7 +140,7 @@ void TestSobre::aboutModeTakesTheCurrentLanguage()
 void TestSobre::logoCyclesThroughThreeFrames()
 {
     TextCatalogue catalogue;
-    catalogue.texts(2);
+    catalogue.loadLanguage(2);
     BoxRecorder boxes;
     SobreWindow about(SobreWindow::Mode::About, catalogue, boxes);
     QList<int> seen{about.logoFrame()};
@@ -154,7 +154,7 @@ void TestSobre::logoCyclesThroughThreeFrames()
 void TestSobre::notebookShowsTheAboutMessage()
 {
     TextCatalogue catalogue;
-    catalogue.texts(2);
+    catalogue.loadLanguage(2);
     BoxRecorder boxes;
     auto *about = new SobreWindow(SobreWindow::Mode::About, catalogue, boxes);
     QPointer<SobreWindow> guard(about);
@@ -181,12 +181,12 @@ void TestSobre::notebookShowsTheAboutMessage()
 void TestSobre::openWindowKeepsTheTextsItWasLoadedWith()
 {
     TextCatalogue catalogue;
-    catalogue.texts(1);
+    catalogue.loadLanguage(1);
     BoxRecorder boxes;
     SobreWindow about(SobreWindow::Mode::About, catalogue, boxes);
     const QString hungarianMessage = catalogue[TextKey::aboutText1];
 
-    catalogue.texts(3);
+    catalogue.loadLanguage(3);
     about.Image2_Click();
     QCOMPARE(about.windowTitle(), QStringLiteral("Névjegy"));
     QCOMPARE(labelText(&about, "Label2"), QStringLiteral("5. Mutató névmások és helyhatározók"));

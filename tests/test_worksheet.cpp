@@ -205,7 +205,7 @@ void Test_worksheet::sheetText()
     QCOMPARE(expected.size(), items);
 
     TextCatalogue catalogue;
-    catalogue.texts(language);
+    catalogue.loadLanguage(language);
     const QString solution = QString(catalogue[TextKey::solutionCaption]).remove(QLatin1Char('&'));
 
     // Page 1 opens with the title and the instruction.

@@ -75,7 +75,7 @@ public:
         QTest::keyClick(text1, Qt::Key_Return);
     }
 
-    const QuestionState &state() const { return window.series().state(); }
+    const SeriesState &state() const { return window.series().state(); }
     // The notifier's last record, empty when there is none.
     QString lastEvent() const
     {

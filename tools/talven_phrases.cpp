@@ -59,12 +59,12 @@ private:
 constexpr double drawsEz = 0.0;
 constexpr double drawsAz = 0.5;
 
-bool isAskable(int nounIndex, int relation, int number)
+bool isAskable(const Item &item)
 {
-    const auto nouns = admittedNouns(relation);
-    if (!nouns || nounIndex < nouns->first || nounIndex > nouns->second)
+    const auto nouns = admittedNouns(item.relation);
+    if (!nouns || item.nounIndex < nouns->first || item.nounIndex > nouns->second)
         return false;
-    return number == 2 || !forcesPlural(relation);
+    return item.number == pluralNumber || !forcesPlural(item.relation);
 }
 
 void writeLine(const QString &line)
@@ -74,19 +74,16 @@ void writeLine(const QString &line)
     std::fputc('\n', stdout);
 }
 
-void writeItem(int nounIndex, int relation, qint16 number, double r)
+void writeItem(const Item &item, double r)
 {
-    QuestionState q;
-    q.nounIndex = nounIndex;
-    q.noun = nounAt(nounIndex);
-    q.relation = relation;
-    q.number = number;
     FixedRandomSource random(r);
-    const QString shownPronoun = buildPhrase(q, random);
-    const QString shownNoun = number == 2 ? q.noun + q.pluralEnding : nounAt(nounIndex);
-    writeLine(QString::number(nounIndex) + QLatin1Char('\t') + QString::number(relation)
-              + QLatin1Char('\t') + QString::number(number) + QLatin1Char('\t') + shownPronoun
-              + QLatin1Char('\t') + shownNoun + QLatin1Char('\t') + composeAnswer(q));
+    const Phrase phrase = buildPhrase(item, random);
+    const QString shownNoun =
+        item.number == pluralNumber ? phrase.shownNoun() : nounAt(item.nounIndex);
+    writeLine(QString::number(item.nounIndex) + QLatin1Char('\t') + QString::number(item.relation)
+              + QLatin1Char('\t') + QString::number(item.number) + QLatin1Char('\t')
+              + phrase.drawnPronoun + QLatin1Char('\t') + shownNoun + QLatin1Char('\t')
+              + phrase.answer());
 }
 
 int badCommandLine(const QString &error)
@@ -135,18 +132,19 @@ int main(int argc, char *argv[])
         // pronoun, as in the full key, not copied from the draws.
         const auto items = sheet::drawItems(request.relationSet, request.items, *request.seed);
         for (const sheet::SheetItem &item : items) {
-            writeItem(item.nounIndex, item.relation, static_cast<qint16>(item.number),
+            writeItem(Item{item.nounIndex, item.relation, item.number},
                       item.pronoun == QLatin1String("ez") ? drawsEz : drawsAz);
         }
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
     for (int nounIndex = 0; nounIndex < nounCount; ++nounIndex) {
         for (int relation = 0; relation < relationCount; ++relation) {
-            for (qint16 number : {qint16(1), qint16(2)}) {
-                if (askableOnly && !isAskable(nounIndex, relation, number))
+            for (int number : {singularNumber, pluralNumber}) {
+                const Item item{nounIndex, relation, number};
+                if (askableOnly && !isAskable(item))
                     continue;
                 for (double r : {drawsEz, drawsAz})
-                    writeItem(nounIndex, relation, number, r);
+                    writeItem(item, r);
             }
         }
     }

@@ -7,42 +7,42 @@ namespace talven {
 namespace {
 
 using K = RelationKind;
-using D = Direction;
 
-// The place relations by index. The phrase builder selects its forms by
-// these indices, so the rows must never be reordered.
+// The place relations by index, each group in the order where, to where,
+// from where. The phrase builder selects its forms by these indices, so the
+// rows must never be reordered.
 constexpr std::array<RelationInfo, relationCount> relationTable{{
-    {K::Suffix, D::Where, "in", 0, 64, false},
-    {K::Suffix, D::Where, "on", 41, 89, false},
-    {K::Suffix, D::Where, "at", 0, 89, false},
-    {K::Suffix, D::ToWhere, "into", 0, 64, false},
-    {K::Suffix, D::ToWhere, "onto", 41, 89, false},
-    {K::Suffix, D::ToWhere, "to", 0, 89, false},
-    {K::Suffix, D::FromWhere, "out of", 0, 64, false},
-    {K::Suffix, D::FromWhere, "off", 41, 89, false},
-    {K::Suffix, D::FromWhere, "from", 0, 89, false},
-    {K::Postposition, D::Where, "under", 0, 89, false},
-    {K::Postposition, D::Where, "in front of", 0, 89, false},
-    {K::Postposition, D::Where, "above", 0, 89, false},
-    {K::Postposition, D::Where, "around", 0, 89, false},
-    {K::Postposition, D::Where, "between, among", 0, 89, true},
-    {K::Postposition, D::Where, "beside", 0, 89, false},
-    {K::Postposition, D::Where, "behind", 12, 89, false},
-    {K::Postposition, D::ToWhere, "to under", 0, 89, false},
-    {K::Postposition, D::ToWhere, "to in front of", 0, 89, false},
-    {K::Postposition, D::ToWhere, "towards", 0, 89, false},
-    {K::Postposition, D::ToWhere, "to above", 0, 89, false},
-    {K::Postposition, D::ToWhere, "to around", 0, 89, false},
-    {K::Postposition, D::ToWhere, "to between", 0, 89, true},
-    {K::Postposition, D::ToWhere, "to beside", 0, 89, false},
-    {K::Postposition, D::ToWhere, "to behind", 12, 89, false},
-    {K::Postposition, D::FromWhere, "from under", 0, 89, false},
-    {K::Postposition, D::FromWhere, "from in front of", 0, 89, false},
-    {K::Postposition, D::FromWhere, "from the direction of", 0, 89, false},
-    {K::Postposition, D::FromWhere, "from above", 0, 89, false},
-    {K::Postposition, D::FromWhere, "from between, from among", 0, 89, true},
-    {K::Postposition, D::FromWhere, "from beside", 0, 89, false},
-    {K::Postposition, D::FromWhere, "from behind", 12, 89, false},
+    {K::Suffix, "in", 0, 64, false},
+    {K::Suffix, "on", 41, 89, false},
+    {K::Suffix, "at", 0, 89, false},
+    {K::Suffix, "into", 0, 64, false},
+    {K::Suffix, "onto", 41, 89, false},
+    {K::Suffix, "to", 0, 89, false},
+    {K::Suffix, "out of", 0, 64, false},
+    {K::Suffix, "off", 41, 89, false},
+    {K::Suffix, "from", 0, 89, false},
+    {K::Postposition, "under", 0, 89, false},
+    {K::Postposition, "in front of", 0, 89, false},
+    {K::Postposition, "above", 0, 89, false},
+    {K::Postposition, "around", 0, 89, false},
+    {K::Postposition, "between, among", 0, 89, true},
+    {K::Postposition, "beside", 0, 89, false},
+    {K::Postposition, "behind", 12, 89, false},
+    {K::Postposition, "to under", 0, 89, false},
+    {K::Postposition, "to in front of", 0, 89, false},
+    {K::Postposition, "towards", 0, 89, false},
+    {K::Postposition, "to above", 0, 89, false},
+    {K::Postposition, "to around", 0, 89, false},
+    {K::Postposition, "to between", 0, 89, true},
+    {K::Postposition, "to beside", 0, 89, false},
+    {K::Postposition, "to behind", 12, 89, false},
+    {K::Postposition, "from under", 0, 89, false},
+    {K::Postposition, "from in front of", 0, 89, false},
+    {K::Postposition, "from the direction of", 0, 89, false},
+    {K::Postposition, "from above", 0, 89, false},
+    {K::Postposition, "from between, from among", 0, 89, true},
+    {K::Postposition, "from beside", 0, 89, false},
+    {K::Postposition, "from behind", 12, 89, false},
 }};
 
 // The relation sets in the order of the relation-set list: suffixes;
@@ -84,6 +84,12 @@ bool forcesPlural(PlaceRelation relation)
 {
     const RelationInfo *info = relationInfo(relation);
     return info && info->alwaysPlural;
+}
+
+bool isCaseSuffix(PlaceRelation relation)
+{
+    const RelationInfo *info = relationInfo(relation);
+    return info && info->kind == RelationKind::Suffix;
 }
 
 }  // namespace talven

@@ -6,7 +6,8 @@
 namespace talven {
 
 // A place relation, 0-30: 0-8 are case suffixes written onto the noun,
-// 9-30 are postpositions written as a word of their own after it.
+// 9-30 are postpositions written as a word of their own after it; each
+// group runs through where, to where and from where.
 using PlaceRelation = int;
 // A relation set, 1-6: one contiguous range of relations per entry of the
 // relation-set list, in list order.
@@ -14,14 +15,13 @@ using RelationSet = int;
 
 constexpr int relationCount = 31;
 constexpr int relationSetCount = 6;
-constexpr int firstPostposition = 9;
+// The set in force until the learner chooses one: suffixes and postpositions.
+constexpr RelationSet allRelationSets = 6;
 
 enum class RelationKind { Suffix, Postposition };
-enum class Direction { Where, ToWhere, FromWhere };
 
 struct RelationInfo {
     RelationKind kind;
-    Direction direction;
     const char *meaning;  // English meaning, e.g. "to under"; also the picture's accessible name
     int lowestNoun;       // inclusive range of admitted noun indices
     int highestNoun;
@@ -41,5 +41,9 @@ std::optional<IndexRange> relationsOfSet(RelationSet set);
 
 // Relations 13, 21 and 28 are asked in the plural only.
 bool forcesPlural(PlaceRelation relation);
+
+// Whether the relation is a case suffix written onto the noun (0-8); false
+// for a postposition and for a value outside 0-30.
+bool isCaseSuffix(PlaceRelation relation);
 
 }  // namespace talven

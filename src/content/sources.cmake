@@ -1,6 +1,5 @@
 talven_core_library(talven_content
   content/relations.h content/relations.cpp
   content/vocabulary.h content/vocabulary.cpp
-  content/questionstate.h
   content/randomsource.h content/randomsource.cpp
 )

@@ -42,13 +42,4 @@ QString nounAt(int index)
     return QString::fromUtf8(nouns[static_cast<std::size_t>(index)]);
 }
 
-QStringList szolista()
-{
-    QStringList list;
-    list.reserve(nounCount);
-    for (int i = 0; i < nounCount; ++i)
-        list.append(nounAt(i));
-    return list;
-}
-
 }  // namespace talven

@@ -88,7 +88,7 @@ constexpr TextRow rows[] = {
       u"persona puede descargarlo, copiarlo y distribuirlo libremente, siempre que lo haga "
       u"sin ninguna modificación y de forma gratuita. El programa es una aplicación de "
       u"escritorio convencional, escrita en C++ con Qt. "}},
-    // The invitation sentence only; texts() adds crlf and the contact line.
+    // The invitation sentence only; loadLanguage() adds crlf and the contact line.
     {TextKey::aboutText2, "aboutText2",
      {u"Bármilyen észrevételt, javaslatot, vagy akár csak annak jelzését, hogy valaki a "
       u"programot eredményesen használta és hasznosnak találta, a következő címre várok:  ",
@@ -226,7 +226,7 @@ bool isKey(TextKey key)
 
 }  // namespace
 
-void TextCatalogue::texts(int language)
+void TextCatalogue::loadLanguage(int language)
 {
     crlf = QStringLiteral("\r\n");
     if (language < hungarian || language > spanish)

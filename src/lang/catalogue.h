@@ -72,7 +72,7 @@ class TextCatalogue {
 public:
     // Sets crlf, then, for language 1, 2 or 3, every key to that language's
     // text; for any other value nothing but crlf changes.
-    void texts(int language);
+    void loadLanguage(int language);
 
     const QString &text(TextKey key) const;
     const QString &operator[](TextKey key) const { return text(key); }

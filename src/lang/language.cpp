@@ -31,73 +31,64 @@ constexpr TextKey relationSetNameKeys[] = {
     TextKey::relationSetName4, TextKey::relationSetName5, TextKey::relationSetName6,
 };
 
-// One step of dialog. A caption step writes `key` into the control named
-// `target`, with "&" in front when `accessKey` is set.
+// One step of applying a language: a caption step writes `key` into a
+// caption slot, with "&" in front when `accessKey` is set.
 enum class StepKind { Caption, WindowCaption, RelationSets };
 
-struct DialogStep {
+struct LanguageStep {
     StepKind kind;
-    const char *target;
     TextKey key;
+    CaptionSlot slot;  // caption steps only
     bool accessKey;
 };
 
-constexpr DialogStep dialogSteps[] = {
-    {StepKind::Caption, "Start", TextKey::startCaption, false},
-    {StepKind::Caption, "Nex", TextKey::nextCaption, false},
-    {StepKind::Caption, "Solution", TextKey::solutionCaption, false},
-    {StepKind::Caption, "Label2", TextKey::instructionText, false},
-    {StepKind::Caption, "mnuFile", TextKey::fileCaption, false},
-    {StepKind::Caption, "mnuExit", TextKey::exitCaption, false},
-    {StepKind::Caption, "mnuOptions", TextKey::optionsCaption, false},
-    {StepKind::Caption, "mnuHelp", TextKey::helpCaption, false},
-    {StepKind::Caption, "mnuDialog", TextKey::languageCaption, false},
-    {StepKind::Caption, "lang0", TextKey::hungarianCaption, false},
-    {StepKind::Caption, "lang1", TextKey::englishCaption, false},
-    {StepKind::Caption, "lang2", TextKey::spanishCaption, false},
-    {StepKind::Caption, "mnuOntop", TextKey::onTopCaption, false},
-    {StepKind::Caption, "mnuhowto", TextKey::howToCaption, true},
-    {StepKind::Caption, "mnuAbout", TextKey::aboutCaption, true},
-    {StepKind::Caption, "Label4", TextKey::relationSetCaption, false},
-    {StepKind::Caption, "Label7", TextKey::questionNumberCaption, false},
-    {StepKind::WindowCaption, nullptr, TextKey::titleText, false},
-    {StepKind::RelationSets, nullptr, TextKey::relationSetPrompt, false},
-    {StepKind::Caption, "Label8", TextKey::scoreCaption, false},
+constexpr LanguageStep caption(CaptionSlot slot, TextKey key, bool accessKey = false)
+{
+    return {StepKind::Caption, key, slot, accessKey};
+}
+constexpr LanguageStep windowCaption(TextKey key)
+{
+    return {StepKind::WindowCaption, key, CaptionSlot{}, false};
+}
+constexpr LanguageStep relationSets(TextKey promptKey)
+{
+    return {StepKind::RelationSets, promptKey, CaptionSlot{}, false};
+}
+
+using S = CaptionSlot;
+using K = TextKey;
+constexpr LanguageStep languageSteps[] = {
+    caption(S::StartButton, K::startCaption),
+    caption(S::NextButton, K::nextCaption),
+    caption(S::SolutionButton, K::solutionCaption),
+    caption(S::Instruction, K::instructionText),
+    caption(S::FileMenu, K::fileCaption),
+    caption(S::ExitItem, K::exitCaption),
+    caption(S::OptionsMenu, K::optionsCaption),
+    caption(S::HelpMenu, K::helpCaption),
+    caption(S::LanguageMenu, K::languageCaption),
+    caption(S::HungarianItem, K::hungarianCaption),
+    caption(S::EnglishItem, K::englishCaption),
+    caption(S::SpanishItem, K::spanishCaption),
+    caption(S::OnTopItem, K::onTopCaption),
+    caption(S::HowToItem, K::howToCaption, true),
+    caption(S::AboutItem, K::aboutCaption, true),
+    caption(S::RelationSetCaption, K::relationSetCaption),
+    caption(S::QuestionNumberCaption, K::questionNumberCaption),
+    windowCaption(K::titleText),
+    relationSets(K::relationSetPrompt),
+    caption(S::ScoreCaption, K::scoreCaption),
 };
-static_assert(std::size(dialogSteps) == 20);
+static_assert(std::size(languageSteps) == 20);
+static_assert(static_cast<int>(CaptionSlot::ScoreCaption) + 1 == captionSlotCount);
 
 }  // namespace
-
-const QList<std::pair<const char *, QString>> &layoutCaptions()
-{
-    static const QList<std::pair<const char *, QString>> captions = {
-        {"Start", QStringLiteral("&Start")},
-        {"Nex", QStringLiteral("&Next")},
-        {"Solution", QStringLiteral("So&lution")},
-        {"Label4", QStringLiteral("Adverbials:")},
-        {"Label7", QStringLiteral("Question number: ")},
-        {"Label8", QStringLiteral("Score: ")},
-        {"mnuFile", QStringLiteral("&File")},
-        {"mnuExit", QStringLiteral("&Exit")},
-        {"mnuOptions", QStringLiteral("&Options")},
-        {"mnuDialog", QStringLiteral("&Dialogue language")},
-        {"lang0", QStringLiteral("&Magyar")},
-        {"lang1", QStringLiteral("&English")},
-        {"lang2", QStringLiteral("&Español")},
-        {"mnuOntop", QStringLiteral("On&Top")},
-        {"mnuHelp", QStringLiteral("&Help")},
-        {"mnuhowto", QStringLiteral("&How to...")},
-        {"mnuAbout", QStringLiteral("&About")},
-        {"Command9", QStringLiteral("&Char")},
-    };
-    return captions;
-}
 
 void LanguageSelection::startupTexts(CaptionTarget &window)
 {
     language_ = english;
-    catalogue_.texts(language_);
-    window.setCaption(QStringLiteral("Label2"), catalogue_[TextKey::instructionText]);
+    catalogue_.loadLanguage(language_);
+    window.setCaption(CaptionSlot::Instruction, catalogue_[TextKey::instructionText]);
     window.setWindowCaption(startupCaptionPrefix + catalogue_[TextKey::titleText]);
 }
 
@@ -106,36 +97,35 @@ void LanguageSelection::startupRelationSets(CaptionTarget &window)
     window.fillRelationSetList(startupRelationSetNames, startupRelationSetPrompt);
 }
 
-void LanguageSelection::lang_Click(int index, CaptionTarget &window)
+void LanguageSelection::chooseLanguage(int index, CaptionTarget &window)
 {
     if (index < 0 || index >= languageItemCount)
         return;
     window.checkLanguageItem(index);
     language_ = static_cast<qint16>(hungarian + index);
-    dialog(window);
+    applyLanguage(window);
 }
 
-void LanguageSelection::dialog(CaptionTarget &window)
+void LanguageSelection::applyLanguage(CaptionTarget &window)
 {
-    catalogue_.texts(language_);
-    for (const DialogStep &step : dialogSteps) {
+    catalogue_.loadLanguage(language_);
+    for (const LanguageStep &step : languageSteps) {
         const QString &text = catalogue_[step.key];
         switch (step.kind) {
         case StepKind::Caption:
-            window.setCaption(QString::fromLatin1(step.target),
-                              step.accessKey ? QLatin1Char('&') + text : text);
+            window.setCaption(step.slot, step.accessKey ? QLatin1Char('&') + text : text);
             break;
         case StepKind::WindowCaption:
             window.setWindowCaption(dialogCaptionPrefix + text);
             break;
         case StepKind::RelationSets:
-            combok(window);
+            fillRelationSets(window);
             break;
         }
     }
 }
 
-void LanguageSelection::combok(CaptionTarget &window)
+void LanguageSelection::fillRelationSets(CaptionTarget &window)
 {
     QStringList names;
     for (TextKey key : relationSetNameKeys)

@@ -1,26 +1,41 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 #include <QStringList>
-
-#include <utility>
 
 #include "lang/catalogue.h"
 
 namespace talven {
 
-// The captions the main window carries from its layout until the first
-// language choice, keyed by object name ("Start", "mnuFile", "lang0", ...).
-// "&Char" of Command9 never changes with the language.
-const QList<std::pair<const char *, QString>> &layoutCaptions();
+// The places in the main window that a language choice writes a caption
+// into; the window knows which control each one is.
+enum class CaptionSlot {
+    StartButton,
+    NextButton,
+    SolutionButton,
+    Instruction,
+    FileMenu,
+    ExitItem,
+    OptionsMenu,
+    HelpMenu,
+    LanguageMenu,
+    HungarianItem,
+    EnglishItem,
+    SpanishItem,
+    OnTopItem,
+    HowToItem,
+    AboutItem,
+    RelationSetCaption,
+    QuestionNumberCaption,
+    ScoreCaption,
+};
+constexpr int captionSlotCount = 18;
 
-// What the language steps write into the main window. Targets are the
-// controls' object names ("Start", "Label2", "mnuFile", "lang0", ...).
+// What the language steps write into the main window.
 class CaptionTarget {
 public:
     virtual ~CaptionTarget() = default;
-    virtual void setCaption(const QString &objectName, const QString &text) = 0;
+    virtual void setCaption(CaptionSlot slot, const QString &text) = 0;
     virtual void setWindowCaption(const QString &text) = 0;
     // Replaces every entry of the relation-set list and shows `prompt` in
     // its text field with no entry selected.
@@ -40,21 +55,20 @@ public:
     // Last start-up step: the six fixed entries and prompt of the list.
     void startupRelationSets(CaptionTarget &window);
 
-    // A click on item `index` (0-2) of the language menu: check marks,
-    // language, dialog. Any other index changes nothing.
-    void lang_Click(int index, CaptionTarget &window);
-    // Reloads the catalogue and applies it in the fixed order of steps.
-    void dialog(CaptionTarget &window);
-    // Refills the relation-set list from the catalogue.
-    void combok(CaptionTarget &window);
+    // A choice of item `index` (0-2) of the language menu: check marks,
+    // language, the catalogue reloaded and applied to the window in the
+    // fixed order of steps. Any other index changes nothing.
+    void chooseLanguage(int index, CaptionTarget &window);
 
     // The How-to message: instruction, two line breaks, the character-list hint.
     QString howToText() const;
 
     qint16 language() const { return language_; }
-    const TextCatalogue &catalogue() const { return catalogue_; }
 
 private:
+    void applyLanguage(CaptionTarget &window);
+    void fillRelationSets(CaptionTarget &window);
+
     TextCatalogue &catalogue_;
     qint16 language_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "morph/phrasebuilder.h"
 
 #include "content/relations.h"
+#include "content/vocabulary.h"
 #include "morph/phrasetables.h"
 
 #include <algorithm>
@@ -14,33 +15,54 @@ bool isVowel(QChar letter) { return vowelLetters().contains(letter); }
 
 QChar lastLetter(const QString &word) { return word.isEmpty() ? QChar() : word.back(); }
 
-bool isCaseSuffix(int relation) { return relation >= 0 && relation < firstPostposition; }
-
-// 1-based position in the whole of `word` of the first `letter` at or after
-// 1-based position `from`; 0 when there is none. vowelPos keeps these.
-int findFrom(const QString &word, QChar letter, int from)
-{
-    return static_cast<int>(word.indexOf(letter, from - 1)) + 1;
-}
-
 }  // namespace
 
-void vowel(QuestionState &q)
+QString Phrase::answer() const
 {
-    q.articleText = QStringLiteral("a");
-    if (!q.noun.isEmpty() && isVowel(q.noun.front()))
-        q.articleText = QStringLiteral("az");
+    return pronounBase + pronounSuffix + QLatin1Char(' ') + article + QLatin1Char(' ') + stem
+           + pluralEnding + nounSuffix;
 }
 
-void harmony(QuestionState &q)
+QString Phrase::shownNoun() const { return stem + pluralEnding; }
+
+Phrase buildPhrase(const Item &item, RandomSource &random)
 {
-    q.harmonyClass = QStringLiteral("pa");
+    const QString noun = nounAt(item.nounIndex);
+    Phrase phrase;
+    phrase.article = article(noun);
+    phrase.harmony = harmony(noun, item.nounIndex);
+    phrase.pluralClass = pluralClass(item.nounIndex);
+    phrase.ending = ending(noun);
+    phrase.stem = stem(noun, item);
+    if (item.number == pluralNumber) {
+        phrase.pluralEnding =
+            pluralEnding(phrase.harmony, phrase.pluralClass, phrase.ending, item.nounIndex);
+        phrase.harmony = harmonyAfterPlural(phrase.harmony, item.nounIndex);
+    }
+    phrase.nounSuffix = nounSuffix(item, phrase.harmony, phrase.ending);
+    phrase.drawnPronoun = drawPronoun(random);
+    phrase.pronounBase = pronounBase(phrase.drawnPronoun, item);
+    phrase.pronounSuffix = pronounSuffix(phrase.drawnPronoun, item.relation, phrase.nounSuffix);
+    return phrase;
+}
+
+QString article(const QString &noun)
+{
+    return !noun.isEmpty() && isVowel(noun.front()) ? QStringLiteral("az") : QStringLiteral("a");
+}
+
+Harmony harmony(const QString &noun, int nounIndex)
+{
+    if (isLoweringNoun(nounIndex))
+        return Harmony::Back;
+    if (isForcedFrontNoun(nounIndex))
+        return Harmony::FrontUnrounded;
 
     // Any back vowel anywhere makes the word back.
+    Harmony byLetters = Harmony::FrontUnrounded;
     for (QChar letter : backVowels()) {
-        q.vowelPos = findFrom(q.noun, letter, 1);
-        if (q.vowelPos > 0) {
-            q.harmonyClass = QStringLiteral("ve");
+        if (noun.contains(letter)) {
+            byLetters = Harmony::Back;
             break;
         }
     }
@@ -49,112 +71,102 @@ void harmony(QuestionState &q)
     // the word is front rounded, whatever the back test found. The window
     // grows by one letter from the end, so the first vowel it holds is the
     // last vowel of the word.
-    const int length = static_cast<int>(q.noun.size());
-    bool found = false;
-    for (int k = 0; k <= 3 && !found; ++k) {
-        const int from = std::max(1, length - k);
+    const qsizetype length = noun.size();
+    for (qsizetype k = 0; k <= 3; ++k) {
+        const qsizetype from = std::max<qsizetype>(0, length - 1 - k);
         for (QChar letter : vowelLetters()) {
-            q.vowelPos = findFrom(q.noun, letter, from);
-            if (q.vowelPos > 0) {
-                if (roundedFrontVowels().contains(letter))
-                    q.harmonyClass = QStringLiteral("eos");
-                found = true;
-                break;
-            }
+            if (noun.indexOf(letter, from) >= 0)
+                return roundedFrontVowels().contains(letter) ? Harmony::FrontRounded : byLetters;
         }
     }
-
-    if (isLoweringNoun(q.nounIndex)) {
-        q.harmonyClass = QStringLiteral("ve");
-        q.pluralClass = QStringLiteral("as");
-    } else if (isForcedFrontNoun(q.nounIndex)) {
-        q.harmonyClass = QStringLiteral("pa");
-    }
+    return byLetters;
 }
 
-void stem(QuestionState &q)
+PluralClass pluralClass(int nounIndex)
 {
-    // endClass describes the dictionary form, so it is set before the noun
-    // changes below.
-    const QChar last = lastLetter(q.noun);
-    q.endClass = isVowel(last) ? QStringLiteral("mgh") : QStringLiteral("msgh");
+    return isLoweringNoun(nounIndex) ? PluralClass::Lowering : PluralClass::Regular;
+}
 
+Ending ending(const QString &noun)
+{
+    return isVowel(lastLetter(noun)) ? Ending::Vowel : Ending::Consonant;
+}
+
+QString stem(const QString &noun, const Item &item)
+{
     // A final a or e is lengthened before a case suffix or the plural ending,
     // but not before a postposition.
-    const QChar lengthened = lengthenedVowel(last);
-    if (!lengthened.isNull() && (isCaseSuffix(q.relation) || q.number == 2))
-        q.noun = withoutLastLetter(q.noun) + lengthened;
+    QString stem = noun;
+    const QChar lengthened = lengthenedVowel(lastLetter(noun));
+    if (!lengthened.isNull() && (isCaseSuffix(item.relation) || item.number == pluralNumber))
+        stem = withoutLastLetter(noun) + lengthened;
 
-    if (q.number == 2) {
-        const QString changed = pluralStem(q.nounIndex);
+    if (item.number == pluralNumber) {
+        const QString changed = pluralStem(item.nounIndex);
         if (!changed.isEmpty())
-            q.noun = changed;
+            stem = changed;
     }
+    return stem;
 }
 
-void plural(QuestionState &q)
+QString pluralEnding(Harmony harmony, PluralClass pluralClass, Ending ending, int nounIndex)
 {
-    const QString byHarmony = pluralEndingFor(q.harmonyClass);
-    if (!byHarmony.isEmpty())
-        q.pluralEnding = byHarmony;
-    if (q.pluralClass == QLatin1String("as"))
-        q.pluralEnding = QStringLiteral("ak");
-    if (q.endClass == QLatin1String("mgh"))
-        q.pluralEnding = QStringLiteral("k");
-    if (q.nounIndex == pluralEndingException.nounIndex) {
-        // The ending is front unrounded, and so are the suffixes after it.
-        q.pluralEnding = QString::fromUtf8(pluralEndingException.ending);
-        q.harmonyClass = QString::fromUtf8(pluralEndingException.harmonyClass);
-    }
+    if (nounIndex == pluralEndingException.nounIndex)
+        return QString::fromUtf8(pluralEndingException.ending);
+    if (ending == Ending::Vowel)
+        return QStringLiteral("k");
+    if (pluralClass == PluralClass::Lowering)
+        return QStringLiteral("ak");
+    return pluralEndingFor(harmony);
 }
 
-void suffix(QuestionState &q)
+Harmony harmonyAfterPlural(Harmony harmony, int nounIndex)
 {
-    if (isCaseSuffix(q.relation)) {
-        q.nounSuffix = caseSuffixFor(q.relation, q.harmonyClass);
-        // In a plural item the noun ends in the plural ending, which is a
-        // consonant, so the short form belongs to singular items only.
-        if (q.relation == shortFormRelation && q.endClass == QLatin1String("mgh") && q.number == 1)
-            q.nounSuffix = QString::fromUtf8(shortFormAfterVowel);
-    } else {
-        q.nounSuffix = postpositionFor(q.relation);
-    }
+    // The exception's ending is front unrounded, and so are the suffixes after it.
+    return nounIndex == pluralEndingException.nounIndex ? pluralEndingException.harmony : harmony;
 }
 
-QString pronoun(QuestionState &q, RandomSource &random)
+QString nounSuffix(const Item &item, Harmony harmony, Ending ending)
+{
+    if (!isCaseSuffix(item.relation))
+        return postpositionFor(item.relation);
+    // In a plural item the noun ends in the plural ending, which is a
+    // consonant, so the short form belongs to singular items only.
+    if (item.relation == shortFormRelation && ending == Ending::Vowel
+        && item.number == singularNumber)
+        return QString::fromUtf8(shortFormAfterVowel);
+    return caseSuffixFor(item.relation, harmony);
+}
+
+QString drawPronoun(RandomSource &random)
 {
     const double r = random.next();
-    QString drawn = std::floor(2 * r + 1) == 1 ? QStringLiteral("ez") : QStringLiteral("az");
-    const bool nearPronoun = drawn.front() == QLatin1Char('e');
-
-    if (q.number == 1) {
-        const PronounJoin join = pronounJoinFor(q.relation);
-        q.pronounBase =
-            join.keepWhole ? drawn : withoutLastLetter(drawn) + QString::fromUtf8(join.consonant);
-    } else {
-        q.pronounBase = nearPronoun ? QStringLiteral("ezek") : QStringLiteral("azok");
-    }
-
-    q.pronounSuffix =
-        isCaseSuffix(q.relation) ? pronounSuffixFor(q.relation, nearPronoun) : q.nounSuffix;
-    return drawn;
+    return std::floor(2 * r + 1) == 1 ? QStringLiteral("ez") : QStringLiteral("az");
 }
 
-QString buildPhrase(QuestionState &q, RandomSource &random)
+namespace {
+
+bool isNearPronoun(const QString &drawnPronoun)
 {
-    vowel(q);
-    harmony(q);
-    stem(q);
-    if (q.number == 2)
-        plural(q);
-    suffix(q);
-    return pronoun(q, random);
+    return drawnPronoun.startsWith(QLatin1Char('e'));
 }
 
-QString composeAnswer(const QuestionState &q)
+}  // namespace
+
+QString pronounBase(const QString &drawnPronoun, const Item &item)
 {
-    return q.pronounBase + q.pronounSuffix + QLatin1Char(' ') + q.articleText + QLatin1Char(' ')
-           + q.noun + q.pluralEnding + q.nounSuffix;
+    if (item.number != singularNumber)
+        return isNearPronoun(drawnPronoun) ? QStringLiteral("ezek") : QStringLiteral("azok");
+    const PronounJoin join = pronounJoinFor(item.relation);
+    return join.keepWhole ? drawnPronoun
+                          : withoutLastLetter(drawnPronoun) + QString::fromUtf8(join.consonant);
+}
+
+QString pronounSuffix(const QString &drawnPronoun, PlaceRelation relation,
+                      const QString &nounSuffix)
+{
+    return isCaseSuffix(relation) ? pronounSuffixFor(relation, isNearPronoun(drawnPronoun))
+                                  : nounSuffix;
 }
 
 QString withoutLastLetter(const QString &word)

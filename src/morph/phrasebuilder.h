@@ -2,34 +2,50 @@
 
 #include <QString>
 
-#include "content/questionstate.h"
 #include "content/randomsource.h"
+#include "morph/phrase.h"
 
 namespace talven {
 
-// The phrase builder: from relation, noun, number and drawn pronoun to the
-// one correct answer. The steps run in this order, each reading what the
-// earlier ones left in the record:
-//   vowel, harmony, stem, plural (plural items only), suffix, pronoun.
-// On entry `noun` holds the dictionary form of `nounIndex`, `relation` and
-// `number` are set, `pluralEnding` and `pluralClass` are empty.
+// The phrase builder: from the drawn item and one draw of the pronoun to the
+// one correct phrase. buildPhrase runs the steps below in their order; each
+// step is a rule of its own and reads only what it is given. `noun` is the
+// dictionary form of the item's noun.
+Phrase buildPhrase(const Item &item, RandomSource &random);
 
-void vowel(QuestionState &q);    // articleText
-void harmony(QuestionState &q);  // harmonyClass, pluralClass, vowelPos
-void stem(QuestionState &q);     // endClass, noun (lengthening, plural stems)
-void plural(QuestionState &q);   // pluralEnding (and harmonyClass for könyv)
-void suffix(QuestionState &q);   // nounSuffix
+// "az" before a noun that begins with a vowel, else "a".
+QString article(const QString &noun);
 
-// Draws ez or az with one r from `random`, writes pronounBase and
-// pronounSuffix, and returns what the pronoun label shows: "ez" or "az".
-QString pronoun(QuestionState &q, RandomSource &random);
+// The harmony of a word by its letters: back when it holds any back vowel,
+// front rounded when its last vowel is rounded and among its last four
+// letters. The nouns of the index exceptions are back or front unrounded
+// whatever their letters say; a word outside the vocabulary (any other
+// index) follows its letters alone.
+Harmony harmony(const QString &noun, int nounIndex);
+PluralClass pluralClass(int nounIndex);
+Ending ending(const QString &noun);
 
-// Runs the whole chain in order; returns the pronoun label's text.
-QString buildPhrase(QuestionState &q, RandomSource &random);
+// The noun as the endings attach to it: a final a or e lengthened before a
+// case suffix or the plural ending, and the plural stems of the exceptions.
+QString stem(const QString &noun, const Item &item);
 
-// pronounBase + pronounSuffix + " " + articleText + " " + noun + pluralEnding + nounSuffix:
-// the expected answer, and the phrase part of a log entry.
-QString composeAnswer(const QuestionState &q);
+// The plural ending, and the harmony the suffixes follow after it (which
+// differs from the noun's own for one noun only).
+QString pluralEnding(Harmony harmony, PluralClass pluralClass, Ending ending, int nounIndex);
+Harmony harmonyAfterPlural(Harmony harmony, int nounIndex);
+
+// The case suffix in the form of the harmony, or the postposition with its
+// leading blank.
+QString nounSuffix(const Item &item, Harmony harmony, Ending ending);
+
+// Draws ez or az with one r from `random`.
+QString drawPronoun(RandomSource &random);
+// The pronoun's two pieces: cut or whole and joined to the relation's
+// consonant in the singular, "ezek"/"azok" in the plural; then its own case
+// suffix, or the same postposition as after the noun.
+QString pronounBase(const QString &drawnPronoun, const Item &item);
+QString pronounSuffix(const QString &drawnPronoun, PlaceRelation relation,
+                      const QString &nounSuffix);
 
 // The word without its last letter (empty for an empty word).
 QString withoutLastLetter(const QString &word);

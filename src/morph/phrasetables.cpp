@@ -37,13 +37,14 @@ constexpr std::array<PluralStem, 8> pluralStems{{
     {88, "ter"},
 }};
 
-// Columns of the harmony classes in the form tables.
-constexpr std::array<const char *, 3> harmonyClasses{"ve", "pa", "eos"};
-constexpr std::size_t frontUnroundedColumn = 1;
+// The form tables have one column per harmony, in the order of Harmony:
+// back, front unrounded, front rounded.
+constexpr std::size_t columnOf(Harmony harmony) { return static_cast<std::size_t>(harmony); }
 
 constexpr std::array<const char *, 3> pluralEndings{"ok", "ek", "ök"};
 
-// By relation 0-8; columns back, front unrounded, front rounded.
+// By relation 0-8; where a suffix has no rounded form of its own, the front
+// rounded column repeats the front unrounded one.
 constexpr std::array<std::array<const char *, 3>, 9> caseSuffixes{{
     {"ban", "ben", "ben"},
     {"on", "en", "ön"},
@@ -98,16 +99,6 @@ bool holds(const Table &table, int value)
     return std::find(std::begin(table), std::end(table), value) != std::end(table);
 }
 
-// Column of a harmony class, -1 for an unknown one.
-int harmonyColumn(const QString &harmonyClass)
-{
-    for (std::size_t i = 0; i < harmonyClasses.size(); ++i) {
-        if (harmonyClass == QLatin1String(harmonyClasses[i]))
-            return static_cast<int>(i);
-    }
-    return -1;
-}
-
 }  // namespace
 
 QStringView vowelLetters() { return QStringView(vowels, vowelCount); }
@@ -138,20 +129,16 @@ QString pluralStem(int nounIndex)
     return QString();
 }
 
-QString pluralEndingFor(const QString &harmonyClass)
+QString pluralEndingFor(Harmony harmony)
 {
-    const int column = harmonyColumn(harmonyClass);
-    return column < 0 ? QString()
-                      : QString::fromUtf8(pluralEndings[static_cast<std::size_t>(column)]);
+    return QString::fromUtf8(pluralEndings[columnOf(harmony)]);
 }
 
-QString caseSuffixFor(int relation, const QString &harmonyClass)
+QString caseSuffixFor(int relation, Harmony harmony)
 {
     if (relation < 0 || relation >= static_cast<int>(caseSuffixes.size()))
         return QString();
-    const int column = harmonyColumn(harmonyClass);
-    const std::size_t c = column < 0 ? frontUnroundedColumn : static_cast<std::size_t>(column);
-    return QString::fromUtf8(caseSuffixes[static_cast<std::size_t>(relation)][c]);
+    return QString::fromUtf8(caseSuffixes[static_cast<std::size_t>(relation)][columnOf(harmony)]);
 }
 
 QString postpositionFor(int relation)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+#include "morph/phrase.h"
+
 namespace talven {
 
 // The letters, noun exceptions and forms the phrase builder reads. Nouns
@@ -27,21 +29,20 @@ bool isForcedFrontNoun(int nounIndex);
 // The stem a noun takes in the plural; empty where it keeps the dictionary form.
 QString pluralStem(int nounIndex);
 
-// The plural ending of a harmony class; empty for an unknown class.
-QString pluralEndingFor(const QString &harmonyClass);
+// The plural ending of a harmony.
+QString pluralEndingFor(Harmony harmony);
 
-// The one noun whose plural ending goes against its class, and the class
-// that the suffixes after that ending follow.
+// The one noun whose plural ending goes against its harmony, and the
+// harmony that the suffixes after that ending follow.
 struct PluralEndingException {
     int nounIndex;
     const char *ending;
-    const char *harmonyClass;
+    Harmony harmony;
 };
-inline constexpr PluralEndingException pluralEndingException{54, "ek", "pa"};
+inline constexpr PluralEndingException pluralEndingException{54, "ek", Harmony::FrontUnrounded};
 
-// Case suffix (relations 0-8) in the form of a harmony class; a class that
-// is not back takes the front unrounded column where no rounded form exists.
-QString caseSuffixFor(int relation, const QString &harmonyClass);
+// Case suffix (relations 0-8) in the form of a harmony; empty outside 0-8.
+QString caseSuffixFor(int relation, Harmony harmony);
 // "on" after a singular noun that ends in a vowel is just "n".
 inline constexpr int shortFormRelation = 1;
 inline constexpr const char *shortFormAfterVowel = "n";

@@ -1,4 +1,5 @@
 talven_core_library(talven_morph
+  morph/phrase.h
   morph/phrasebuilder.h morph/phrasebuilder.cpp
   morph/phrasetables.h morph/phrasetables.cpp
 )

@@ -2,58 +2,56 @@
 #include "series/answer.h"
 #include "series/series.h"
 
-#include "morph/phrasebuilder.h"
-
 namespace talven {
 
-void Series::Nex_Click()
+void Series::checkAnswer()
 {
     // Next is disabled while no series runs; there is no answer to check.
     if (!isRunning())
         return;
-    sp(QStringLiteral("  "));
+    shortenBlankRuns();
     const QString answer = trimBlanks(view_.answerText());
-    if (answer != q_.expectedAnswer) {
-        wrong();
-        q_.marks += u'!';
+    if (answer != state_.expectedAnswer) {
+        reportWrongAnswer();
+        state_.marks += u'!';
         return;
     }
-    if (q_.marks.isEmpty())
-        ++q_.correct;
-    question();
-    q_.expectedAnswer = composeAnswer(q_);
+    if (state_.marks.isEmpty())
+        ++state_.correct;
+    nextQuestion();
+    state_.expectedAnswer = state_.phrase.answer();
 }
 
-void Series::sp(const QString &search)
+void Series::shortenBlankRuns()
 {
     const QString typed = view_.answerText();
-    const QString shortened = replaceByBlank(typed, search);
+    const QString shortened = replaceByBlank(typed, QStringLiteral("  "));
     if (shortened != typed)
         view_.setAnswerText(shortened);
 }
 
-void Series::wrong()
+void Series::reportWrongAnswer()
 {
     notifier_.beep();
     notifier_.message(catalogue_[TextKey::wrongAnswerMsg], MessageIcon::Exclamation,
                       catalogue_[TextKey::titleText]);
 }
 
-void Series::Solution_Click()
+void Series::showSolution()
 {
-    q_.marks += u'*';
-    notifier_.message(catalogue_[TextKey::solutionMsg] + q_.expectedAnswer,
+    state_.marks += u'*';
+    notifier_.message(catalogue_[TextKey::solutionMsg] + state_.expectedAnswer,
                       MessageIcon::Information, catalogue_[TextKey::titleText]);
     view_.focusAnswer();
 }
 
-void Series::score()
+void Series::updateScore()
 {
     // No item has been answered before the first question of a series.
-    if (q_.running != 1 || q_.itemNo <= 0)
+    if (!state_.running || state_.itemNo <= 0)
         return;
-    q_.percent = 100.0 * q_.correct / q_.itemNo;
-    view_.showScore(scoreCount(q_.correct, q_.itemNo), scorePercent(q_.percent));
+    const double percent = 100.0 * state_.correct / state_.itemNo;
+    view_.showScore(scoreCount(state_.correct, state_.itemNo), scorePercent(percent));
 }
 
 }  // namespace talven

@@ -10,11 +10,7 @@ namespace {
 
 // A number draw of 1 to 4 gives a singular item, 5 or 6 a plural one, so an
 // item is plural with chance one in three.
-constexpr qint16 lastSingularRoll = 4;
-constexpr qint16 singularNumber = 1;
-constexpr qint16 pluralNumber = 2;
-// The set in force before the learner chooses one: suffixes and postpositions.
-constexpr RelationSet allRelations = 6;
+constexpr int lastSingularRoll = 4;
 
 }  // namespace
 
@@ -23,20 +19,9 @@ Series::Series(SeriesView &view, Notifier &notifier, const TextCatalogue &catalo
     : view_(view), notifier_(notifier), catalogue_(catalogue), random_(random)
 {}
 
-void Series::windowLoaded()
-{
-    q_.chosenSet = allRelations;
-    q_.number = singularNumber;
-    q_.pluralEnding.clear();
-}
+void Series::stop() { state_.running = false; }
 
-void Series::windowUnloaded()
-{
-    q_.running = 0;
-    q_.vowelPos = 0;
-}
-
-void Series::Start_Click()
+void Series::start()
 {
     // Start is disabled while a series runs; should a click arrive anyway it
     // must not restart the counters in the middle of the series.
@@ -45,32 +30,30 @@ void Series::Start_Click()
     view_.setRelationSetListEnabled(false);
     view_.setNextEnabled(true);
     view_.setNextDefault(true);
-    q_.correct = 0;
-    q_.nounList = szolista();
-    question();
-    q_.running = 1;
-    q_.expectedAnswer = composeAnswer(q_);
+    state_.correct = 0;
+    nextQuestion();
+    state_.running = true;
+    state_.expectedAnswer = state_.phrase.answer();
     view_.showScore(QString(), QString());
     view_.setAnswerText(QString());
     view_.focusAnswer();
     view_.setStartEnabled(false);
 }
 
-void Series::question()
+void Series::nextQuestion()
 {
-    if (q_.itemNo > 0)
-        log_ += composeAnswer(q_) + q_.marks + QStringLiteral("; ");
+    if (state_.itemNo > 0)
+        log_ += state_.expectedAnswer + state_.marks + QStringLiteral("; ");
     else
         log_.clear();
     view_.showLog(log_);
-    // The builder writes these two only in some items; a plural item must
-    // leave nothing behind for a singular one.
-    q_.marks.clear();
-    q_.pluralEnding.clear();
-    q_.pluralClass.clear();
+    state_.marks.clear();
+    // A finished plural item's ending is not carried on; after the last item
+    // of a series the expected answer is composed without it.
+    state_.phrase.pluralEnding.clear();
     view_.setAnswerText(QString());
-    score();
-    if (q_.itemNo < itemsPerSeries)
+    updateScore();
+    if (state_.itemNo < itemsPerSeries)
         setNextItem();
     else
         endSeries();
@@ -78,29 +61,28 @@ void Series::question()
 
 void Series::setNextItem()
 {
-    ++q_.itemNo;
-    view_.showQuestionNumber(QString::number(q_.itemNo));
-    if (const auto relations = relationsOfSet(q_.chosenSet))
-        draw(relations->first, relations->second);
-    view_.showRelationPicture(q_.relation);
+    ++state_.itemNo;
+    view_.showQuestionNumber(QString::number(state_.itemNo));
+    drawRelation();
+    view_.showRelationPicture(state_.item.relation);
     view_.focusAnswer();
-    randa(1, 6);
-    vox();
-    if (q_.nounIndex < 0 || q_.nounIndex >= q_.nounList.size())
+    drawNumber();
+    drawNoun();
+    const QString noun = nounAt(state_.item.nounIndex);
+    if (noun.isEmpty())
         return;
-    q_.noun = q_.nounList.at(q_.nounIndex);
-    view_.showNoun(q_.noun);
-    view_.showPronoun(buildPhrase(q_, random_));
-    q_.shownNoun = q_.noun + q_.pluralEnding;
-    if (q_.number == pluralNumber)
-        view_.showNoun(q_.shownNoun);
+    view_.showNoun(noun);
+    state_.phrase = buildPhrase(state_.item, random_);
+    view_.showPronoun(state_.phrase.drawnPronoun);
+    if (state_.item.number == pluralNumber)
+        view_.showNoun(state_.phrase.shownNoun());
 }
 
 void Series::endSeries()
 {
     notifier_.beep();
-    q_.itemNo = 0;
-    q_.running = 0;
+    state_.itemNo = 0;
+    state_.running = false;
     view_.setAnswerText(QString());
     view_.setRelationSetListEnabled(true);
     view_.setNextDefault(false);
@@ -114,10 +96,10 @@ void Series::endSeries()
     view_.showRelationPicture(-1);
 }
 
-void Series::Combo1_Click(int selectedIndex, bool startEnabled)
+void Series::relationSetClicked(int selectedIndex)
 {
-    if (startEnabled) {
-        valt(selectedIndex);
+    if (!isRunning()) {
+        chooseRelationSet(selectedIndex);
         return;
     }
     notifier_.message(catalogue_[TextKey::settingsLockedMsg], MessageIcon::Exclamation,
@@ -125,29 +107,31 @@ void Series::Combo1_Click(int selectedIndex, bool startEnabled)
     view_.focusAnswer();
 }
 
-void Series::valt(int selectedIndex)
+void Series::chooseRelationSet(int selectedIndex)
 {
     // List position 0 is set 1, and so on; no selection keeps the set.
     if (selectedIndex >= 0 && selectedIndex < relationSetCount)
-        q_.chosenSet = selectedIndex + 1;
+        state_.chosenSet = selectedIndex + 1;
 }
 
-void Series::draw(int lowest, int highest) { q_.relation = drawInRange(random_, lowest, highest); }
-
-void Series::randa(int lowest, int highest)
+void Series::drawRelation()
 {
-    q_.roll = static_cast<qint16>(drawInRange(random_, lowest, highest));
-    q_.number = q_.roll <= lastSingularRoll ? singularNumber : pluralNumber;
-    if (forcesPlural(q_.relation))
-        q_.number = pluralNumber;
+    if (const auto relations = relationsOfSet(state_.chosenSet))
+        state_.item.relation = drawInRange(random_, relations->first, relations->second);
 }
 
-void Series::vox()
+void Series::drawNumber()
 {
-    if (const auto nouns = admittedNouns(q_.relation))
-        pick(nouns->first, nouns->second);
+    const int roll = drawInRange(random_, 1, 6);
+    state_.item.number = roll <= lastSingularRoll ? singularNumber : pluralNumber;
+    if (forcesPlural(state_.item.relation))
+        state_.item.number = pluralNumber;
 }
 
-void Series::pick(int lowest, int highest) { q_.nounIndex = drawInRange(random_, lowest, highest); }
+void Series::drawNoun()
+{
+    if (const auto nouns = admittedNouns(state_.item.relation))
+        state_.item.nounIndex = drawInRange(random_, nouns->first, nouns->second);
+}
 
 }  // namespace talven

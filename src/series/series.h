@@ -2,10 +2,10 @@
 
 #include <QString>
 
-#include "content/questionstate.h"
 #include "content/randomsource.h"
 #include "lang/catalogue.h"
 #include "series/notifier.h"
+#include "series/seriesstate.h"
 #include "series/seriesview.h"
 
 namespace talven {
@@ -20,44 +20,42 @@ public:
     Series(SeriesView &view, Notifier &notifier, const TextCatalogue &catalogue,
            RandomSource &random);
 
-    // Main-window load: chosenSet 6, number 1, empty plural ending.
-    void windowLoaded();
-    // Main-window unload: running and vowelPos to 0.
-    void windowUnloaded();
-
-    void Start_Click();
-    void Nex_Click();
-    void Solution_Click();
+    // Starts a series with its first item; does nothing while one runs.
+    void start();
+    // Checks the answer box against the expected answer: the next item when
+    // it is right, a beep, a message and a "!" when it is not. Does nothing
+    // while no series runs.
+    void checkAnswer();
+    // Shows the expected answer and adds a "*".
+    void showSolution();
     // A click on the relation-set list; `selectedIndex` is the selected
-    // entry's position, -1 when none is selected. `startEnabled` tells
-    // whether the Start button is enabled (no series running).
-    void Combo1_Click(int selectedIndex, bool startEnabled);
+    // entry's position, -1 when none is selected. While a series runs the
+    // set stays and the learner is told so.
+    void relationSetClicked(int selectedIndex);
+    // The window is closing: no series runs any more.
+    void stop();
 
-    // The steps behind the handlers, exposed for tests.
-    void question();
-    void valt(int selectedIndex);
-    void draw(int lowest, int highest);
-    void randa(int lowest, int highest);
-    void vox();
-    void pick(int lowest, int highest);
-    void sp(const QString &search);
-    void wrong();
-    void score();
-
-    const QuestionState &state() const { return q_; }
-    QuestionState &state() { return q_; }
+    const SeriesState &state() const { return state_; }
     const QString &log() const { return log_; }
-    bool isRunning() const { return q_.running == 1; }
+    bool isRunning() const { return state_.running; }
 
 private:
-    void setNextItem();  // the draws of the next item and the item on screen
-    void endSeries();    // after item 25: back to the idle state
+    void nextQuestion();  // logs the item just finished, then the next item or the end
+    void setNextItem();   // the draws of the next item and the item on screen
+    void endSeries();     // after item 25: back to the idle state
+    void chooseRelationSet(int selectedIndex);
+    void drawRelation();
+    void drawNumber();
+    void drawNoun();
+    void shortenBlankRuns();  // every run of blanks in the answer box to one blank
+    void reportWrongAnswer();
+    void updateScore();
 
     SeriesView &view_;
     Notifier &notifier_;
     const TextCatalogue &catalogue_;
     RandomSource &random_;
-    QuestionState q_;
+    SeriesState state_;
     QString log_;
 };
 

@@ -34,7 +34,6 @@ public:
     bool splashDone() const { return splashDone_ == 1; }
     MainWindow *mainWindow() const { return mainWindow_.get(); }
     SobreWindow *sobre() const { return sobre_; }
-    TextCatalogue &catalogue() { return catalogue_; }
 
 signals:
     void mainWindowShown();

@@ -1,6 +1,5 @@
 #include "ui/mainwindow.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -23,6 +22,38 @@
 
 namespace talven {
 
+namespace {
+
+// The captions the window carries from its layout until the first language
+// choice; the instruction shows its control name until the start-up texts.
+struct LayoutCaption {
+    CaptionSlot slot;
+    const char *text;
+};
+
+using S = CaptionSlot;
+constexpr LayoutCaption layoutCaptions[] = {
+    {S::StartButton, "&Start"},
+    {S::NextButton, "&Next"},
+    {S::SolutionButton, "So&lution"},
+    {S::RelationSetCaption, "Adverbials:"},
+    {S::QuestionNumberCaption, "Question number: "},
+    {S::ScoreCaption, "Score: "},
+    {S::FileMenu, "&File"},
+    {S::ExitItem, "&Exit"},
+    {S::OptionsMenu, "&Options"},
+    {S::LanguageMenu, "&Dialogue language"},
+    {S::HungarianItem, "&Magyar"},
+    {S::EnglishItem, "&English"},
+    {S::SpanishItem, "&Español"},
+    {S::OnTopItem, "On&Top"},
+    {S::HelpMenu, "&Help"},
+    {S::HowToItem, "&How to..."},
+    {S::AboutItem, "&About"},
+};
+
+}  // namespace
+
 MainWindow::MainWindow(TextCatalogue &catalogue, Notifier &notifier, RandomSource &random,
                        QWidget *parent)
     : QMainWindow(parent),
@@ -41,9 +72,12 @@ MainWindow::MainWindow(TextCatalogue &catalogue, Notifier &notifier, RandomSourc
     setCentralWidget(client);
     controls_ = buildControls(client);
     menus_ = buildMenus(menuBar());
-    for (const auto &[name, caption] : layoutCaptions())
-        MainWindow::setCaption(QLatin1String(name), caption);  // no dispatch in a constructor
-    hints_ = new StatusHints(client, controls_.statusLine, catalogue_);
+    for (const LayoutCaption &caption : layoutCaptions)
+        MainWindow::setCaption(caption.slot, QString::fromUtf8(caption.text));  // no dispatch here
+    // The character button's caption is the same in every language.
+    controls_.characterButton->setText(QStringLiteral("&Char"));
+    // The status-line hints belong to the client area, which deletes them.
+    new StatusHints(client, controls_.statusLine, catalogue_);
     setWindowIcon(talven::windowIcon());  // not QWidget::windowIcon()
     // The layout is fixed: the client area keeps its size below the menu bar.
     setFixedSize(clientWidth, clientHeight + menuBar()->heightForWidth(clientWidth));
@@ -55,9 +89,9 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::connectControls()
 {
-    connect(controls_.start, &QPushButton::clicked, this, [this] { series_.Start_Click(); });
-    connect(controls_.next, &QPushButton::clicked, this, [this] { series_.Nex_Click(); });
-    connect(controls_.solution, &QPushButton::clicked, this, [this] { series_.Solution_Click(); });
+    connect(controls_.start, &QPushButton::clicked, this, [this] { series_.start(); });
+    connect(controls_.next, &QPushButton::clicked, this, [this] { series_.checkAnswer(); });
+    connect(controls_.solution, &QPushButton::clicked, this, [this] { series_.showSolution(); });
     connect(controls_.characterButton, &QPushButton::clicked, this, &MainWindow::Command9_Click);
     connect(controls_.relationSets, &RelationSetList::chosen, this, &MainWindow::Combo1_Click);
     connect(controls_.relationSets, &RelationSetList::clickedWhileLocked, this,
@@ -75,7 +109,6 @@ void MainWindow::Form_Load()
     centre(this);
     mnuOntop_Click();
     language_.startupTexts(*this);
-    series_.windowLoaded();
     language_.startupRelationSets(*this);
     controls_.start->setFocus();
 }
@@ -110,12 +143,9 @@ void MainWindow::mnuhowto_Click()
 
 void MainWindow::mnuAbout_Click() { emit aboutRequested(); }
 
-void MainWindow::lang_Click(int index) { language_.lang_Click(index, *this); }
+void MainWindow::lang_Click(int index) { language_.chooseLanguage(index, *this); }
 
-void MainWindow::Combo1_Click(int selectedIndex)
-{
-    series_.Combo1_Click(selectedIndex, controls_.start->isEnabled());
-}
+void MainWindow::Combo1_Click(int selectedIndex) { series_.relationSetClicked(selectedIndex); }
 
 void MainWindow::Text4_Change()
 {
@@ -128,7 +158,7 @@ void MainWindow::Text4_Change()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    series_.windowUnloaded();
+    series_.stop();
     QMainWindow::closeEvent(event);
 }
 
@@ -207,21 +237,68 @@ void MainWindow::focusStart() { controls_.start->setFocus(Qt::OtherFocusReason);
 
 // CaptionTarget
 
-void MainWindow::setCaption(const QString &objectName, const QString &text)
+void MainWindow::setCaption(CaptionSlot slot, const QString &text)
 {
-    QObject *target = findChild<QObject *>(objectName);
-    if (auto *button = qobject_cast<QAbstractButton *>(target)) {
-        button->setText(text);
-    } else if (auto *label = qobject_cast<QLabel *>(target)) {
+    const auto fitted = [&text](QLabel *label) {
         label->setText(text);
-        if (label == controls_.instruction)
-            fitHeightToText(label);
-        else
-            fitFontToWidth(label);
-    } else if (auto *menu = qobject_cast<QMenu *>(target)) {
-        menu->setTitle(text);
-    } else if (auto *action = qobject_cast<QAction *>(target)) {
-        action->setText(text);
+        fitFontToWidth(label);
+    };
+    switch (slot) {
+    case CaptionSlot::StartButton:
+        controls_.start->setText(text);
+        break;
+    case CaptionSlot::NextButton:
+        controls_.next->setText(text);
+        break;
+    case CaptionSlot::SolutionButton:
+        controls_.solution->setText(text);
+        break;
+    case CaptionSlot::Instruction:
+        controls_.instruction->setText(text);
+        fitHeightToText(controls_.instruction);
+        break;
+    case CaptionSlot::RelationSetCaption:
+        fitted(controls_.relationSetCaption);
+        break;
+    case CaptionSlot::QuestionNumberCaption:
+        fitted(controls_.questionNumberCaption);
+        break;
+    case CaptionSlot::ScoreCaption:
+        fitted(controls_.scoreCaption);
+        break;
+    case CaptionSlot::FileMenu:
+        menus_.file->setTitle(text);
+        break;
+    case CaptionSlot::OptionsMenu:
+        menus_.options->setTitle(text);
+        break;
+    case CaptionSlot::LanguageMenu:
+        menus_.languageMenu->setTitle(text);
+        break;
+    case CaptionSlot::HelpMenu:
+        menus_.help->setTitle(text);
+        break;
+    case CaptionSlot::ExitItem:
+        menus_.exit->setText(text);
+        break;
+    case CaptionSlot::HungarianItem:
+        menus_.languages[0]->setText(text);
+        break;
+    case CaptionSlot::EnglishItem:
+        menus_.languages[1]->setText(text);
+        break;
+    case CaptionSlot::SpanishItem:
+        menus_.languages[2]->setText(text);
+        break;
+    case CaptionSlot::OnTopItem:
+        menus_.onTop->setText(text);
+        break;
+    case CaptionSlot::HowToItem:
+        menus_.howTo->setText(text);
+        break;
+    case CaptionSlot::AboutItem:
+        menus_.about->setText(text);
+        break;
     }
 }
 

@@ -12,8 +12,6 @@
 
 namespace talven {
 
-class StatusHints;
-
 // gyakorlat: the main exercise window. It builds and shows; the series
 // decides. The catalogue, the notifier and the random source are handed in
 // so that tests can drive the real window without a modal box blocking it.
@@ -68,7 +66,7 @@ private:
     void focusStart() override;
 
     // CaptionTarget
-    void setCaption(const QString &objectName, const QString &text) override;
+    void setCaption(CaptionSlot slot, const QString &text) override;
     void setWindowCaption(const QString &text) override;
     void fillRelationSetList(const QStringList &entries, const QString &prompt) override;
     void checkLanguageItem(int index) override;
@@ -79,7 +77,6 @@ private:
     Series series_;
     MainControls controls_;
     MainMenus menus_;
-    StatusHints *hints_ = nullptr;
     bool onTop_ = false;       // mnuOntop's check mark
     bool nextDefault_ = true;  // Nex is the default button
 };

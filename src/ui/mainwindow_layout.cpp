@@ -296,9 +296,9 @@ MainMenus buildMenus(QMenuBar *bar)
     m.file = menu(bar->addMenu(QString()), "mnuFile");
     m.exit = action(m.file, "mnuExit");
     m.options = menu(bar->addMenu(QString()), "mnuOptions");
-    m.dialog = menu(m.options->addMenu(QString()), "mnuDialog");
-    m.languages = {action(m.dialog, "lang0", true), action(m.dialog, "lang1", true),
-                   action(m.dialog, "lang2", true)};
+    m.languageMenu = menu(m.options->addMenu(QString()), "mnuDialog");
+    m.languages = {action(m.languageMenu, "lang0", true), action(m.languageMenu, "lang1", true),
+                   action(m.languageMenu, "lang2", true)};
     m.languages[1]->setChecked(true);
     m.onTop = action(m.options, "mnuOntop", true);
     m.help = menu(bar->addMenu(QString()), "mnuHelp");

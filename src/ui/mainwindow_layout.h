@@ -53,7 +53,7 @@ MainControls buildControls(QWidget *client);
 struct MainMenus {
     QMenu *file = nullptr;                 // mnuFile
     QMenu *options = nullptr;              // mnuOptions
-    QMenu *dialog = nullptr;               // mnuDialog
+    QMenu *languageMenu = nullptr;         // mnuDialog
     QMenu *help = nullptr;                 // mnuHelp
     QAction *exit = nullptr;               // mnuExit
     std::array<QAction *, 3> languages{};  // lang0-lang2

@@ -26,9 +26,4 @@ void setAlwaysOnTop(QWidget *window, bool on)
     }
 }
 
-bool isAlwaysOnTop(const QWidget *window)
-{
-    return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-}
-
 }  // namespace talven

@@ -9,7 +9,4 @@ namespace talven {
 // resizing, hiding or re-creating it.
 void setAlwaysOnTop(QWidget *window, bool on);
 
-// Whether the window asks to stay on top.
-bool isAlwaysOnTop(const QWidget *window);
-
 }  // namespace talven

@@ -94,7 +94,7 @@ private slots:
         QTest::mouseClick(qobject_cast<QPushButton *>(find("Start")), Qt::LeftButton);
         const int items = itemsToAnswer();
         for (int item = 1; item <= items; ++item) {
-            const QuestionState &state = window->series().state();
+            const SeriesState &state = window->series().state();
             QCOMPARE(state.itemNo, item);
             QTest::mouseMove(answer);
             if (item == 1) {
@@ -116,7 +116,7 @@ private slots:
         const QString log = qobject_cast<QTextEdit *>(find("Text4"))->toPlainText();
         QCOMPARE(log.count(QStringLiteral("; ")), items);
         if (items == itemsPerSeries) {
-            QCOMPARE(window->series().state().running, 0);
+            QVERIFY(!window->series().state().running);
             QCOMPARE(qobject_cast<QLineEdit *>(find("Text2"))->text(), QStringLiteral("23/25"));
         }
 

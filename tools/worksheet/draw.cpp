@@ -75,8 +75,7 @@ QList<SheetItem> drawItems(int relationSet, int count, quint32 seed)
     TextCatalogue catalogue;
     SeededRandomSource random(seed);
     Series series(view, notifier, catalogue, random);
-    series.windowLoaded();
-    series.valt(relationSet - 1);
+    series.relationSetClicked(relationSet - 1);
 
     // The learner answers every item right at the first try; after the
     // last item of a series the next series starts at once.
@@ -84,12 +83,12 @@ QList<SheetItem> drawItems(int relationSet, int count, quint32 seed)
     items.reserve(count);
     while (items.size() < count) {
         if (!series.isRunning())
-            series.Start_Click();
-        const QuestionState &q = series.state();
-        items.append(
-            {q.relation, q.nounIndex, q.number, view.noun(), view.pronoun(), q.expectedAnswer});
-        view.setAnswerText(q.expectedAnswer);
-        series.Nex_Click();
+            series.start();
+        const SeriesState &state = series.state();
+        items.append({state.item.relation, state.item.nounIndex, state.item.number, view.noun(),
+                      view.pronoun(), state.expectedAnswer});
+        view.setAnswerText(state.expectedAnswer);
+        series.checkAnswer();
     }
     return items;
 }
@@ -101,13 +100,13 @@ SheetTexts sheetTexts(SheetLanguage language, int relationSet)
     TextCatalogue catalogue;
     switch (language) {
     case SheetLanguage::English:
-        catalogue.texts(english);
+        catalogue.loadLanguage(english);
         break;
     case SheetLanguage::Hungarian:
-        catalogue.texts(hungarian);
+        catalogue.loadLanguage(hungarian);
         break;
     case SheetLanguage::Spanish:
-        catalogue.texts(spanish);
+        catalogue.loadLanguage(spanish);
         break;
     }
     constexpr TextKey setNames[relationSetCount] = {
