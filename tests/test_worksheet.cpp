@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include "lang/catalogue.h"
 
 using namespace talven;
@@ -474,6 +476,8 @@ void Test_worksheet::unwritablePath_data()
     QTest::newRow("folder is a file") << "plain-file/sheet.pdf" << false;
     QTest::newRow("target is a folder") << "folder" << false;
     QTest::newRow("folder is read-only") << "sheet.pdf" << true;
+    // Replaced by a plain file, a pipe or a device would be gone.
+    QTest::newRow("target is a named pipe") << "pipe" << false;
 }
 
 void Test_worksheet::unwritablePath()
@@ -485,6 +489,8 @@ void Test_worksheet::unwritablePath()
     QVERIFY(folder.isValid());
     QDir dir(folder.path());
     QVERIFY(dir.mkdir(QStringLiteral("folder")));
+    QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe"))).constData(), 0600)
+            == 0);
     QFile plain(dir.filePath(QStringLiteral("plain-file")));
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
@@ -500,8 +506,8 @@ void Test_worksheet::unwritablePath()
             QSKIP("a read-only folder is writable for this user");
         }
     }
-    const QStringList before =
-        dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    const auto everything = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+    const QStringList before = dir.entryList(everything);
 
     const QString path = dir.filePath(target);
     const Run made =
@@ -512,8 +518,9 @@ void Test_worksheet::unwritablePath()
     QVERIFY2(made.err.startsWith(QStringLiteral("talven-worksheet: cannot write '%1': ").arg(path)),
              qPrintable(made.err));
     QCOMPARE(made.err.count(QLatin1Char('\n')), 1);
-    // Nothing left behind, not even the temporary file.
-    QCOMPARE(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+    // Nothing left behind, not even the temporary file, and the pipe is one still.
+    QCOMPARE(dir.entryList(everything), before);
+    QVERIFY(!QFileInfo(dir.filePath(QStringLiteral("pipe"))).isFile());
     QCOMPARE(QDir(dir.filePath(QStringLiteral("folder")))
                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList());

@@ -1,6 +1,7 @@
 // talven-worksheet: a printable A4 worksheet of the drill, with an answer key.
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QSaveFile>
@@ -136,7 +137,14 @@ int main(int argc, char *argv[])
 
     // Written beside the target under another name and renamed over it when
     // complete, so a failure leaves no partial file and any earlier file
-    // intact. Opened first: a path that cannot be written is told at once.
+    // intact. Only a regular file may be replaced so: the rename would put a
+    // plain file in the place of a device or a pipe (as root, of /dev/null).
+    // Opened first: a path that cannot be written is told at once.
+    const QFileInfo target(output);
+    if (target.exists() && !target.isFile()) {
+        printLine(stderr, QStringLiteral("cannot write '%1': not a regular file").arg(output));
+        return exitCannotWrite;
+    }
     QSaveFile file(output);
     if (!file.open(QIODevice::WriteOnly)) {
         printLine(stderr, QStringLiteral("cannot write '%1': %2").arg(output, file.errorString()));

@@ -13,7 +13,8 @@
 #include <QSvgRenderer>
 
 #include <algorithm>
-#include <array>
+#include <cmath>
+#include <map>
 #include <memory>
 
 #include "ui/pictures.h"
@@ -41,6 +42,8 @@ constexpr double rowHeight = 16.5;
 constexpr double numberWidth = 9.0;
 constexpr double pictureLeft = 12.0;  // from the left margin
 constexpr double pictureHeight = 13.0;
+constexpr double pictureAspect = 73.0 / 50.0;  // the relation pictures are drawn 73 by 50
+constexpr double pictureWidth = pictureHeight * pictureAspect;
 constexpr double columnGap = 5.0;
 constexpr double baselineFromRowTop = 10.0;  // noun, pronoun and writing line
 constexpr double shortestWritingLine = 70.0;
@@ -126,7 +129,7 @@ private:
     const SheetContent &content_;
     QPdfWriter writer_;
     QPainter painter_;
-    std::array<std::unique_ptr<QSvgRenderer>, 31> pictures_;
+    std::map<int, std::unique_ptr<QSvgRenderer>> pictures_;  // by relation, read when first drawn
 
     QFont titleFont_ = sheetFont(Family::Sans, 16, true);
     QFont textFont_ = sheetFont(Family::Sans, 10.5);
@@ -169,8 +172,7 @@ void SheetWriter::planItemPages()
     const QFontMetricsF nouns = metrics(nounFont_);
     for (const SheetItem &item : content_.items)
         nounWidth = std::max(nounWidth, nouns.horizontalAdvance(item.noun));
-    const double pictureWidth = mm(pictureHeight) * 73.0 / 50.0;
-    nounColumn_ = mm(marginLeft + pictureLeft) + pictureWidth + mm(columnGap);
+    nounColumn_ = mm(marginLeft + pictureLeft + pictureWidth + columnGap);
     pronounColumn_ = nounColumn_ + nounWidth + mm(columnGap);
     lineStart_ = pronounColumn_ + nouns.horizontalAdvance(QStringLiteral("az")) + mm(columnGap);
     lineStart_ = std::min(lineStart_, mm(pageWidth - marginRight - shortestWritingLine));
@@ -304,7 +306,6 @@ void SheetWriter::paintItemRow(const SheetItem &item, qsizetype number, double t
     painter_.drawText(
         QPointF(mm(marginLeft + numberWidth) - numbers.horizontalAdvance(label), baseline), label);
 
-    const double pictureWidth = mm(pictureHeight) * 73.0 / 50.0;
     const QRectF box(mm(marginLeft + pictureLeft),
                      baseline - mm(pictureHeight) / 2 - nouns.ascent() / 3, pictureWidth,
                      mm(pictureHeight));
@@ -323,9 +324,7 @@ void SheetWriter::paintItemRow(const SheetItem &item, qsizetype number, double t
 
 void SheetWriter::paintPicture(int relation, const QRectF &box)
 {
-    if (relation < 0 || relation >= static_cast<int>(pictures_.size()))
-        return;
-    std::unique_ptr<QSvgRenderer> &renderer = pictures_[static_cast<std::size_t>(relation)];
+    std::unique_ptr<QSvgRenderer> &renderer = pictures_[relation];
     if (!renderer)
         renderer = std::make_unique<QSvgRenderer>(relationPictureResource(relation));
     if (renderer->isValid())
