@@ -64,7 +64,11 @@ contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
 expect_path() {
     grep -qx "$1" <<<"$contents" || fail "not in the package: $1"
 }
-expect_path ./usr/bin/talven
+for program in talven talven-phrases talven-worksheet; do
+    expect_path "./usr/bin/$program"
+    expect_path "./usr/share/man/man1/$program.1.gz"
+done
+expect_path ./usr/share/doc/talven5/changelog.gz
 expect_path "./usr/share/applications/$app_id.desktop"
 expect_path "./usr/share/metainfo/$app_id.metainfo.xml"
 expect_path ./usr/share/doc/talven5/copyright
@@ -73,18 +77,20 @@ for size in $sizes; do
     expect_path "./usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
 done
 
-# Nothing but the program and its desktop files: no headers, static
-# libraries, build tools or files outside /usr.
+# Nothing but the programs, their manual pages and the desktop files: no
+# headers, static libraries, build tools or files outside /usr.
 strays=$(grep -v '/$' <<<"$contents" \
-    | grep -Ev "^\./usr/(bin/talven|share/(applications|metainfo|icons/hicolor|doc/talven5)/.*)$" || true)
+    | grep -Ev "^\./usr/(bin/talven(-phrases|-worksheet)?|share/man/man1/talven(-phrases|-worksheet)?\.1\.gz|share/(applications|metainfo|icons/hicolor|doc/talven5)/.*)$" || true)
 [ -z "$strays" ] || fail "unexpected files in the package: $strays"
 
-# A stripped program: the debugging information of the build stays behind.
+# Stripped programs: the debugging information of the build stays behind.
 mkdir -p "$scratch/unpacked"
 dpkg-deb -x "$deb" "$scratch/unpacked"
-if LC_ALL=C readelf -S "$scratch/unpacked/usr/bin/talven" 2>/dev/null | grep -q '\.debug_info'; then
-    fail "usr/bin/talven still carries debugging information"
-fi
+for program in talven talven-phrases talven-worksheet; do
+    if LC_ALL=C readelf -S "$scratch/unpacked/usr/bin/$program" 2>/dev/null | grep -q '\.debug_info'; then
+        fail "usr/bin/$program still carries debugging information"
+    fi
+done
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures problem(s) in $deb" >&2

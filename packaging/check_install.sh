@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the build into a scratch prefix and checks that the program, the
-# desktop entry, the metainfo and every icon land where desktops look for
-# them, and that the icon bitmaps have the sizes their folders promise.
+# Installs the build into a scratch prefix and checks that the programs and
+# their manual pages, the desktop entry, the metainfo and every icon land
+# where desktops look for them, and that the icon bitmaps have the sizes
+# their folders promise.
 #
 #   check_install.sh <cmake> <build dir> <scratch dir> <app id> <icon.svg> "<sizes>"
 set -euo pipefail
@@ -40,9 +41,12 @@ png_size() {
     echo "$((16#${header:32:8}))x$((16#${header:40:8}))"
 }
 
-if expect_file bin/talven && [ ! -x "$prefix/bin/talven" ]; then
-    fail "bin/talven is not executable"
-fi
+for program in talven talven-phrases talven-worksheet; do
+    if expect_file "bin/$program" && [ ! -x "$prefix/bin/$program" ]; then
+        fail "bin/$program is not executable"
+    fi
+    expect_file "share/man/man1/$program.1.gz" || true
+done
 
 desktop=share/applications/$app_id.desktop
 if expect_file "$desktop"; then

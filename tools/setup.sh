@@ -10,6 +10,7 @@ packages=(
   fonts-liberation2
   xvfb xauth openbox x11-utils x11-apps xdotool
   desktop-file-utils appstream dpkg-dev file libxcb1-dev
+  help2man lintian poppler-utils
   valgrind clang-format clang-tidy
 )
 

@@ -1,16 +1,20 @@
 // Prints every phrase the builder makes, as UTF-8 tab-separated values: for
-// each noun, relation, number and pronoun the noun as the learner sees it
+// each noun, relation, number and pronoun the noun as the learner sees it,
 // the builder's answer, and the other standard forms the drill accepts.
+// With --seed, only the items of the worksheet drawn with that seed, in the
+// sheet's order.
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstdio>
-#include <cstring>
 
 #include "content/relations.h"
 #include "content/vocabulary.h"
 #include "morph/phrasebuilder.h"
+#include "worksheet/draw.h"
+#include "worksheet/options.h"
 
 namespace {
 
@@ -18,12 +22,31 @@ using namespace talven;
 
 const char usage[] =
     "Usage: talven-phrases [--askable]\n"
-    "Prints every phrase of the drill as tab-separated values:\n"
-    "noun, relation, number, pronoun, shown noun, expected answer,\n"
-    "and the other accepted answers (variants), separated by \" | \".\n"
+    "  or:  talven-phrases --seed N [--set N] [--items N]\n"
+    "Prints the phrases of the TALVEN 5 drill as UTF-8 tab-separated values, one\n"
+    "line per item after a header line: noun (0-89), relation (0-30), number\n"
+    "(1 singular, 2 plural), pronoun (ez, az), the noun as the drill shows it and\n"
+    "the answer the drill expects, and the other answers it accepts as right\n"
+    "(variants), separated by \" | \". Without --seed, every phrase the builder\n"
+    "makes.\n"
     "\n"
+    "Options:\n"
     "  --askable  only the items the drill can ask\n"
-    "  --help     show this text\n";
+    "  --seed N   only the items of the worksheet that talven-worksheet draws with\n"
+    "             this seed (0-4294967295), in the order of the sheet\n"
+    "  --set N    with --seed: the worksheet's relation set, 1-6 (default 6)\n"
+    "  --items N  with --seed: the worksheet's number of items, 1-100 (default 25)\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n"
+    "\n"
+    "Report bugs to: talven@example.org\n"
+    "TALVEN 5 home page: <https://talven.example.org>\n";
+
+const char version[] = "talven-phrases (TALVEN 5) " TALVEN_VERSION
+                       "\n"
+                       "Copyright (C) 2026 the TALVEN team.\n"
+                       "TALVEN 5 is freeware: you may copy it and pass it on freely, without any\n"
+                       "change and free of charge.\n";
 
 // Hands out the same r every time, so the pronoun comes out as wanted.
 class FixedRandomSource : public RandomSource {
@@ -67,25 +90,57 @@ void writeItem(const Item &item, double r)
               + acceptedVariants(item, phrase.drawnPronoun).join(QStringLiteral(" | ")));
 }
 
+int badCommandLine(const QString &error)
+{
+    std::fprintf(stderr, "talven-phrases: %s\n", error.toUtf8().constData());
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
 {
-    bool askableOnly = false;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--askable") == 0) {
-            askableOnly = true;
-        } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(usage, stdout);
-            return 0;
-        } else {
-            std::fprintf(stderr, "talven-phrases: unknown option '%s'\n", argv[i]);
-            std::fputs(usage, stderr);
-            return 2;
-        }
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const sheet::CommandLine commandLine =
+        sheet::parseCommandLine(arguments, {{"--askable", false},
+                                            {"--seed", true},
+                                            {"--set", true},
+                                            {"--items", true},
+                                            {"--help", false},
+                                            {"-h", false},
+                                            {"--version", false}});
+    if (!commandLine.error.isEmpty())
+        return badCommandLine(commandLine.error);
+    if (commandLine.has("--help") || commandLine.has("-h")) {
+        std::fputs(usage, stdout);
+        return 0;
     }
+    if (commandLine.has("--version")) {
+        std::fputs(version, stdout);
+        return 0;
+    }
+    sheet::DrawRequest request;
+    const QString drawError = sheet::readDrawOptions(commandLine, request);
+    if (!drawError.isEmpty())
+        return badCommandLine(drawError);
+    if (!request.seed && (commandLine.has("--set") || commandLine.has("--items")))
+        return badCommandLine(
+            QStringLiteral("--set and --items choose a worksheet's items: give --seed too"));
+    const bool askableOnly = commandLine.has("--askable");
 
     writeLine(QStringLiteral("noun\trelation\tnumber\tpronoun\tshown\tanswer\tvariants"));
+    if (request.seed) {
+        // Each row is built afresh from the item's noun, relation, number and
+        // pronoun, as in the full key, not copied from the draws.
+        const auto items = sheet::drawItems(request.relationSet, request.items, *request.seed);
+        for (const sheet::SheetItem &item : items) {
+            writeItem(Item{item.nounIndex, item.relation, item.number},
+                      item.pronoun == QLatin1String("ez") ? drawsEz : drawsAz);
+        }
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     for (int nounIndex = 0; nounIndex < nounCount; ++nounIndex) {
         for (int relation = 0; relation < relationCount; ++relation) {
             for (int number : {singularNumber, pluralNumber}) {

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Worksheet benchmark: how long talven-worksheet takes for a 100-item sheet
+# with its answer key, beside talven-phrases printing the same 100 items as
+# text, so that the cost of the PDF shows against the cost of the draws and
+# the phrases alone.
+#
+#   worksheet.sh [-n RUNS] WORKSHEET PHRASES
+#
+# Each run uses its own seed (1, 2, ...), the same for both programs, and
+# measures the whole process, start to exit, by the wall clock; one
+# unmeasured warm-up run of each comes first. The medians, the slowest runs
+# and the ratio worksheet / phrases are printed; the goal is a median well
+# under a second for the sheet, taken here as at most 0.5 s.
+#
+# Exit status: 0 goal met, 1 goal missed, 2 the benchmark could not run.
+set -uo pipefail
+
+runs=21
+goal_ms=500
+items=100
+
+usage() {
+    echo "usage: $0 [-n RUNS] WORKSHEET PHRASES" >&2
+    exit 2
+}
+while getopts "n:h" opt; do
+    case $opt in
+        n) runs=$OPTARG ;;
+        *) usage ;;
+    esac
+done
+shift $((OPTIND - 1))
+[ $# -eq 2 ] || usage
+[[ $runs =~ ^[0-9]+$ ]] && [ "$runs" -ge 1 ] || usage
+worksheet=$1
+phrases=$2
+for program in "$worksheet" "$phrases"; do
+    [ -x "$program" ] || { echo "worksheet.sh: not an executable: $program" >&2; exit 2; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Microseconds since the epoch, from bash's own clock: no process of its own.
+now_us() { local t=${EPOCHREALTIME/./}; echo "$t"; }
+
+# time_us SEED COMMAND...: runs the command once, prints its wall time.
+time_us() {
+    local start end
+    start=$(now_us)
+    "$@" >/dev/null 2>"$work/stderr" || { cat "$work/stderr" >&2; return 1; }
+    end=$(now_us)
+    echo $((end - start))
+}
+
+sheet() { "$worksheet" --items "$items" --seed "$1" -o "$work/sheet.pdf"; }
+key() { "$phrases" --items "$items" --seed "$1"; }
+
+time_us sheet 0 >/dev/null && time_us key 0 >/dev/null || { echo "worksheet.sh: a program failed" >&2; exit 2; }
+
+sheet_times=()
+key_times=()
+for ((run = 1; run <= runs; run++)); do
+    t=$(time_us sheet "$run") || exit 2
+    sheet_times+=("$t")
+    t=$(time_us key "$run") || exit 2
+    key_times+=("$t")
+done
+
+median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+slowest() { printf '%s\n' "$@" | sort -n | tail -n 1; }
+ms() { awk -v us="$1" 'BEGIN { printf "%.1f", us / 1000 }'; }
+
+sheet_median=$(median "${sheet_times[@]}")
+key_median=$(median "${key_times[@]}")
+pages=$(pdfinfo "$work/sheet.pdf" 2>/dev/null | awk '/^Pages:/ { print $2 }')
+size=$(stat -c %s "$work/sheet.pdf")
+
+echo "$items items, $runs runs each (whole process, wall clock)"
+printf '  talven-worksheet (PDF with the answer key): median %s ms, slowest %s ms; %s pages, %s bytes\n' \
+    "$(ms "$sheet_median")" "$(ms "$(slowest "${sheet_times[@]}")")" "${pages:-?}" "$size"
+printf '  talven-phrases (the same items as text):    median %s ms, slowest %s ms\n' \
+    "$(ms "$key_median")" "$(ms "$(slowest "${key_times[@]}")")"
+awk -v s="$sheet_median" -v k="$key_median" 'BEGIN { printf "  ratio worksheet / phrases: %.1f\n", s / k }'
+
+if [ "$sheet_median" -le $((goal_ms * 1000)) ]; then
+    echo "goal met: the sheet's median is at most $goal_ms ms"
+    exit 0
+fi
+echo "goal missed: the sheet's median is above $goal_ms ms"
+exit 1

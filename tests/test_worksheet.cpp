@@ -1,0 +1,551 @@
+// talven-worksheet from the outside: the PDF it writes, read back with
+// Debian's poppler tools, and its answers against the answer key's.
+
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+#include "lang/catalogue.h"
+
+using namespace talven;
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    Run result;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.exitCode = process.exitCode();
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+const QString worksheet = QStringLiteral(TALVEN_WORKSHEET);
+const QString phrases = QStringLiteral(TALVEN_PHRASES);
+
+// Runs of blanks and line breaks as one blank: the PDF's text is laid out
+// in lines, the catalogue's is not.
+QString simplified(const QString &text) { return text.simplified(); }
+
+// One row of the answer key's output.
+struct KeyRow {
+    int noun;
+    int relation;
+    int number;
+    QString pronoun;
+    QString shown;
+    QString answer;
+};
+
+QList<KeyRow> keyRows(const QString &tsv)
+{
+    QList<KeyRow> rows;
+    const QStringList lines = tsv.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (qsizetype i = 1; i < lines.size(); ++i) {  // after the header
+        const QStringList f = lines.at(i).split(QLatin1Char('\t'));
+        if (f.size() < 6)
+            continue;
+        rows.append({f[0].toInt(), f[1].toInt(), f[2].toInt(), f[3], f[4], f[5]});
+    }
+    return rows;
+}
+
+// The sheet's pages as pdftotext lays them out, split at its form feeds.
+QStringList pageTexts(const QString &pdf)
+{
+    const Run text =
+        run(QStringLiteral(PDFTOTEXT), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (text.exitCode != 0)
+        return {};
+    QStringList pages = text.out.split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+QString firstLine(const QString &page)
+{
+    for (const QString &line : page.split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty())
+            return line.trimmed();
+    }
+    return {};
+}
+
+// Every Flate-packed stream of the PDF, unpacked.
+QList<QByteArray> unpackedStreams(const QByteArray &pdf)
+{
+    QList<QByteArray> streams;
+    qsizetype at = 0;
+    while ((at = pdf.indexOf("stream\n", at)) >= 0) {
+        const qsizetype start = at + 7;
+        const qsizetype end = pdf.indexOf("endstream", start);
+        if (end < 0)
+            break;
+        const qsizetype object = pdf.lastIndexOf(" obj", at);
+        const qsizetype next = end + qsizetype(sizeof("endstream") - 1);
+        if (!pdf.mid(object, at - object).contains("/FlateDecode")) {
+            at = next;
+            continue;
+        }
+        // qUncompress wants zlib data behind a big-endian size hint.
+        QByteArray packed("\x00\x10\x00\x00", 4);
+        // The data ends with the line break in front of "endstream".
+        packed += pdf.mid(start, end - start).chopped(1);
+        const QByteArray unpacked = qUncompress(packed);
+        if (!unpacked.isEmpty())
+            streams.append(unpacked);
+        at = next;
+    }
+    return streams;
+}
+
+}  // namespace
+
+class TestWorksheet : public QObject {
+    Q_OBJECT
+
+    // Writes a sheet with `arguments` into the scratch folder; its path, or
+    // an empty text when the program failed.
+    QString makeSheet(const QStringList &arguments);
+    QTemporaryDir scratch_;
+
+private slots:
+    void initTestCase();
+
+    void sheetText_data();
+    void sheetText();
+    void drawsAreTheDrillsItems_data();
+    void drawsAreTheDrillsItems();
+    void sameSeedSameText();
+    void a4Pages();
+    void picturesAreVectors();
+
+    void badCommandLine_data();
+    void badCommandLine();
+    void helpAndVersion();
+    void unwritablePath_data();
+    void unwritablePath();
+
+    void firstPageImage();
+};
+
+void TestWorksheet::initTestCase() { QVERIFY(scratch_.isValid()); }
+
+QString TestWorksheet::makeSheet(const QStringList &arguments)
+{
+    static int count = 0;
+    QString pdf = scratch_.filePath(QStringLiteral("sheet%1.pdf").arg(++count));
+    const Run made = run(worksheet, arguments + QStringList{QStringLiteral("-o"), pdf});
+    if (made.exitCode != 0) {
+        qWarning() << "talven-worksheet" << arguments << "exit" << made.exitCode << made.err;
+        return {};
+    }
+    return pdf;
+}
+
+void TestWorksheet::sheetText_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("set");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<QString>("seed");
+    QTest::addColumn<bool>("answers");
+
+    QTest::newRow("English, all relations, 25 items")
+        << "en" << int(english) << 6 << 25 << "7" << true;
+    QTest::newRow("Hungarian, suffixes, 40 items")
+        << "hu" << int(hungarian) << 1 << 40 << "12345" << true;
+    QTest::newRow("Spanish, to where, 100 items, highest seed")
+        << "es" << int(spanish) << 3 << 100 << "4294967295" << true;
+    QTest::newRow("one item, no answers") << "en" << int(english) << 2 << 1 << "0" << false;
+}
+
+void TestWorksheet::sheetText()
+{
+    QFETCH(QString, code);
+    QFETCH(int, language);
+    QFETCH(int, set);
+    QFETCH(int, items);
+    QFETCH(QString, seed);
+    QFETCH(bool, answers);
+
+    QStringList arguments{QStringLiteral("--language"), code,
+                          QStringLiteral("--set"),      QString::number(set),
+                          QStringLiteral("--items"),    QString::number(items),
+                          QStringLiteral("--seed"),     seed};
+    if (!answers)
+        arguments << QStringLiteral("--no-answers");
+    const QString pdf = makeSheet(arguments);
+    QVERIFY(!pdf.isEmpty());
+    const QStringList pages = pageTexts(pdf);
+    QVERIFY(!pages.isEmpty());
+
+    const Run key =
+        run(phrases, {QStringLiteral("--seed"), seed, QStringLiteral("--set"), QString::number(set),
+                      QStringLiteral("--items"), QString::number(items)});
+    QCOMPARE(key.exitCode, 0);
+    const QList<KeyRow> expected = keyRows(key.out);
+    QCOMPARE(expected.size(), items);
+
+    TextCatalogue catalogue;
+    catalogue.loadLanguage(language);
+    const QString solution = QString(catalogue[TextKey::solutionCaption]).remove(QLatin1Char('&'));
+
+    // Page 1 opens with the title and the instruction.
+    const QString firstPage = simplified(pages.first());
+    QVERIFY2(firstPage.startsWith(simplified(catalogue[TextKey::titleText])),
+             qPrintable(firstPage.left(200)));
+    QVERIFY(firstPage.contains(simplified(catalogue[TextKey::instructionText])));
+
+    // The rows of the item pages: number, noun, pronoun, in the key's order;
+    // the answer pages: every answer after its number, and nothing else.
+    static const QRegularExpression itemRow(
+        QStringLiteral("^\\s*(\\d+)\\.\\s+(\\S+)\\s+(ez|az)\\s*$"));
+    static const QRegularExpression keyEntry(
+        QStringLiteral("(\\d+)\\. (\\S.*?)(?=\\s{2,}\\d+\\. |\\s*$)"));
+    QStringList rows;
+    QStringList answers_;
+    int keyPages = 0;
+    const QString footer =
+        QStringLiteral("--set %1 --items %2 --seed %3").arg(set).arg(items).arg(seed);
+    for (const QString &page : pages) {
+        QVERIFY2(page.contains(footer), qPrintable(page.right(200)));
+        const bool isKey = firstLine(page) == solution;
+        keyPages += isKey ? 1 : 0;
+        for (const QString &line : page.split(QLatin1Char('\n'))) {
+            if (isKey) {
+                auto matches = keyEntry.globalMatch(line);
+                while (matches.hasNext()) {
+                    const auto m = matches.next();
+                    answers_ << m.captured(1) + QLatin1Char(' ') + m.captured(2);
+                }
+            } else if (const auto m = itemRow.match(line); m.hasMatch()) {
+                rows << m.captured(1) + QLatin1Char(' ') + m.captured(2) + QLatin1Char(' ')
+                            + m.captured(3);
+            }
+        }
+    }
+    QStringList expectedRows;
+    QStringList expectedAnswers;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        const QString number = QString::number(i + 1);
+        expectedRows << number + QLatin1Char(' ') + expected[i].shown + QLatin1Char(' ')
+                            + expected[i].pronoun;
+        expectedAnswers << number + QLatin1Char(' ') + expected[i].answer;
+    }
+    QCOMPARE(rows, expectedRows);
+    if (answers) {
+        QVERIFY(keyPages > 0);
+        // Two columns come out side by side, so the entries are sorted by number.
+        std::sort(answers_.begin(), answers_.end(), [](const QString &a, const QString &b) {
+            return a.section(QLatin1Char(' '), 0, 0).toInt()
+                   < b.section(QLatin1Char(' '), 0, 0).toInt();
+        });
+        QCOMPARE(answers_, expectedAnswers);
+    } else {
+        QCOMPARE(keyPages, 0);
+    }
+}
+
+void TestWorksheet::drawsAreTheDrillsItems_data()
+{
+    QTest::addColumn<int>("set");
+    QTest::addColumn<int>("lowest");
+    QTest::addColumn<int>("highest");
+
+    QTest::newRow("suffixes") << 1 << 0 << 8;
+    QTest::newRow("postpositions, where") << 2 << 9 << 15;
+    QTest::newRow("postpositions, from where") << 4 << 24 << 30;
+    QTest::newRow("all relations") << 6 << 0 << 30;
+}
+
+void TestWorksheet::drawsAreTheDrillsItems()
+{
+    QFETCH(int, set);
+    QFETCH(int, lowest);
+    QFETCH(int, highest);
+
+    // Items a series can ask, from the chosen set, exactly as the full key
+    // builds them.
+    const Run drawn =
+        run(phrases, {QStringLiteral("--seed"), QStringLiteral("99"), QStringLiteral("--set"),
+                      QString::number(set), QStringLiteral("--items"), QStringLiteral("100")});
+    QCOMPARE(drawn.exitCode, 0);
+    const Run askable = run(phrases, {QStringLiteral("--askable")});
+    QCOMPARE(askable.exitCode, 0);
+    const QStringList keyLines = askable.out.split(QLatin1Char('\n'));
+    const QSet<QString> key(keyLines.begin(), keyLines.end());
+    const QStringList lines = drawn.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1);
+    QCOMPARE(lines.size(), 100);
+    for (const QString &line : lines) {
+        QVERIFY2(key.contains(line), qPrintable(line));
+        const int relation = line.section(QLatin1Char('\t'), 1, 1).toInt();
+        QVERIFY2(relation >= lowest && relation <= highest, qPrintable(line));
+    }
+}
+
+void TestWorksheet::sameSeedSameText()
+{
+    const QStringList seven{QStringLiteral("--seed"), QStringLiteral("7")};
+    const QStringList first = pageTexts(makeSheet(seven));
+    QVERIFY(!first.isEmpty());
+    QCOMPARE(pageTexts(makeSheet(seven)), first);
+    QVERIFY(pageTexts(makeSheet({QStringLiteral("--seed"), QStringLiteral("8")})) != first);
+
+    // The same seed gives the same items with any machine's and any
+    // library's generator: the first items of seed 7 are fixed.
+    const Run key = run(phrases, {QStringLiteral("--seed"), QStringLiteral("7"),
+                                  QStringLiteral("--items"), QStringLiteral("3")});
+    QCOMPARE(key.out, QStringLiteral("noun\trelation\tnumber\tpronoun\tshown\tanswer\tvariants\n"
+                                     "21\t23\t2\taz\tgarázsok\tazok mögé a garázsok mögé\t\n"
+                                     "81\t4\t1\taz\tposta\tarra a postára\t\n"
+                                     "78\t7\t2\taz\tpadok\tazokról a padokról\t\n"));
+}
+
+void TestWorksheet::a4Pages()
+{
+    const QString pdf = makeSheet({QStringLiteral("--items"), QStringLiteral("100"),
+                                   QStringLiteral("--seed"), QStringLiteral("3")});
+    QVERIFY(!pdf.isEmpty());
+    const Run info =
+        run(QStringLiteral(PDFINFO), {QStringLiteral("-f"), QStringLiteral("1"),
+                                      QStringLiteral("-l"), QStringLiteral("999"), pdf});
+    QCOMPARE(info.exitCode, 0);
+    static const QRegularExpression pagesLine(QStringLiteral("^Pages:\\s+(\\d+)$"),
+                                              QRegularExpression::MultilineOption);
+    const int pages = pagesLine.match(info.out).captured(1).toInt();
+    // 100 items on several pages, and the key after them.
+    QVERIFY2(pages > 2, qPrintable(info.out));
+    static const QRegularExpression sizeLine(QStringLiteral("^Page\\s+\\d+ size:\\s+(.*)$"),
+                                             QRegularExpression::MultilineOption);
+    int sized = 0;
+    auto sizes = sizeLine.globalMatch(info.out);
+    while (sizes.hasNext()) {
+        const QString size = sizes.next().captured(1);
+        QVERIFY2(size.endsWith(QLatin1String("(A4)")), qPrintable(size));
+        ++sized;
+    }
+    QCOMPARE(sized, pages);
+}
+
+void TestWorksheet::picturesAreVectors()
+{
+    const int items = 25;
+    const QString pdf = makeSheet({QStringLiteral("--items"), QString::number(items),
+                                   QStringLiteral("--seed"), QStringLiteral("7")});
+    QVERIFY(!pdf.isEmpty());
+
+    // No bitmap anywhere in the file...
+    const Run images = run(QStringLiteral(PDFIMAGES), {QStringLiteral("-list"), pdf});
+    QCOMPARE(images.exitCode, 0);
+    const QStringList listed = images.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(listed.size() == 2, qPrintable(images.out));  // the two header lines only
+
+    // ...and the pages draw the pictures as paths: every picture has round
+    // shapes, which only Bézier curves ("c") draw; text, frames and writing
+    // lines have none.
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    int curves = 0;
+    for (const QByteArray &stream : unpackedStreams(file.readAll())) {
+        if (!stream.contains("BT\n"))
+            continue;  // fonts and other resources, not page content
+        for (const QByteArray &line : stream.split('\n')) {
+            if (line.endsWith(" c"))
+                ++curves;
+        }
+    }
+    QVERIFY2(curves >= 4 * items, qPrintable(QString::number(curves)));
+}
+
+void TestWorksheet::badCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+
+    const QString out = QStringLiteral("-o");
+    const QString pdf = QStringLiteral("sheet.pdf");
+    QTest::newRow("unknown option")
+        << QStringList{QStringLiteral("--bogus"), out, pdf} << "unknown option '--bogus'";
+    QTest::newRow("unknown short option")
+        << QStringList{QStringLiteral("-x"), out, pdf} << "unknown option '-x'";
+    QTest::newRow("stray argument") << QStringList{pdf} << "unexpected argument 'sheet.pdf'";
+    QTest::newRow("-o missing") << QStringList{QStringLiteral("--seed"), QStringLiteral("7")}
+                                << "no output file: give -o FILE.pdf";
+    QTest::newRow("-o without a file") << QStringList{out} << "option '-o' needs a value";
+    QTest::newRow("--set without a value")
+        << QStringList{out, pdf, QStringLiteral("--set")} << "option '--set' needs a value";
+    QTest::newRow("--set 0") << QStringList{QStringLiteral("--set"), QStringLiteral("0"), out, pdf}
+                             << "--set must be a whole number from 1 to 6, not '0'";
+    QTest::newRow("--set 7") << QStringList{QStringLiteral("--set=7"), out, pdf}
+                             << "--set must be a whole number from 1 to 6, not '7'";
+    QTest::newRow("--set x") << QStringList{QStringLiteral("--set"), QStringLiteral("x"), out, pdf}
+                             << "--set must be a whole number from 1 to 6, not 'x'";
+    QTest::newRow("--items 0") << QStringList{QStringLiteral("--items"), QStringLiteral("0"), out,
+                                              pdf}
+                               << "--items must be a whole number from 1 to 100, not '0'";
+    QTest::newRow("--items 101") << QStringList{QStringLiteral("--items"), QStringLiteral("101"),
+                                                out, pdf}
+                                 << "--items must be a whole number from 1 to 100, not '101'";
+    QTest::newRow("--items 2.5") << QStringList{QStringLiteral("--items"), QStringLiteral("2.5"),
+                                                out, pdf}
+                                 << "--items must be a whole number from 1 to 100, not '2.5'";
+    QTest::newRow("--items with a blank")
+        << QStringList{QStringLiteral("--items"), QStringLiteral(" 5"), out, pdf}
+        << "--items must be a whole number from 1 to 100, not ' 5'";
+    QTest::newRow("--seed -1") << QStringList{QStringLiteral("--seed"), QStringLiteral("-1"), out,
+                                              pdf}
+                               << "--seed must be a whole number from 0 to 4294967295, not '-1'";
+    QTest::newRow("--seed past 32 bits")
+        << QStringList{QStringLiteral("--seed"), QStringLiteral("4294967296"), out, pdf}
+        << "--seed must be a whole number from 0 to 4294967295, not '4294967296'";
+    QTest::newRow("--seed huge") << QStringList{
+        QStringLiteral("--seed"), QStringLiteral("99999999999999999999999"), out,
+        pdf} << "--seed must be a whole number from 0 to 4294967295, not '99999999999999999999999'";
+    QTest::newRow("--language de")
+        << QStringList{QStringLiteral("--language"), QStringLiteral("de"), out, pdf}
+        << "--language must be en, hu or es, not 'de'";
+    QTest::newRow("--no-answers with a value")
+        << QStringList{QStringLiteral("--no-answers=yes"), out, pdf}
+        << "option '--no-answers' takes no value";
+}
+
+void TestWorksheet::badCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+
+    // Run in an empty folder: nothing may appear in it.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QProcess process;
+    process.setWorkingDirectory(folder.path());
+    process.start(worksheet, arguments);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 2);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+             QStringLiteral("talven-worksheet: ") + error + QLatin1Char('\n'));
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
+}
+
+void TestWorksheet::helpAndVersion()
+{
+    const Run help = run(worksheet, {QStringLiteral("--help")});
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY(
+        help.out.startsWith(QLatin1String("Usage: talven-worksheet [--set N] [--items N] "
+                                          "[--seed N] [--language en|hu|es] [--no-answers] "
+                                          "-o FILE.pdf\n")));
+    QCOMPARE(help.err, QString());
+
+    const Run version = run(worksheet, {QStringLiteral("--version")});
+    QCOMPARE(version.exitCode, 0);
+    QCOMPARE(version.out.section(QLatin1Char('\n'), 0, 0),
+             QStringLiteral("talven-worksheet (TALVEN 5) " TALVEN_VERSION));
+    QCOMPARE(version.err, QString());
+}
+
+void TestWorksheet::unwritablePath_data()
+{
+    QTest::addColumn<QString>("target");  // inside the scratch folder
+    QTest::addColumn<bool>("readOnlyFolder");
+
+    QTest::newRow("folder does not exist") << "missing/sheet.pdf" << false;
+    QTest::newRow("folder is a file") << "plain-file/sheet.pdf" << false;
+    QTest::newRow("target is a folder") << "folder" << false;
+    QTest::newRow("folder is read-only") << "sheet.pdf" << true;
+    // Replaced by a plain file, a pipe or a device would be gone.
+    QTest::newRow("target is a named pipe") << "pipe" << false;
+}
+
+void TestWorksheet::unwritablePath()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, readOnlyFolder);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QDir dir(folder.path());
+    QVERIFY(dir.mkdir(QStringLiteral("folder")));
+    QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe"))).constData(), 0600)
+            == 0);
+    QFile plain(dir.filePath(QStringLiteral("plain-file")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QFile::Permissions permissions = QFile::permissions(folder.path());
+    if (readOnlyFolder) {
+        QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+        // The superuser writes into a read-only folder all the same.
+        QFile probe(dir.filePath(QStringLiteral("probe")));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.close();
+            probe.remove();
+            QFile::setPermissions(folder.path(), permissions);
+            QSKIP("a read-only folder is writable for this user");
+        }
+    }
+    const auto everything = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+    const QStringList before = dir.entryList(everything);
+
+    const QString path = dir.filePath(target);
+    const Run made =
+        run(worksheet, {QStringLiteral("--seed"), QStringLiteral("7"), QStringLiteral("-o"), path});
+    if (readOnlyFolder)
+        QFile::setPermissions(folder.path(), permissions);
+    QCOMPARE(made.exitCode, 1);
+    QVERIFY2(made.err.startsWith(QStringLiteral("talven-worksheet: cannot write '%1': ").arg(path)),
+             qPrintable(made.err));
+    QCOMPARE(made.err.count(QLatin1Char('\n')), 1);
+    // Nothing left behind, not even the temporary file, and the pipe is one still.
+    QCOMPARE(dir.entryList(everything), before);
+    QVERIFY(!QFileInfo(dir.filePath(QStringLiteral("pipe"))).isFile());
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("folder")))
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
+void TestWorksheet::firstPageImage()
+{
+    // Page 1 of the README's sheet, as a teacher's printer would put it on
+    // paper; the README shows this picture.
+    const QString pdf = makeSheet({QStringLiteral("--seed"), QStringLiteral("7")});
+    QVERIFY(!pdf.isEmpty());
+    const QString stem = QStringLiteral(TALVEN_OUTPUT_DIR "/worksheet-page1");
+    QFile::remove(stem + QStringLiteral(".png"));
+    const Run rendered = run(QStringLiteral(PDFTOPPM),
+                             {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("90"),
+                              QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                              QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, stem});
+    QCOMPARE(rendered.exitCode, 0);
+    const QImage page(stem + QStringLiteral(".png"));
+    QVERIFY(!page.isNull());
+    // A4 at 90 dots per inch: 210 mm wide, 297 mm high.
+    QCOMPARE(page.width(), 744);
+    QVERIFY2(qAbs(page.height() - 1052) <= 1, qPrintable(QString::number(page.height())));
+    qInfo("page 1: %s.png", qPrintable(stem));
+}
+
+QTEST_GUILESS_MAIN(TestWorksheet)
+#include "test_worksheet.moc"

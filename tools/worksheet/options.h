@@ -1,0 +1,56 @@
+#pragma once
+
+// The command lines of talven-worksheet and talven-phrases: GNU-style
+// options ("--set 3" or "--set=3", "-o FILE"), and the checks of the values
+// that choose a sheet's items. Errors are one line of text without the
+// program's name.
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+#include "draw.h"
+
+namespace talven::sheet {
+
+struct OptionSpec {
+    const char *name;  // with its dashes: "--set", "-o"
+    bool takesValue;
+};
+
+struct CommandLine {
+    QHash<QString, QString> values;  // option name -> value ("" for a flag); the last one wins
+    QString error;                   // empty when the command line is well formed
+
+    bool has(const char *name) const { return values.contains(QLatin1String(name)); }
+    QString value(const char *name) const { return values.value(QLatin1String(name)); }
+};
+
+// `arguments` without the program's name.
+CommandLine parseCommandLine(const QStringList &arguments, const QList<OptionSpec> &options);
+
+// `text` as a whole number from `lowest` to `highest`: ASCII digits only, no
+// sign, blanks or exponent.
+std::optional<qint64> parseWholeNumber(const QString &text, qint64 lowest, qint64 highest);
+
+constexpr int defaultItems = 25;
+constexpr qint64 highestSeed = 4294967295;  // the seed is a 32-bit unsigned number
+
+// What chooses the items of a sheet.
+struct DrawRequest {
+    int relationSet = allRelations;
+    int items = defaultItems;
+    std::optional<quint32> seed;  // nothing: draw one
+};
+
+// Reads --set, --items and --seed from `commandLine` into `request`; returns
+// the error of the first bad value, or an empty text.
+QString readDrawOptions(const CommandLine &commandLine, DrawRequest &request);
+
+// The options above as a command line, for the footer of a sheet.
+QString drawOptionsText(const DrawRequest &request, quint32 seed);
+
+}  // namespace talven::sheet
