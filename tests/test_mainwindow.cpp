@@ -309,12 +309,10 @@ private slots:
 
         const auto sameLine = [this](std::initializer_list<const char *> row) {
             const QRect first = f->find(*row.begin())->geometry();
-            for (const char *name : row) {
+            return std::all_of(row.begin(), row.end(), [this, first](const char *name) {
                 const QRect g = f->find(name)->geometry();
-                if (g.top() != first.top() || g.height() != first.height())
-                    return false;
-            }
-            return true;
+                return g.top() == first.top() && g.height() == first.height();
+            });
         };
         QVERIFY(sameLine({"Nex", "Start", "Solution"}));
         QVERIFY(sameLine({"Text1", "Text2", "Text5"}));
@@ -355,7 +353,7 @@ private slots:
         QCOMPARE(f->window.windowTitle(),
                  QStringLiteral("TALVEN  -  ") + texts[TextKey::titleText]);
         for (const SlotControl &c : slotControls) {
-            const QString text = texts[c.key];
+            const QString &text = texts[c.key];
             QCOMPARE(captionOf(f->window, c.control), c.accessKey ? QLatin1Char('&') + text : text);
         }
         QCOMPARE(captionOf(f->window, "Command9"), QStringLiteral("&Char"));

@@ -36,7 +36,7 @@ endif()
 talven_test(test_monkey
             SOURCES monkey/test_monkey.cpp monkey/monkey.h monkey/monkey.cpp
                     monkey/input.h monkey/input.cpp monkey/model.h monkey/model.cpp
-                    catalogues.h recording.h scriptedrandom.h
+                    recording.h scriptedrandom.h
             LIBS talven_app)
 # Mouse events go through the window system layer, so that a move lands on
 # whatever control lies under the pointer, as on screen.

@@ -25,6 +25,7 @@ public:
     explicit DrillApp(Notifier *notifier = nullptr, RandomSource *random = nullptr,
                       QObject *parent = nullptr);
     ~DrillApp() override;
+    Q_DISABLE_COPY_MOVE(DrillApp)
 
     // Opens the small window in splash mode.
     void start();

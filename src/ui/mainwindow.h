@@ -21,6 +21,7 @@ public:
     MainWindow(TextCatalogue &catalogue, Notifier &notifier, RandomSource &random,
                QWidget *parent = nullptr);
     ~MainWindow() override;
+    Q_DISABLE_COPY_MOVE(MainWindow)
 
     const Series &series() const { return series_; }
     const LanguageSelection &languageSelection() const { return language_; }

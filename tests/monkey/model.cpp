@@ -8,9 +8,9 @@
 #include <QTextEdit>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
-#include "catalogues.h"
 #include "content/relations.h"
 #include "content/vocabulary.h"
 #include "monkey/input.h"
@@ -50,15 +50,12 @@ bool Controls::find(MainWindow *mainWindow)
     languages[0] = qobject_cast<QAction *>(find("lang0"));
     languages[1] = qobject_cast<QAction *>(find("lang1"));
     languages[2] = qobject_cast<QAction *>(find("lang2"));
-    for (const QObject *o : std::initializer_list<const QObject *>{
-             answer,        questionNumber, scoreCount,  scorePercent,    log,   list,
-             start,         next,           solution,    characterButton, noun,  pronoun,
-             characterList, statusLine,     picture,     onTop,           howTo, about,
-             languages[0],  languages[1],   languages[2]}) {
-        if (!o)
-            return false;
-    }
-    return true;
+    const std::initializer_list<const QObject *> all{
+        answer,        questionNumber, scoreCount,  scorePercent,    log,   list,
+        start,         next,           solution,    characterButton, noun,  pronoun,
+        characterList, statusLine,     picture,     onTop,           howTo, about,
+        languages[0],  languages[1],   languages[2]};
+    return std::all_of(all.begin(), all.end(), [](const QObject *o) { return o != nullptr; });
 }
 
 const SeriesState &Controls::state() const { return window->series().state(); }
@@ -68,7 +65,7 @@ Model::Model(const DrillApp &app, const Controls &controls, const RecordingNotif
     : app_(app), c_(controls), notifier_(notifier), figures_(figures)
 {
     for (int i = 0; i < 3; ++i)
-        catalogues_[i] = catalogueIn(i + 1);
+        catalogues_[i].loadLanguage(i + 1);
 }
 
 Snapshot Model::snapshot() const

@@ -132,14 +132,14 @@ public:
     AboutWindow *aboutWindow() const { return aboutWindow_; }
 
 private:
-    bool checkSeriesStep(const Snapshot &before, bool rightAnswerTyped);
-    void checkMarks(const Snapshot &before, bool itemChanged);
+    bool checkSeriesStep(const Snapshot &p, bool rightAnswerTyped);
+    void checkMarks(const Snapshot &p, bool itemChanged);
     void checkLogAndScore(bool itemChanged);
     void checkItemOnScreen();
     void checkItem(const SeriesState &s);
     void checkControls();
     void checkLanguageAndWindows();
-    void finishItem(const Snapshot &before);
+    void finishItem(const Snapshot &p);
 
     const DrillApp &app_;
     const Controls &c_;
