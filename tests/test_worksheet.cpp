@@ -544,6 +544,34 @@ void TestWorksheet::firstPageImage()
     // A4 at 90 dots per inch: 210 mm wide, 297 mm high.
     QCOMPARE(page.width(), 744);
     QVERIFY2(qAbs(page.height() - 1052) <= 1, qPrintable(QString::number(page.height())));
+
+    // The pictures keep their shape: between the item numbers (which end
+    // before x = 100 at this resolution) and the nouns (from x = 185) each
+    // framed picture is 13 mm high and 19 mm wide, about 67 dots here. A
+    // picture squeezed to a sliver leaves only a few dots.
+    // Only the rows between the rule under the instruction (the first line
+    // dark across the whole band) and the footer (the last inch) count.
+    constexpr int bandLeft = 100;
+    constexpr int bandRight = 185;
+    int widest = 0;
+    bool belowRule = false;
+    for (int y = 0; y < page.height() - 90; ++y) {
+        int first = -1;
+        int last = -1;
+        int dark = 0;
+        for (int x = bandLeft; x < bandRight; ++x) {
+            if (qGray(page.pixel(x, y)) < 200) {
+                first = first < 0 ? x : first;
+                last = x;
+                ++dark;
+            }
+        }
+        if (dark == bandRight - bandLeft)
+            belowRule = true;
+        else if (belowRule)
+            widest = std::max(widest, first < 0 ? 0 : last - first + 1);
+    }
+    QVERIFY2(widest >= 62 && widest <= 72, qPrintable(QString::number(widest)));
     qInfo("page 1: %s.png", qPrintable(stem));
 }
 

@@ -16,6 +16,15 @@
 
 namespace {
 
+void dropRuntimeFolderNotice(QtMsgType type, const QMessageLogContext &context,
+                             const QString &message)
+{
+    if (type == QtWarningMsg
+        && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    qt_message_output(type, context, message);
+}
+
 using namespace talven::sheet;
 
 const char programName[] = "talven-worksheet";
@@ -156,6 +165,10 @@ int main(int argc, char *argv[])
     // minimal one, offers the system's fonts. No platform theme either.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qunsetenv("QT_QPA_PLATFORMTHEME");
+    // Outside a desktop session (cron, a terminal as root) Qt notes on
+    // standard error that it picks a runtime folder itself; the sheet needs
+    // none, and a teacher's script should see only real errors there.
+    qInstallMessageHandler(&dropRuntimeFolderNotice);
     QGuiApplication app(argc, argv);
 
     const quint32 seed =

@@ -307,7 +307,7 @@ void SheetWriter::paintItemRow(const SheetItem &item, qsizetype number, double t
         QPointF(mm(marginLeft + numberWidth) - numbers.horizontalAdvance(label), baseline), label);
 
     const QRectF box(mm(marginLeft + pictureLeft),
-                     baseline - mm(pictureHeight) / 2 - nouns.ascent() / 3, pictureWidth,
+                     baseline - mm(pictureHeight) / 2 - nouns.ascent() / 3, mm(pictureWidth),
                      mm(pictureHeight));
     paintPicture(item.relation, box);
 
