@@ -139,6 +139,7 @@ private slots:
     void scoreRounding_data();
     void scoreRounding();
     void solutionWhileIdle();
+    void solutionAfterPluralLastItem();
     void textsReadWhenShown();
     void nextWhileIdleDoesNothing();
     void startWhileRunningDoesNothing();
@@ -744,6 +745,27 @@ void TestSeries::solutionWhileIdle()
              message("Information", solutionMsg + last));
     d.series.start();
     QCOMPARE(d.q().marks, QString());
+}
+
+void TestSeries::solutionAfterPluralLastItem()
+{
+    // A series whose last item is plural: after it, Solution shows that
+    // item's phrase whole, plural ending included, as the log has it.
+    Drill d;
+    const ItemCase &plural = items[1];
+    const QString phrase = QString::fromUtf8(plural.answer);
+    d.script(plural);
+    d.series.start();
+    for (int i = 0; i < itemsPerSeries; ++i) {
+        if (i + 1 < itemsPerSeries)
+            d.script(plural);
+        d.type(phrase);
+    }
+    QVERIFY(!d.series.isRunning());
+    QVERIFY(d.view.log.endsWith(phrase + QStringLiteral("; ")));
+    d.series.showSolution();
+    QCOMPARE(d.view.events.value(d.view.events.size() - 2),
+             message("Information", solutionMsg + phrase));
 }
 
 void TestSeries::textsReadWhenShown()

@@ -48,9 +48,9 @@ void Series::nextQuestion()
         log_.clear();
     view_.showLog(log_);
     state_.marks.clear();
-    // A finished plural item's ending is not carried on; after the last item
-    // of a series the expected answer is composed without it.
-    state_.phrase.pluralEnding.clear();
+    // Every item gets a phrase of its own, so nothing of a plural item is
+    // carried on; after the last item the expected answer is still that
+    // item's whole phrase, which Solution shows while no series runs.
     view_.setAnswerText(QString());
     updateScore();
     if (state_.itemNo < itemsPerSeries)
