@@ -1,6 +1,20 @@
 talven_test(test_pictures SOURCES test_pictures.cpp LIBS talven_pictures)
 talven_test(test_mainwindow SOURCES test_mainwindow.cpp recording.h windowfixture.h LIBS talven_ui)
 
+# Every caption shows whole in the fonts this system resolves, and once more
+# where only the DejaVu faces are installed (fonts-dejavu-core).
+talven_test(test_captions SOURCES test_captions.cpp recording.h windowfixture.h LIBS talven_app)
+set(DEJAVU_DIR /usr/share/fonts/truetype/dejavu)
+if(EXISTS ${DEJAVU_DIR})
+  set(FONT_CACHE_DIR ${CMAKE_CURRENT_BINARY_DIR}/fontconfig-cache)
+  configure_file(fonts/dejavu-only.conf.in fonts/dejavu-only.conf @ONLY)
+  add_test(NAME test_captions_dejavu COMMAND test_captions)
+  set_tests_properties(test_captions_dejavu PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;FONTCONFIG_FILE=${CMAKE_CURRENT_BINARY_DIR}/fonts/dejavu-only.conf")
+else()
+  message(STATUS "${DEJAVU_DIR} not found: test_captions_dejavu is not run")
+endif()
+
 # The main window on a real X display under Xvfb with a window manager.
 add_executable(xvfb_grab xvfb/grab.cpp)
 target_link_libraries(xvfb_grab PRIVATE Qt6::Gui)

@@ -215,7 +215,7 @@ void MainWindow::setCaption(const QString &objectName, const QString &text)
     } else if (auto *label = qobject_cast<QLabel *>(target)) {
         label->setText(text);
         if (label == controls_.instruction)
-            fitHeightToText(label);
+            fitHeightToText(label, controls_.log->y() - label->y());
         else
             fitFontToWidth(label);
     } else if (auto *menu = qobject_cast<QMenu *>(target)) {

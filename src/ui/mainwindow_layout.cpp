@@ -13,6 +13,7 @@
 #include "ui/answerbox.h"
 #include "ui/fonts.h"
 #include "ui/relationsetlist.h"
+#include "ui/textfit.h"
 
 namespace talven {
 
@@ -91,6 +92,17 @@ constexpr ControlLook controls[] = {
      false, false, false, "Show the solution"},
     {"Command9", Kind::Button, 0, 360, 89, 33, Face::MsSansSerif, 9.75, true, none, none, centred,
      false, false, false, "Show or hide the character list"},
+};
+
+// Where a label's box reaches under its neighbour or past the client area,
+// its text keeps to the part of the box that shows.
+const struct {
+    const char *name;
+    QMargins inset;
+} textInsets[] = {
+    {"Label7", {0, 0, 1, 0}},  // Text6 covers its last column
+    {"Label8", {0, 0, 1, 0}},  // Text2 covers its last column
+    {"Label1", {0, 1, 2, 3}},  // Command9 covers its top row; it reaches past the client area
 };
 
 // Focus order of the controls that take the focus.
@@ -183,30 +195,13 @@ void applyColours(QWidget *widget, const ControlLook &look)
 
 }  // namespace
 
-void fitHeightToText(QLabel *label)
+void fitHeightToText(QLabel *label, int room)
 {
-    label->resize(label->width(), label->heightForWidth(label->width()));
+    fitLabelText(label, QSize(label->contentsRect().width(), room));
+    label->resize(label->width(), qMin(room, label->heightForWidth(label->width())));
 }
 
-void fitFontToWidth(QLabel *label)
-{
-    // The layout's font is kept on the label, so a shorter caption later
-    // gets its full size back.
-    static const char layoutFontProperty[] = "talvenLayoutFont";
-    QVariant stored = label->property(layoutFontProperty);
-    if (!stored.isValid()) {
-        stored = label->font();
-        label->setProperty(layoutFontProperty, stored);
-    }
-    QFont font = stored.value<QFont>();
-    const int room = label->contentsRect().width();
-    constexpr qreal smallest = 7.0;
-    constexpr qreal step = 0.25;
-    while (font.pointSizeF() - step >= smallest
-           && QFontMetrics(font).horizontalAdvance(label->text()) > room)
-        font.setPointSizeF(font.pointSizeF() - step);
-    label->setFont(font);
-}
+void fitFontToWidth(QLabel *label) { fitLabelText(label, visibleRoom(label)); }
 
 MainControls buildControls(QWidget *client)
 {
@@ -262,6 +257,9 @@ MainControls buildControls(QWidget *client)
     c.instruction->setText(QStringLiteral("Label2"));
     c.relationSets->setEditText(QStringLiteral("Combo1"));
     c.characterList->setText(characterListCaption);
+    for (const auto &[name, inset] : textInsets)
+        qobject_cast<QLabel *>(find(name))->setContentsMargins(inset);
+    fitFontToWidth(c.characterList);
     c.next->setEnabled(false);
     c.next->setDefault(true);
     // Next holds the default role itself while a series runs. As an

@@ -10,6 +10,7 @@
 #include "ui/centre.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"
+#include "ui/textfit.h"
 
 #ifdef TALVEN_HAVE_XCB
 #include <xcb/xcb.h>
@@ -41,23 +42,29 @@ struct LabelLayout {  // NOLINT(cppcoreguidelines-pro-type-member-init)
     bool italic;
     Qt::Alignment alignment;
     bool wrap;
+    int room;  // the height its text may take from the label's top
     const char *text;
 };
 
+// The labels' boxes overlap where their texts do not: the room of a text
+// ends where the next text below begins (the subtitle's at the title, the
+// author line's at the more-information line). The title's two lines need
+// a few pixels more than its box: it grows into the free space down to the
+// author line.
 // clang-format off
 const LabelLayout labelLayouts[] = {
     {"Label1", {32, 32, 225, 25}, Face::TimesNewRoman, 14.25, true, false,
-     Qt::AlignHCenter | Qt::AlignTop, false, "T   A   L   V   E   N"},
+     Qt::AlignHCenter | Qt::AlignTop, false, 25, "T   A   L   V   E   N"},
     {"Label5", {40, 56, 209, 41}, Face::TimesNewRoman, 9.75, false, false,
-     Qt::AlignHCenter | Qt::AlignTop, true,
+     Qt::AlignHCenter | Qt::AlignTop, true, 88 - 56,
      "(Hungarian as a foreign language: exercises on morphology)"},
     {"Label2", {24, 88, 265, 41}, Face::TimesNewRoman, 14.25, false, false,
-     Qt::AlignHCenter | Qt::AlignTop, true,
+     Qt::AlignHCenter | Qt::AlignTop, true, 136 - 88,
      "5. Demonstrative pronouns and adverbial modifiers of place"},
     {"Label4", {32, 136, 169, 17}, Face::TimesNewRoman, 9.75, false, false,
-     Qt::AlignLeft | Qt::AlignTop, false, "The TALVEN team (Vác, 2026)"},
+     Qt::AlignLeft | Qt::AlignTop, false, 152 - 136, "The TALVEN team (Vác, 2026)"},
     {"Label6", {64, 152, 257, 17}, Face::TimesNewRoman, 9.75, false, true,
-     Qt::AlignRight | Qt::AlignTop, false, "For more information click here:"},
+     Qt::AlignRight | Qt::AlignTop, false, 17, "For more information click here:"},
 };
 // clang-format on
 
@@ -191,6 +198,7 @@ void SobreWindow::Form_Load(const TextCatalogue &catalogue)
         aboutMessage_ = catalogue[TextKey::aboutText1] + catalogue.crlf + catalogue.crlf
                         + catalogue[TextKey::aboutText2];
     }
+    fitTexts();
     // Top-most comes from the window flags, set before the window is mapped.
     showLogoFrame(1);
     keepCaptionEmpty(this);
@@ -204,6 +212,18 @@ void SobreWindow::Form_Load(const TextCatalogue &catalogue)
         ok_->setVisible(true);
         ok_->setDefault(true);
         splashTimer_->stop();
+    }
+}
+
+void SobreWindow::fitTexts()
+{
+    for (const LabelLayout &row : labelLayouts) {
+        auto *label = findChild<QLabel *>(QString::fromLatin1(row.name));
+        const int width = label->contentsRect().width();
+        fitLabelText(label, QSize(width, row.room));
+        if (row.wrap && row.room > row.geometry.height())
+            label->resize(label->width(), qBound(row.geometry.height(),
+                                                 label->heightForWidth(label->width()), row.room));
     }
 }
 

@@ -50,6 +50,8 @@ private:
     // The load step: centre, caption, About texts, top-most, logo frame 1,
     // show, pointer and OK button by mode.
     void Form_Load(const TextCatalogue &catalogue);
+    // Each label's text in the largest size of its font that fits its room.
+    void fitTexts();
     void showLogoFrame(int frame);
 
     Mode mode_;

@@ -7,4 +7,5 @@ target_sources(talven_ui PRIVATE
   qtnotifier.h qtnotifier.cpp
   ontop.h ontop.cpp
   centre.h centre.cpp
+  textfit.h textfit.cpp
 )
