@@ -15,6 +15,7 @@
 #include "ui/drillapp.h"
 #include "ui/fonts.h"
 #include "ui/relationsetlist.h"
+#include "textgeometry.h"
 #include "ui/sobre.h"
 #include "windowfixture.h"
 
@@ -26,22 +27,6 @@ bool isTransparentLabel(const QWidget *widget)
 {
     const auto *label = qobject_cast<const QLabel *>(widget);
     return label && !label->autoFillBackground() && label->pixmap().isNull();
-}
-
-// Where a label's text is drawn, in its parent's coordinates: the height of
-// its lines from the top of its contents rectangle, and their width; for a
-// text of one line the width its ink takes, so that the side bearing of a
-// last letter may touch the box's edge.
-QRect textRect(const QLabel *label)
-{
-    const QFontMetrics metrics(label->font());
-    const QRect box = label->contentsRect().translated(label->pos());
-    const int align = static_cast<int>(label->alignment());
-    if (label->wordWrap())
-        return metrics.boundingRect(box, align | Qt::TextWordWrap, label->text());
-    const QRect logical = metrics.boundingRect(box, align, label->text());
-    const QRect ink = metrics.tightBoundingRect(label->text());
-    return {logical.left() + ink.left(), logical.top(), ink.width(), logical.height()};
 }
 
 QString describe(const QRect &r)

@@ -3,7 +3,8 @@ talven_test(test_mainwindow SOURCES test_mainwindow.cpp recording.h windowfixtur
 
 # Every caption shows whole in the fonts this system resolves, and once more
 # where only the DejaVu faces are installed (fonts-dejavu-core).
-talven_test(test_captions SOURCES test_captions.cpp recording.h windowfixture.h LIBS talven_app)
+talven_test(test_captions SOURCES test_captions.cpp textgeometry.h recording.h windowfixture.h
+            LIBS talven_app)
 set(DEJAVU_DIR /usr/share/fonts/truetype/dejavu)
 if(EXISTS ${DEJAVU_DIR})
   set(FONT_CACHE_DIR ${CMAKE_CURRENT_BINARY_DIR}/fontconfig-cache)
@@ -52,3 +53,8 @@ add_test(NAME memcheck_series
                  ${CMAKE_CURRENT_SOURCE_DIR}/valgrind/qt.supp $<TARGET_FILE:complete_series>)
 set_tests_properties(memcheck_series PROPERTIES LABELS memcheck SKIP_RETURN_CODE 77 TIMEOUT 600
                      ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
+# Both windows under a dark desktop theme: the same pixels as under the light
+# one, and readable texts.
+talven_test(test_darktheme SOURCES test_darktheme.cpp textgeometry.h recording.h windowfixture.h
+            LIBS talven_app)

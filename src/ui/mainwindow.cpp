@@ -17,6 +17,7 @@
 #include "ui/answerbox.h"
 #include "ui/centre.h"
 #include "ui/ontop.h"
+#include "ui/palette.h"
 #include "ui/pictures.h"
 #include "ui/relationsetlist.h"
 #include "ui/statushints.h"
@@ -36,6 +37,7 @@ MainWindow::MainWindow(TextCatalogue &catalogue, Notifier &notifier, RandomSourc
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
+    setPalette(designPalette());
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);

@@ -12,6 +12,7 @@
 
 #include "ui/answerbox.h"
 #include "ui/fonts.h"
+#include "ui/palette.h"
 #include "ui/relationsetlist.h"
 #include "ui/textfit.h"
 
@@ -179,15 +180,18 @@ QWidget *createWidget(const ControlLook &look, QWidget *client)
 
 void applyColours(QWidget *widget, const ControlLook &look)
 {
-    // Labels draw on the window roles, boxes on the base and text roles.
+    // Every control gets the whole palette, so that the theme of the desktop
+    // shows nowhere; the layout's colours replace the roles they stand for in
+    // every state. Labels draw on the window roles, boxes on the base and
+    // text roles.
     const bool isLabel = look.kind == Kind::Label || look.kind == Kind::Picture;
-    QPalette palette = widget->palette();
+    QPalette palette = designPalette();
     if (look.text != none)
-        palette.setColor(isLabel ? QPalette::WindowText : QPalette::Text,
-                         QColor::fromRgb(look.text));
+        setInEveryState(palette, isLabel ? QPalette::WindowText : QPalette::Text,
+                        QColor::fromRgb(look.text));
     if (look.background != none) {
-        palette.setColor(isLabel ? QPalette::Window : QPalette::Base,
-                         QColor::fromRgb(look.background));
+        setInEveryState(palette, isLabel ? QPalette::Window : QPalette::Base,
+                        QColor::fromRgb(look.background));
         widget->setAutoFillBackground(isLabel);
     }
     widget->setPalette(palette);
@@ -207,8 +211,8 @@ MainControls buildControls(QWidget *client)
 {
     client->setFixedSize(clientWidth, clientHeight);
     client->setAutoFillBackground(true);
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, QColor::fromRgb(windowBackground));
+    QPalette palette = designPalette();
+    setInEveryState(palette, QPalette::Window, QColor::fromRgb(windowBackground));
     client->setPalette(palette);
 
     for (const ControlLook &look : controls) {
@@ -279,8 +283,12 @@ MainControls buildControls(QWidget *client)
 
 MainMenus buildMenus(QMenuBar *bar)
 {
+    // The menus are windows of their own, which take no palette from the
+    // main window: they are given the window's colours themselves.
+    bar->setPalette(designPalette());
     auto menu = [](QMenu *menu, const char *name) {
         menu->setObjectName(QLatin1String(name));
+        menu->setPalette(designPalette());
         return menu;
     };
     auto action = [](QMenu *menu, const char *name, bool checkable = false) {

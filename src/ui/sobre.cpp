@@ -9,6 +9,7 @@
 
 #include "ui/centre.h"
 #include "ui/fonts.h"
+#include "ui/palette.h"
 #include "ui/pictures.h"
 #include "ui/textfit.h"
 
@@ -122,10 +123,14 @@ void SobreWindow::buildControls()
 {
     setFixedSize(clientSize);
     setAutoFillBackground(true);
-    QPalette windowPalette = palette();
-    windowPalette.setColor(QPalette::Window, background);
-    windowPalette.setColor(QPalette::Button, background);
-    windowPalette.setColor(QPalette::WindowText, Qt::black);
+    // The whole palette, so that no colour of the desktop's theme shows: the
+    // grey of the layout for the window, the panel and the OK button, black
+    // for their texts.
+    QPalette windowPalette = designPalette();
+    setInEveryState(windowPalette, QPalette::Window, background);
+    setInEveryState(windowPalette, QPalette::Button, background);
+    setInEveryState(windowPalette, QPalette::WindowText, Qt::black);
+    setInEveryState(windowPalette, QPalette::ButtonText, Qt::black);
     setPalette(windowPalette);
     setWindowIcon(talven::windowIcon());
 
@@ -135,8 +140,8 @@ void SobreWindow::buildControls()
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(1);
     panel->setAutoFillBackground(true);
-    QPalette panelPalette = panel->palette();
-    panelPalette.setColor(QPalette::Window, palette().color(QPalette::Button));
+    QPalette panelPalette = windowPalette;
+    setInEveryState(panelPalette, QPalette::Window, windowPalette.color(QPalette::Button));
     panel->setPalette(panelPalette);
 
     for (const LabelLayout &row : labelLayouts) {

@@ -8,4 +8,5 @@ target_sources(talven_ui PRIVATE
   ontop.h ontop.cpp
   centre.h centre.cpp
   textfit.h textfit.cpp
+  palette.h palette.cpp
 )
