@@ -12,10 +12,10 @@
 
 #include <memory>
 
+#include "textgeometry.h"
 #include "ui/drillapp.h"
 #include "ui/fonts.h"
 #include "ui/relationsetlist.h"
-#include "textgeometry.h"
 #include "ui/sobre.h"
 #include "windowfixture.h"
 
@@ -51,9 +51,9 @@ QStringList cutTexts(const QWidget *parent)
         if (!label || label->text().isEmpty())
             continue;
         const QRect text = textRect(label);
-        const QString what = QStringLiteral("%1 \"%2\" %3 in %4")
-                                 .arg(label->objectName(), label->text(), describe(text),
-                                      label->font().family());
+        const QString what =
+            QStringLiteral("%1 \"%2\" %3 in %4")
+                .arg(label->objectName(), label->text(), describe(text), label->font().family());
         if (!label->geometry().contains(text))
             problems << what + QStringLiteral(" leaves its box ") + describe(label->geometry());
         if (!parent->rect().contains(text))
@@ -75,8 +75,8 @@ QStringList cutTexts(const QWidget *parent)
             continue;
         QStyleOptionButton option;
         option.initFrom(button);
-        const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option,
-                                                           button);
+        const QRect room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
         QString caption = button->text();
         caption.remove(QLatin1Char('&'));
         const QFontMetrics metrics(button->font());
@@ -112,8 +112,8 @@ void addLanguageRows()
 }
 
 // The controls whose hints the status line shows.
-const char *const hinted[] = {"Start",    "Label4", "Image1", "Label6",  "Text1",
-                              "Nex",      "Solution", "Text4", "Command9"};
+const char *const hinted[] = {"Start", "Label4",   "Image1", "Label6",  "Text1",
+                              "Nex",   "Solution", "Text4",  "Command9"};
 
 }  // namespace
 

@@ -42,10 +42,10 @@ QPalette darkTheme()
         palette.setColor(group, QPalette::Highlight, QColor(21, 83, 158));
         palette.setColor(group, QPalette::HighlightedText, Qt::white);
     }
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(QPalette::Disabled, role, QColor(145, 145, 145));
     for (const QPalette::ColorRole role :
-         {QPalette::Window, QPalette::Base, QPalette::Button})
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, QColor(145, 145, 145));
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
         palette.setColor(QPalette::Disabled, role, face);
     return palette;
 }
@@ -184,7 +184,8 @@ private slots:
     void textsAreReadableUnderADarkTheme_data()
     {
         QTest::addColumn<bool>("about");
-        QTest::addColumn<bool>("inSeries");  // else the idle window, where Start and Combo1 are enabled
+        QTest::addColumn<bool>(
+            "inSeries");  // else the idle window, where Start and Combo1 are enabled
         QTest::addColumn<QString>("control");
         QTest::addColumn<double>("minimum");
         for (const char *name : {"Text4", "Text1", "Text2", "Text5", "Text6", "Nex", "Solution",

@@ -55,7 +55,8 @@ QPalette designPalette()
 
 void setInEveryState(QPalette &palette, QPalette::ColorRole role, const QColor &colour)
 {
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setColor(group, role, colour);
 }
 
