@@ -58,3 +58,13 @@ set_tests_properties(memcheck_series PROPERTIES LABELS memcheck SKIP_RETURN_CODE
 # one, and readable texts.
 talven_test(test_darktheme SOURCES test_darktheme.cpp textgeometry.h recording.h windowfixture.h
             LIBS talven_app)
+
+# The windows at the scales of high-density screens, one run per scale.
+add_executable(test_scaling test_scaling.cpp recording.h windowfixture.h)
+target_link_libraries(test_scaling PRIVATE Qt6::Test talven_ui)
+target_include_directories(test_scaling PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+foreach(scale 1 1.25 1.5 2)
+  add_test(NAME test_scaling_${scale} COMMAND test_scaling)
+  set_tests_properties(test_scaling_${scale} PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=${scale};QT_ENABLE_HIGHDPI_SCALING=1")
+endforeach()

@@ -21,6 +21,7 @@
 #include "ui/pictures.h"
 #include "ui/relationsetlist.h"
 #include "ui/statushints.h"
+#include "ui/windowsystem.h"
 
 namespace talven {
 
@@ -49,6 +50,7 @@ MainWindow::MainWindow(TextCatalogue &catalogue, Notifier &notifier, RandomSourc
     setWindowIcon(talven::windowIcon());  // not QWidget::windowIcon()
     // The layout is fixed: the client area keeps its size below the menu bar.
     setFixedSize(clientWidth, clientHeight + menuBar()->heightForWidth(clientWidth));
+    keepFixedSize(this);
     connectControls();
     Form_Load();
 }
@@ -75,7 +77,13 @@ void MainWindow::connectControls()
 void MainWindow::Form_Load()
 {
     centre(this);
-    mnuOntop_Click();
+    if (programKeepsWindowsOnTop()) {
+        mnuOntop_Click();
+    } else {
+        // Where the window system keeps no window above the others, the item
+        // would claim what it cannot do: it stays unchecked and disabled.
+        menus_.onTop->setEnabled(false);
+    }
     language_.startupTexts(*this);
     series_.windowLoaded();
     language_.startupRelationSets(*this);
@@ -90,6 +98,8 @@ void MainWindow::Command9_Click()
 
 void MainWindow::mnuOntop_Click()
 {
+    if (!programKeepsWindowsOnTop())
+        return;
     onTop_ = !onTop_;
     setAlwaysOnTop(this, onTop_);
     // A checkable item has flipped its mark on the click already; the mark

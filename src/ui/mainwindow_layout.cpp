@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVariant>
+#include <QtMath>
 
 #include "ui/answerbox.h"
 #include "ui/fonts.h"
@@ -54,6 +55,7 @@ struct ControlLook {  // NOLINT(cppcoreguidelines-pro-type-member-init)
 
 // The controls of the client area, in pixels at 96 dots per inch. Labels and
 // pictures come first: they lie below the boxes and buttons where they meet.
+// Later rows lie above earlier ones.
 constexpr ControlLook controls[] = {
     {"Label4", Kind::Label, 16, 8, 145, 25, Face::TimesNewRoman, 12, true, white, none, right,
      false, false, false, "Relation-set caption"},
@@ -69,8 +71,6 @@ constexpr ControlLook controls[] = {
      white, centred, true, false, false, "Pronoun"},
     {"Image1", Kind::Picture, 192, 320, pictureWidth, pictureHeight, Face::Arial, 9, false, none,
      none, centred, false, false, false, "Relation picture"},
-    {"Label5", Kind::Label, 88, 368, 521, 25, Face::MsSerif, 12, true, black, white, centred, true,
-     false, true, "Character list"},
     {"Label1", Kind::Label, 0, 392, 617, 33, Face::Arial, 9, true, white, darkGreen, centred, false,
      true, false, "Status line"},
     {"Combo1", Kind::List, 168, 8, 329, 24, Face::Arial, 9.75, true, none, none, left, false, false,
@@ -93,6 +93,10 @@ constexpr ControlLook controls[] = {
      false, false, false, "Show the solution"},
     {"Command9", Kind::Button, 0, 360, 89, 33, Face::MsSansSerif, 9.75, true, none, none, centred,
      false, false, false, "Show or hide the character list"},
+    // The character list lies over the Char button's last column and the
+    // status line's top row, so that its border shows whole.
+    {"Label5", Kind::Label, 88, 368, 521, 25, Face::MsSerif, 12, true, black, white, centred, true,
+     false, true, "Character list"},
 };
 
 // Where a label's box reaches under its neighbour or past the client area,
@@ -126,8 +130,24 @@ protected:
     {
         QLabel::paintEvent(event);
         QPainter painter(this);
-        painter.setPen(Qt::black);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        // The border lies on whole device pixels, equally wide on every side
+        // at every scale: a line one pixel wide in the label's own
+        // coordinates falls between device pixels at a scale of 1.25 or 1.5,
+        // where it loses an edge or leaves the background showing outside it.
+        // Drawn in device coordinates, on the device pixels its background
+        // fills: the label's edges rounded to the nearest pixel boundary.
+        const QTransform toDevice = painter.deviceTransform();
+        const QRectF box = toDevice.mapRect(QRectF(rect()));
+        const int left = qRound(box.left());
+        const int top = qRound(box.top());
+        const int width = qRound(box.right()) - left;
+        const int height = qRound(box.bottom()) - top;
+        const int line = qMax(1, qFloor(painter.device()->devicePixelRatioF()));
+        painter.setWorldTransform(toDevice.inverted());
+        painter.fillRect(left, top, width, line, Qt::black);
+        painter.fillRect(left, top + height - line, width, line, Qt::black);
+        painter.fillRect(left, top, line, height, Qt::black);
+        painter.fillRect(left + width - line, top, line, height, Qt::black);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "ui/palette.h"
 #include "ui/pictures.h"
 #include "ui/textfit.h"
+#include "ui/windowsystem.h"
 
 #ifdef TALVEN_HAVE_XCB
 #include <xcb/xcb.h>
@@ -122,6 +123,7 @@ SobreWindow::SobreWindow(Mode mode, const TextCatalogue &catalogue, Notifier &no
 void SobreWindow::buildControls()
 {
     setFixedSize(clientSize);
+    keepFixedSize(this);
     setAutoFillBackground(true);
     // The whole palette, so that no colour of the desktop's theme shows: the
     // grey of the layout for the window, the panel and the OK button, black

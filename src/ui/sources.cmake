@@ -9,4 +9,5 @@ target_sources(talven_ui PRIVATE
   centre.h centre.cpp
   textfit.h textfit.cpp
   palette.h palette.cpp
+  windowsystem.h windowsystem.cpp
 )

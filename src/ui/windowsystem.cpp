@@ -1,0 +1,86 @@
+#include "ui/windowsystem.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+namespace talven {
+
+namespace {
+
+bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+constexpr Qt::WindowStates sizedByTheCompositor = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+class FixedSizeKeeper : public QObject {
+public:
+    explicit FixedSizeKeeper(QWidget *window) : QObject(window), window_(window)
+    {
+        size_ = window->size();
+        window->installEventFilter(this);
+        watch();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != window_)
+            return false;
+        if (event->type() == QEvent::WinIdChange || event->type() == QEvent::Show)
+            watch();
+        else if (event->type() == QEvent::WindowStateChange
+                 && (window_->windowState() & sizedByTheCompositor))
+            // The compositor has sized the window; now the normal state can
+            // be asked for, once this event is done with.
+            QMetaObject::invokeMethod(this, &FixedSizeKeeper::askForNormal, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    // The window handle exists from the first show; the request for a state
+    // reaches it before the compositor answers.
+    void watch()
+    {
+        QWindow *handle = window_->windowHandle();
+        if (!handle || handle == watched_)
+            return;
+        watched_ = handle;
+        connect(handle, &QWindow::windowStateChanged, this, &FixedSizeKeeper::stateChanged);
+    }
+
+    void stateChanged(Qt::WindowState state)
+    {
+        if (state & sizedByTheCompositor) {
+            // The compositor's size must be taken, or it ends the program.
+            window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        } else if (window_->maximumSize() != size_) {
+            window_->setFixedSize(size_);
+        }
+    }
+
+    void askForNormal()
+    {
+        if (window_ && (window_->windowState() & sizedByTheCompositor))
+            window_->setWindowState(window_->windowState() & ~sizedByTheCompositor);
+    }
+
+    QPointer<QWidget> window_;
+    QPointer<QWindow> watched_;
+    QSize size_;
+};
+
+}  // namespace
+
+bool programPlacesWindows() { return !onWayland(); }
+
+bool programKeepsWindowsOnTop() { return !onWayland(); }
+
+void keepFixedSize(QWidget *window)
+{
+    if (onWayland())
+        new FixedSizeKeeper(window);
+}
+
+}  // namespace talven
