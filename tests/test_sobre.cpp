@@ -53,6 +53,8 @@ private slots:
     void notebookShowsTheAboutMessage();
     void openWindowKeepsTheTextsItWasLoadedWith();
     void programStartsWithSplashAndHandsOver();
+    void splashHandsOverOnlyOnceItHasBeenPainted();
+    void splashHandsOverOnlyOnceItsTimeIsUp();
     void aboutOpensOnceAndReopensFresh();
 };
 
@@ -214,6 +216,46 @@ void TestSobre::programStartsWithSplashAndHandsOver()
     QTRY_VERIFY(splash.isNull());
     QVERIFY(drill.splashDone());
     QVERIFY(drill.mainWindow()->windowTitle().startsWith(QStringLiteral("TALVEN")));
+}
+
+// A timer that fires before the first paint (as it does on a busy machine,
+// or on Wayland before the compositor has configured the window) waits for
+// the paint.
+void TestSobre::splashHandsOverOnlyOnceItHasBeenPainted()
+{
+    TextCatalogue empty;
+    BoxRecorder boxes;
+    QPointer<SobreWindow> splash = new SobreWindow(SobreWindow::Mode::Splash, empty, boxes);
+    QSignalSpy ending(splash.data(), &SobreWindow::splashEnding);
+    QVERIFY(splash->isVisible());
+
+    splash->Timer1_Timer();  // due before any event, so before any paint
+    QCOMPARE(ending.count(), 0);
+    QVERIFY(splash->isVisible());
+
+    QVERIFY(QTest::qWaitForWindowExposed(splash.data()));
+    QTRY_COMPARE(ending.count(), 1);
+    QTRY_VERIFY(splash.isNull());
+}
+
+// A splash painted at once stays until its 20 milliseconds are up.
+void TestSobre::splashHandsOverOnlyOnceItsTimeIsUp()
+{
+    TextCatalogue empty;
+    BoxRecorder boxes;
+    QPointer<SobreWindow> splash = new SobreWindow(SobreWindow::Mode::Splash, empty, boxes);
+    QSignalSpy ending(splash.data(), &SobreWindow::splashEnding);
+    auto *timer1 = splash->findChild<QTimer *>(QStringLiteral("Timer1"));
+    timer1->stop();  // its time is not up yet
+
+    QVERIFY(QTest::qWaitForWindowExposed(splash.data()));
+    QTest::qWait(50);
+    QCOMPARE(ending.count(), 0);
+    QVERIFY(splash->isVisible());
+
+    splash->Timer1_Timer();
+    QCOMPARE(ending.count(), 1);
+    QTRY_VERIFY(splash.isNull());
 }
 
 void TestSobre::aboutOpensOnceAndReopensFresh()

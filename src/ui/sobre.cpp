@@ -28,6 +28,8 @@ namespace {
 
 constexpr QSize clientSize(414, 239);
 constexpr int splashEndMs = 20;
+// How long the program waits for a splash that the window system never shows.
+constexpr int unshownSplashMs = 3000;
 constexpr int logoFrameMs = 700;
 const QColor background(192, 192, 192);
 
@@ -116,6 +118,12 @@ SobreWindow::SobreWindow(Mode mode, const TextCatalogue &catalogue, Notifier &no
     // are built.
     splashTimer_->setInterval(splashEndMs);
     splashTimer_->start();
+    if (mode == Mode::Splash) {
+        QTimer::singleShot(unshownSplashMs, this, [this] {
+            unshownTimedOut_ = true;
+            handOverWhenShown();
+        });
+    }
     buildControls();
     Form_Load(catalogue);
 }
@@ -247,8 +255,31 @@ void SobreWindow::Timer1_Timer()
     splashTimer_->stop();
     if (mode_ != Mode::Splash)
         return;
+    splashDue_ = true;
+    handOverWhenShown();
+}
+
+void SobreWindow::handOverWhenShown()
+{
+    // The splash hands over once its time is up and it has been painted on
+    // the screen, whichever comes last: a splash closed before its first
+    // paint would show the learner an empty frame, or on Wayland nothing.
+    // A window system that never shows it does not hold the program back.
+    if (mode_ != Mode::Splash || handedOver_ || !splashDue_ || !(painted_ || unshownTimedOut_))
+        return;
+    handedOver_ = true;
     emit splashEnding();
     close();
+}
+
+void SobreWindow::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (painted_)
+        return;
+    painted_ = true;
+    // After this paint has reached the screen.
+    QMetaObject::invokeMethod(this, &SobreWindow::handOverWhenShown, Qt::QueuedConnection);
 }
 
 void SobreWindow::Timer2_Timer()

@@ -43,6 +43,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -53,6 +54,8 @@ private:
     // Each label's text in the largest size of its font that fits its room.
     void fitTexts();
     void showLogoFrame(int frame);
+    // The splash's end, once it is due and the splash has been shown.
+    void handOverWhenShown();
 
     Mode mode_;
     Notifier &notifier_;
@@ -70,6 +73,10 @@ private:
     QTimer *logoTimer_ = nullptr;    // Timer2
     int logoFrame_ = 0;
     bool unloaded_ = false;
+    bool splashDue_ = false;        // Timer1 has fired
+    bool painted_ = false;          // the window has been painted once
+    bool unshownTimedOut_ = false;  // the window system has not shown it in time
+    bool handedOver_ = false;
 };
 
 }  // namespace talven
