@@ -68,3 +68,22 @@ foreach(scale 1 1.25 1.5 2)
   set_tests_properties(test_scaling_${scale} PROPERTIES ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=${scale};QT_ENABLE_HIGHDPI_SCALING=1")
 endforeach()
+
+# Real-display tests on Wayland: weston's headless backend in a private
+# session. The system's Python, whose AT-SPI bindings come from Debian,
+# drives the program from outside.
+find_program(TALVEN_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+if(TALVEN_SYSTEM_PYTHON)
+  talven_test(test_wayland SOURCES test_wayland.cpp recording.h LIBS talven_app)
+  set_tests_properties(test_wayland PROPERTIES DISABLED TRUE)  # only through wayland_windows
+  add_test(NAME wayland_windows
+           COMMAND ${TALVEN_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/wayland/run.py
+                   $<TARGET_FILE:test_wayland>)
+  add_test(NAME wayland_program
+           COMMAND ${TALVEN_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/wayland/program.py
+                   $<TARGET_FILE:talven> ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(wayland_windows wayland_program PROPERTIES
+                       LABELS wayland SKIP_RETURN_CODE 77 TIMEOUT 180)
+else()
+  message(STATUS "python3 not found in /usr/bin: the Wayland tests are not run")
+endif()

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include "ui/centre.h"
 #include "ui/fonts.h"
@@ -218,6 +219,8 @@ void SobreWindow::Form_Load(const TextCatalogue &catalogue)
     showLogoFrame(1);
     keepCaptionEmpty(this);
     show();
+    if (mode_ == Mode::Splash && windowHandle())
+        windowHandle()->installEventFilter(this);
     if (mode_ == Mode::Splash) {
         setCursor(Qt::WaitCursor);
         ok_->setVisible(false);
@@ -265,7 +268,7 @@ void SobreWindow::handOverWhenShown()
     // the screen, whichever comes last: a splash closed before its first
     // paint would show the learner an empty frame, or on Wayland nothing.
     // A window system that never shows it does not hold the program back.
-    if (mode_ != Mode::Splash || handedOver_ || !splashDue_ || !(painted_ || unshownTimedOut_))
+    if (mode_ != Mode::Splash || handedOver_ || !splashDue_ || !(shown_ || unshownTimedOut_))
         return;
     handedOver_ = true;
     emit splashEnding();
@@ -275,11 +278,13 @@ void SobreWindow::handOverWhenShown()
 void SobreWindow::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
-    if (painted_)
+    if (painted_ || mode_ != Mode::Splash)
         return;
     painted_ = true;
-    // After this paint has reached the screen.
-    QMetaObject::invokeMethod(this, &SobreWindow::handOverWhenShown, Qt::QueuedConnection);
+    // The window's next frame is due once this one is on the screen: on
+    // Wayland once the compositor has shown it, elsewhere at once.
+    if (QWindow *handle = windowHandle())
+        handle->requestUpdate();
 }
 
 void SobreWindow::Timer2_Timer()
@@ -311,6 +316,12 @@ void SobreWindow::closeEvent(QCloseEvent *event)
 
 bool SobreWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == windowHandle() && event->type() == QEvent::UpdateRequest && painted_
+        && !shown_) {
+        shown_ = true;
+        QMetaObject::invokeMethod(this, &SobreWindow::handOverWhenShown, Qt::QueuedConnection);
+        return false;
+    }
     if (watched == notebook_ && event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton

@@ -75,6 +75,7 @@ private:
     bool unloaded_ = false;
     bool splashDue_ = false;        // Timer1 has fired
     bool painted_ = false;          // the window has been painted once
+    bool shown_ = false;            // that paint has reached the screen
     bool unshownTimedOut_ = false;  // the window system has not shown it in time
     bool handedOver_ = false;
 };

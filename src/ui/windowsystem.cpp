@@ -26,20 +26,25 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != window_)
-            return false;
-        if (event->type() == QEvent::WinIdChange || event->type() == QEvent::Show)
+        if (watched == window_
+            && (event->type() == QEvent::WinIdChange || event->type() == QEvent::Show)) {
             watch();
-        else if (event->type() == QEvent::WindowStateChange
-                 && (window_->windowState() & sizedByTheCompositor))
-            // The compositor has sized the window; now the normal state can
-            // be asked for, once this event is done with.
-            QMetaObject::invokeMethod(this, &FixedSizeKeeper::askForNormal, Qt::QueuedConnection);
+        } else if (watched == watched_ && event->type() == QEvent::WindowStateChange
+                   && event->spontaneous()) {
+            // The compositor's word on the state, once it has been applied.
+            if (watched_->windowStates() & sizedByTheCompositor)
+                // The window has the compositor's size now; the normal state
+                // can be asked for, once this event is done with.
+                QMetaObject::invokeMethod(this, &FixedSizeKeeper::askForNormal,
+                                          Qt::QueuedConnection);
+            else if (window_->maximumSize() != size_)
+                window_->setFixedSize(size_);
+        }
         return false;
     }
 
 private:
-    // The window handle exists from the first show; the request for a state
+    // The window handle exists from the first show; a request for a state
     // reaches it before the compositor answers.
     void watch()
     {
@@ -47,22 +52,21 @@ private:
         if (!handle || handle == watched_)
             return;
         watched_ = handle;
-        connect(handle, &QWindow::windowStateChanged, this, &FixedSizeKeeper::stateChanged);
+        handle->installEventFilter(this);
+        connect(handle, &QWindow::windowStateChanged, this, &FixedSizeKeeper::stateRequested);
     }
 
-    void stateChanged(Qt::WindowState state)
+    void stateRequested(Qt::WindowState state)
     {
-        if (state & sizedByTheCompositor) {
-            // The compositor's size must be taken, or it ends the program.
+        // The compositor's size must be taken, or it ends the program; the
+        // fixed size comes back once it has confirmed the normal state.
+        if (state & sizedByTheCompositor)
             window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        } else if (window_->maximumSize() != size_) {
-            window_->setFixedSize(size_);
-        }
     }
 
     void askForNormal()
     {
-        if (window_ && (window_->windowState() & sizedByTheCompositor))
+        if (window_ && watched_ && (watched_->windowStates() & sizedByTheCompositor))
             window_->setWindowState(window_->windowState() & ~sizedByTheCompositor);
     }
 
