@@ -23,13 +23,32 @@ add_test(NAME xvfb_main_window
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/main_window.sh
                  $<TARGET_FILE:talven> $<TARGET_FILE:xvfb_grab> ${CMAKE_CURRENT_BINARY_DIR})
 set_tests_properties(xvfb_main_window PROPERTIES LABELS xvfb SKIP_RETURN_CODE 77 TIMEOUT 180)
+# The same on the desktops learners have: the other dialogue languages, a
+# dark theme, and a screen smaller than the window at scale 2, below a panel.
+# Each leaves its screenshots beside the first ones.
+function(xvfb_main_window_variant name language)
+  add_test(NAME xvfb_main_window_${name}
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/main_window.sh
+                   $<TARGET_FILE:talven> $<TARGET_FILE:xvfb_grab> ${CMAKE_CURRENT_BINARY_DIR}
+                   ${language} main-${name})
+  set_tests_properties(xvfb_main_window_${name} PROPERTIES LABELS xvfb SKIP_RETURN_CODE 77
+                       TIMEOUT 180 ENVIRONMENT "${ARGN}")
+endfunction()
+xvfb_main_window_variant(hu hu)
+xvfb_main_window_variant(es es)
+xvfb_main_window_variant(dark en TALVEN_THEME=dark)
+xvfb_main_window_variant(scale2-small en QT_SCALE_FACTOR=2 TALVEN_SCREEN=1024x768 TALVEN_PANEL=24)
+xvfb_main_window_variant(scale1.5-dark es QT_SCALE_FACTOR=1.5 TALVEN_THEME=dark)
 
 # The splash and the About window on a real X display: the order in which
 # the program's windows appear and go, recorded by an X event watcher that
 # is no Qt program, so that it starts at once and misses no short-lived window.
 if(TARGET PkgConfig::TALVEN_XCB)
+  # What the program draws is seen through the X server's DAMAGE extension.
+  pkg_check_modules(TALVEN_XCB_DAMAGE REQUIRED IMPORTED_TARGET xcb-damage)
   add_executable(xvfb_window_log xvfb/window_log.cpp)
-  target_link_libraries(xvfb_window_log PRIVATE PkgConfig::TALVEN_XCB)
+  target_link_libraries(xvfb_window_log PRIVATE PkgConfig::TALVEN_XCB
+                        PkgConfig::TALVEN_XCB_DAMAGE)
   set_target_properties(xvfb_window_log PROPERTIES AUTOMOC OFF AUTORCC OFF)
   add_test(NAME xvfb_splash_about
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/splash_about.sh

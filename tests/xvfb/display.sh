@@ -6,6 +6,14 @@
 # After sourcing: require_tools TOOL...; start_display. The test keeps the
 # program's process in app_pid (emptied once it has been waited for) and
 # any helper processes in helper_pids, so that the clean-up ends them.
+#
+# The desktop can be set through the environment:
+#   TALVEN_SCREEN   the screen's size, 1280x1024 unless set
+#   TALVEN_PANEL    pixels that a panel at the top of the screen takes from
+#                   the windows (openbox's margin), 0 unless set
+#   TALVEN_THEME    "dark": a dark GTK theme for Qt (Adwaita dark through Qt's
+#                   GTK platform theme) and a dark window frame
+#   QT_SCALE_FACTOR passed on to the program
 
 app_pid=
 helper_pids=
@@ -81,8 +89,21 @@ start_display() {
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
 
+    # The window manager's settings: the theme of the frames and the room
+    # a panel takes.
+    mkdir -p "$XDG_CONFIG_HOME/openbox"
+    local frames=Clearlooks
+    unset QT_QPA_PLATFORMTHEME GTK_THEME
+    if [ "${TALVEN_THEME:-}" = dark ]; then
+        frames=Onyx
+        export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+    fi
+    sed -e "/<theme>/,/<\/theme>/ s|<name>[^<]*</name>|<name>$frames</name>|" \
+        -e "/<margins>/,/<\/margins>/ s|<top>[0-9]*</top>|<top>${TALVEN_PANEL:-0}</top>|" \
+        /etc/xdg/openbox/rc.xml >"$XDG_CONFIG_HOME/openbox/rc.xml"
+
     # Xvfb picks a free display itself and writes its number when it is ready.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" </dev/null \
+    Xvfb -displayfd 3 -screen 0 "${TALVEN_SCREEN:-1280x1024}x24" -nolisten tcp 3>"$work/display" </dev/null \
         >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     wait_for 20 display_written || fail "Xvfb did not start"
