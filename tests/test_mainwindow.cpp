@@ -141,6 +141,8 @@ private slots:
         QCOMPARE(f->client()->size(), QSize(615, 422));
         QCOMPARE(f->client()->mapTo(&f->window, QPoint(0, 0)).y(), f->window.menuBar()->height());
         QCOMPARE(f->window.minimumSize(), f->window.maximumSize());
+        // A window of fixed size offers no maximise button.
+        QVERIFY(!f->window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         QVERIFY(!f->window.windowIcon().isNull());
     }
 

@@ -85,6 +85,8 @@ void TestSobre::splashShowsTheLayoutTexts()
     QCOMPARE(splash.cursor().shape(), Qt::WaitCursor);
     QCOMPARE(splash.logoFrame(), 1);
     QCOMPARE(splash.size(), QSize(414, 239));
+    QCOMPARE(splash.minimumSize(), splash.maximumSize());
+    QVERIFY(!splash.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 
     auto *timer1 = splash.findChild<QTimer *>(QStringLiteral("Timer1"));
     auto *timer2 = splash.findChild<QTimer *>(QStringLiteral("Timer2"));

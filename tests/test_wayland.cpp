@@ -16,9 +16,11 @@ using namespace talven;
 namespace {
 
 // Every message Qt or the program writes, which on the learner's desktop
-// would go to standard error.
+// would go to standard error. A message handler reaches nothing but globals.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 QStringList messages;
 QtMessageHandler testHandler = nullptr;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
@@ -75,8 +77,7 @@ private slots:
         // a window that kept its size meanwhile would have ended the program.
         QTRY_VERIFY_WITH_TIMEOUT(window->windowState() == Qt::WindowNoState
                                      && window->windowHandle()->windowStates() == Qt::WindowNoState
-                                     && window->size() == fixed
-                                     && window->minimumSize() == fixed
+                                     && window->size() == fixed && window->minimumSize() == fixed
                                      && window->maximumSize() == fixed,
                                  5000);
         QTest::qWait(300);

@@ -93,8 +93,10 @@ endforeach()
 # drives the program from outside.
 find_program(TALVEN_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
 if(TALVEN_SYSTEM_PYTHON)
-  talven_test(test_wayland SOURCES test_wayland.cpp recording.h LIBS talven_app)
-  set_tests_properties(test_wayland PROPERTIES DISABLED TRUE)  # only through wayland_windows
+  # Run only through wayland_windows, as a client of the private compositor.
+  add_executable(test_wayland test_wayland.cpp recording.h)
+  target_link_libraries(test_wayland PRIVATE Qt6::Test talven_app)
+  target_include_directories(test_wayland PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   add_test(NAME wayland_windows
            COMMAND ${TALVEN_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/wayland/run.py
                    $<TARGET_FILE:test_wayland>)

@@ -50,6 +50,8 @@ bool installed(const char *family)
     bool present = false;
 #ifdef TALVEN_HAVE_FONTCONFIG
     FcPattern *pattern = FcPatternCreate();
+    // Font configuration takes its strings as unsigned bytes.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(family));
     FcObjectSet *objects = FcObjectSetBuild(FC_FAMILY, nullptr);
     FcFontSet *fonts = FcFontList(nullptr, pattern, objects);

@@ -101,7 +101,8 @@ constexpr ControlLook controls[] = {
 
 // Where a label's box reaches under its neighbour or past the client area,
 // its text keeps to the part of the box that shows.
-const struct {
+// Only ever a row of the table below, which sets every field.
+const struct {  // NOLINT(cppcoreguidelines-pro-type-member-init)
     const char *name;
     QMargins inset;
 } textInsets[] = {

@@ -92,6 +92,13 @@ echo "ok: placed by centre (client ${x},${y} ${w}x${h}, frame ${fl},${fr},${ft},
 start_x=$x
 start_y=$y
 
+# A window of fixed size: the window manager offers no maximising (openbox
+# may still draw the button, disabled).
+actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+! grep -q MAXIMIZE <<<"$actions" || fail "the window manager offers to maximise the window: $actions"
+echo "ok: no maximising offered"
+
+
 toggle_on_top
 wait_for 10 not_on_top || fail "OnTop did not take the window out of the top layer: $(state)"
 geometry

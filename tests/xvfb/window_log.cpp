@@ -104,7 +104,8 @@ public:
         netWmPid_ = atom("_NET_WM_PID");
         netWmState_ = atom("_NET_WM_STATE");
         utf8String_ = atom("UTF8_STRING");
-        const xcb_query_extension_reply_t *damage = xcb_get_extension_data(connection_, &xcb_damage_id);
+        const xcb_query_extension_reply_t *damage =
+            xcb_get_extension_data(connection_, &xcb_damage_id);
         if (damage && damage->present) {
             own(xcb_damage_query_version_reply(
                 connection_, xcb_damage_query_version(connection_, 1, 1), nullptr));
