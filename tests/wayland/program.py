@@ -102,7 +102,8 @@ def run(talven, out):
         def running():
             if app.poll() is not None:
                 raise Failure(f"the program ended with status {app.returncode}:\n"
-                              + session.read("talven.stderr"))
+                              + session.read("talven.stderr") + session.read("talven.stdout")
+                              + session.read("weston.log")[-3000:])
             return True
 
         def windows():
