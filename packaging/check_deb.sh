@@ -59,6 +59,7 @@ expect_depends libqt6widgets6 versioned
 expect_depends libqt6svg6
 expect_depends qt6-qpa-plugins
 expect_depends fonts-liberation2
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: '$(field Recommends)', expected 'qt6-wayland'"
 
 contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
 expect_path() {

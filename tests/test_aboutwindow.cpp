@@ -34,6 +34,8 @@ private slots:
     void notebookShowsTheAboutMessage();
     void openWindowKeepsTheTextsItWasLoadedWith();
     void programStartsWithSplashAndHandsOver();
+    void splashHandsOverOnlyOnceItHasBeenPainted();
+    void splashHandsOverOnlyOnceItsTimeIsUp();
     void aboutOpensOnceAndReopensFresh();
 };
 
@@ -64,6 +66,8 @@ void TestAboutWindow::splashShowsTheLayoutTexts()
     QCOMPARE(splash.cursor().shape(), Qt::WaitCursor);
     QCOMPARE(splash.logoFrame(), 1);
     QCOMPARE(splash.size(), QSize(414, 239));
+    QCOMPARE(splash.minimumSize(), splash.maximumSize());
+    QVERIFY(!splash.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 
     auto *timer1 = splash.findChild<QTimer *>(QStringLiteral("Timer1"));
     auto *timer2 = splash.findChild<QTimer *>(QStringLiteral("Timer2"));
@@ -175,6 +179,46 @@ void TestAboutWindow::programStartsWithSplashAndHandsOver()
     QTRY_VERIFY(splash.isNull());
     QVERIFY(drill.splashDone());
     QVERIFY(drill.mainWindow()->windowTitle().startsWith(QStringLiteral("TALVEN")));
+}
+
+// A timer that fires before the first paint (as it does on a busy machine,
+// or on Wayland before the compositor has configured the window) waits for
+// the paint.
+void TestAboutWindow::splashHandsOverOnlyOnceItHasBeenPainted()
+{
+    TextCatalogue empty;
+    RecordingNotifier boxes;
+    QPointer<AboutWindow> splash = new AboutWindow(AboutWindow::Mode::Splash, empty, boxes);
+    QSignalSpy ending(splash.data(), &AboutWindow::splashEnding);
+    QVERIFY(splash->isVisible());
+
+    splash->Timer1_Timer();  // due before any event, so before any paint
+    QCOMPARE(ending.count(), 0);
+    QVERIFY(splash->isVisible());
+
+    QVERIFY(QTest::qWaitForWindowExposed(splash.data()));
+    QTRY_COMPARE(ending.count(), 1);
+    QTRY_VERIFY(splash.isNull());
+}
+
+// A splash painted at once stays until its 20 milliseconds are up.
+void TestAboutWindow::splashHandsOverOnlyOnceItsTimeIsUp()
+{
+    TextCatalogue empty;
+    RecordingNotifier boxes;
+    QPointer<AboutWindow> splash = new AboutWindow(AboutWindow::Mode::Splash, empty, boxes);
+    QSignalSpy ending(splash.data(), &AboutWindow::splashEnding);
+    auto *timer1 = splash->findChild<QTimer *>(QStringLiteral("Timer1"));
+    timer1->stop();  // its time is not up yet
+
+    QVERIFY(QTest::qWaitForWindowExposed(splash.data()));
+    QTest::qWait(50);
+    QCOMPARE(ending.count(), 0);
+    QVERIFY(splash->isVisible());
+
+    splash->Timer1_Timer();
+    QCOMPARE(ending.count(), 1);
+    QTRY_VERIFY(splash.isNull());
 }
 
 void TestAboutWindow::aboutOpensOnceAndReopensFresh()

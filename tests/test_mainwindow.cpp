@@ -22,6 +22,7 @@
 
 #include "catalogues.h"
 #include "content/relations.h"
+#include "ui/centre.h"
 #include "windowfixture.h"
 
 using namespace talven;
@@ -177,6 +178,8 @@ private slots:
         QCOMPARE(f->client()->size(), QSize(615, 422));
         QCOMPARE(f->client()->mapTo(&f->window, QPoint(0, 0)).y(), f->window.menuBar()->height());
         QCOMPARE(f->window.minimumSize(), f->window.maximumSize());
+        // A window of fixed size offers no maximise button.
+        QVERIFY(!f->window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         QVERIFY(!f->window.windowIcon().isNull());
     }
 
@@ -798,6 +801,35 @@ private slots:
         QVERIFY(bar->maximum() > 0);
         QCOMPARE(bar->value(), bar->maximum());
         QCOMPARE(log->textCursor().position(), log->toPlainText().size());
+    }
+
+    // The window in the middle of the part of the screen that windows may
+    // take; one too large for it keeps to its top-left corner.
+    void centreKeepsTheWindowInTheAvailableArea_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QSize>("outer");
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::newRow("fits") << QRect(0, 0, 1280, 1024) << QSize(621, 474) << QPoint(329, 275);
+        QTest::newRow("odd room rounds down")
+            << QRect(0, 0, 1280, 1024) << QSize(620, 473) << QPoint(330, 275);
+        QTest::newRow("panel at the top")
+            << QRect(0, 40, 1280, 984) << QSize(621, 474) << QPoint(329, 295);
+        QTest::newRow("second screen")
+            << QRect(1280, 0, 1920, 1080) << QSize(621, 474) << QPoint(1929, 303);
+        QTest::newRow("larger than the screen, scale 2")
+            << QRect(0, 0, 1024, 768) << QSize(1234, 904) << QPoint(0, 0);
+        QTest::newRow("larger, below a panel")
+            << QRect(0, 32, 1024, 736) << QSize(1234, 904) << QPoint(0, 32);
+        QTest::newRow("too wide only")
+            << QRect(0, 0, 600, 800) << QSize(621, 474) << QPoint(0, 163);
+    }
+    void centreKeepsTheWindowInTheAvailableArea()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QSize, outer);
+        QFETCH(QPoint, topLeft);
+        QCOMPARE(centredTopLeft(available, outer), topLeft);
     }
 
     void alwaysOnTopFollowsItsCheckMark()

@@ -10,6 +10,12 @@
 #   and sets xvfb_pid and wm_pid for the caller's clean-up. The two servers
 #   log to WORK/xvfb.log and WORK/openbox.log. Returns 1 with the reason on
 #   standard error when either has not started within 20 seconds.
+#
+# The desktop can be set through the environment:
+#   TALVEN_SCREEN   the screen's size, 1280x1024 unless set
+#   TALVEN_PANEL    pixels that a panel at the top of the screen takes from
+#                   the windows (openbox's top margin), 0 unless set
+#   TALVEN_THEME    "dark": openbox draws dark window frames
 
 private_display_wm_ready() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
@@ -18,7 +24,7 @@ private_display_wm_ready() {
 start_private_display() {
     local work=$1 tries
 
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
+    Xvfb -displayfd 3 -screen 0 "${TALVEN_SCREEN:-1280x1024}x24" -nolisten tcp -noreset 3>"$work/display" \
         </dev/null >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for ((tries = 200; tries > 0; tries--)); do
@@ -39,7 +45,13 @@ start_private_display() {
         export XDG_RUNTIME_DIR=$work/runtime
     fi
 
-    mkdir -p "$work/openbox-config"
+    # openbox's stock settings, with the frames' theme and the room a panel takes.
+    local frames=Clearlooks
+    [ "${TALVEN_THEME:-}" = dark ] && frames=Onyx
+    mkdir -p "$work/openbox-config/openbox"
+    sed -e "/<theme>/,/<\/theme>/ s|<name>[^<]*</name>|<name>$frames</name>|" \
+        -e "/<margins>/,/<\/margins>/ s|<top>[0-9]*</top>|<top>${TALVEN_PANEL:-0}</top>|" \
+        /etc/xdg/openbox/rc.xml >"$work/openbox-config/openbox/rc.xml"
     XDG_CONFIG_HOME="$work/openbox-config" openbox --sm-disable </dev/null \
         >"$work/openbox.log" 2>&1 &
     wm_pid=$!

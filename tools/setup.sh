@@ -7,9 +7,11 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
   libgl-dev
-  fonts-liberation2
+  fonts-liberation2 fonts-dejavu-core libfontconfig-dev
+  qt6-wayland qt6-gtk-platformtheme
   xvfb xauth openbox x11-utils x11-apps xdotool
-  desktop-file-utils appstream dpkg-dev file libxcb1-dev
+  weston dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
+  desktop-file-utils appstream dpkg-dev file libxcb1-dev libxcb-damage0-dev
   help2man lintian poppler-utils
   valgrind clang-format clang-tidy
 )

@@ -7,10 +7,14 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include "ui/centre.h"
 #include "ui/fonts.h"
+#include "ui/palette.h"
 #include "ui/pictures.h"
+#include "ui/textfit.h"
+#include "ui/windowsystem.h"
 
 #ifdef TALVEN_HAVE_XCB
 #include <xcb/xcb.h>
@@ -26,6 +30,8 @@ namespace {
 
 constexpr QSize clientSize(414, 239);
 constexpr int splashEndMs = 20;
+// How long the program waits for a splash that the window system never shows.
+constexpr int unshownSplashMs = 3000;
 constexpr int logoFrameMs = 700;
 const QColor background(192, 192, 192);
 
@@ -42,23 +48,29 @@ struct LabelLayout {  // NOLINT(cppcoreguidelines-pro-type-member-init)
     bool italic;
     Qt::Alignment alignment;
     bool wrap;
+    int room;  // the height its text may take from the label's top
     const char *text;
 };
 
+// The labels' boxes overlap where their texts do not: the room of a text
+// ends where the next text below begins (the subtitle's at the title, the
+// author line's at the more-information line). The title's two lines need
+// a few pixels more than its box: it grows into the free space down to the
+// author line.
 // clang-format off
 const LabelLayout labelLayouts[] = {
     {"Label1", {32, 32, 225, 25}, Face::TimesNewRoman, 14.25, true, false,
-     Qt::AlignHCenter | Qt::AlignTop, false, "T   A   L   V   E   N"},
+     Qt::AlignHCenter | Qt::AlignTop, false, 25, "T   A   L   V   E   N"},
     {"Label5", {40, 56, 209, 41}, Face::TimesNewRoman, 9.75, false, false,
-     Qt::AlignHCenter | Qt::AlignTop, true,
+     Qt::AlignHCenter | Qt::AlignTop, true, 88 - 56,
      "(Hungarian as a foreign language: exercises on morphology)"},
     {"Label2", {24, 88, 265, 41}, Face::TimesNewRoman, 14.25, false, false,
-     Qt::AlignHCenter | Qt::AlignTop, true,
+     Qt::AlignHCenter | Qt::AlignTop, true, 136 - 88,
      "5. Demonstrative pronouns and adverbial modifiers of place"},
     {"Label4", {32, 136, 169, 17}, Face::TimesNewRoman, 9.75, false, false,
-     Qt::AlignLeft | Qt::AlignTop, false, "The TALVEN team (Vác, 2026)"},
+     Qt::AlignLeft | Qt::AlignTop, false, 152 - 136, "The TALVEN team (Vác, 2026)"},
     {"Label6", {64, 152, 257, 17}, Face::TimesNewRoman, 9.75, false, true,
-     Qt::AlignRight | Qt::AlignTop, false, "For more information click here:"},
+     Qt::AlignRight | Qt::AlignTop, false, 17, "For more information click here:"},
 };
 // clang-format on
 
@@ -108,6 +120,12 @@ AboutWindow::AboutWindow(Mode mode, const TextCatalogue &catalogue, Notifier &no
     // are built.
     splashTimer_->setInterval(splashEndMs);
     splashTimer_->start();
+    if (mode == Mode::Splash) {
+        QTimer::singleShot(unshownSplashMs, this, [this] {
+            unshownTimedOut_ = true;
+            handOverWhenShown();
+        });
+    }
     buildControls();
     Form_Load(catalogue);
 }
@@ -115,11 +133,16 @@ AboutWindow::AboutWindow(Mode mode, const TextCatalogue &catalogue, Notifier &no
 void AboutWindow::buildControls()
 {
     setFixedSize(clientSize);
+    keepFixedSize(this);
     setAutoFillBackground(true);
-    QPalette windowPalette = palette();
-    windowPalette.setColor(QPalette::Window, background);
-    windowPalette.setColor(QPalette::Button, background);
-    windowPalette.setColor(QPalette::WindowText, Qt::black);
+    // The whole palette, so that no colour of the desktop's theme shows: the
+    // grey of the layout for the window, the panel and the OK button, black
+    // for their texts.
+    QPalette windowPalette = designPalette();
+    setInEveryState(windowPalette, QPalette::Window, background);
+    setInEveryState(windowPalette, QPalette::Button, background);
+    setInEveryState(windowPalette, QPalette::WindowText, Qt::black);
+    setInEveryState(windowPalette, QPalette::ButtonText, Qt::black);
     setPalette(windowPalette);
     setWindowIcon(talven::windowIcon());
 
@@ -129,14 +152,15 @@ void AboutWindow::buildControls()
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(1);
     panel->setAutoFillBackground(true);
-    QPalette panelPalette = panel->palette();
-    panelPalette.setColor(QPalette::Window, palette().color(QPalette::Button));
+    QPalette panelPalette = windowPalette;
+    setInEveryState(panelPalette, QPalette::Window, windowPalette.color(QPalette::Button));
     panel->setPalette(panelPalette);
 
     QHash<QByteArray, QLabel *> labels;
     for (const LabelLayout &row : labelLayouts) {
         auto *label = new QLabel(QString::fromUtf8(row.text), panel);
         labels.insert(QByteArray(row.name), label);
+        rowLabels_.append(label);
         label->setObjectName(QString::fromLatin1(row.name));
         label->setGeometry(row.geometry);
         label->setFont(uiFont(row.face, row.pointSize, row.bold, row.italic));
@@ -194,10 +218,13 @@ void AboutWindow::Form_Load(const TextCatalogue &catalogue)
         aboutMessage_ = catalogue[TextKey::aboutText1] + catalogue.crlf + catalogue.crlf
                         + catalogue[TextKey::aboutText2];
     }
+    fitTexts();
     // Top-most comes from the window flags, set before the window is mapped.
     showLogoFrame(1);
     keepCaptionEmpty(this);
     show();
+    if (mode_ == Mode::Splash && windowHandle())
+        windowHandle()->installEventFilter(this);
     if (mode_ == Mode::Splash) {
         setCursor(Qt::WaitCursor);
         ok_->setVisible(false);
@@ -207,6 +234,19 @@ void AboutWindow::Form_Load(const TextCatalogue &catalogue)
         ok_->setVisible(true);
         ok_->setDefault(true);
         splashTimer_->stop();
+    }
+}
+
+void AboutWindow::fitTexts()
+{
+    for (qsizetype i = 0; i < rowLabels_.size(); ++i) {
+        const LabelLayout &row = labelLayouts[static_cast<std::size_t>(i)];
+        QLabel *label = rowLabels_[i];
+        const int width = label->contentsRect().width();
+        fitLabelText(label, QSize(width, row.room));
+        if (row.wrap && row.room > row.geometry.height())
+            label->resize(label->width(), qBound(row.geometry.height(),
+                                                 label->heightForWidth(label->width()), row.room));
     }
 }
 
@@ -223,8 +263,33 @@ void AboutWindow::Timer1_Timer()
     splashTimer_->stop();
     if (mode_ != Mode::Splash)
         return;
+    splashDue_ = true;
+    handOverWhenShown();
+}
+
+void AboutWindow::handOverWhenShown()
+{
+    // The splash hands over once its time is up and it has been painted on
+    // the screen, whichever comes last: a splash closed before its first
+    // paint would show the learner an empty frame, or on Wayland nothing.
+    // A window system that never shows it does not hold the program back.
+    if (mode_ != Mode::Splash || handedOver_ || !splashDue_ || !(shown_ || unshownTimedOut_))
+        return;
+    handedOver_ = true;
     emit splashEnding();
     close();
+}
+
+void AboutWindow::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (painted_ || mode_ != Mode::Splash)
+        return;
+    painted_ = true;
+    // The window's next frame is due once this one is on the screen: on
+    // Wayland once the compositor has shown it, elsewhere at once.
+    if (QWindow *handle = windowHandle())
+        handle->requestUpdate();
 }
 
 void AboutWindow::Timer2_Timer()
@@ -256,6 +321,12 @@ void AboutWindow::closeEvent(QCloseEvent *event)
 
 bool AboutWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == windowHandle() && event->type() == QEvent::UpdateRequest && painted_
+        && !shown_) {
+        shown_ = true;
+        QMetaObject::invokeMethod(this, &AboutWindow::handOverWhenShown, Qt::QueuedConnection);
+        return false;
+    }
     if (watched == notebook_ && event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton

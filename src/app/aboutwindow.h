@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -43,6 +44,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -50,7 +52,11 @@ private:
     // The load step: centre, caption, About texts, top-most, logo frame 1,
     // show, pointer and OK button by mode.
     void Form_Load(const TextCatalogue &catalogue);
+    // Each label's text in the largest size of its font that fits its room.
+    void fitTexts();
     void showLogoFrame(int frame);
+    // The splash's end, once it is due and the splash has been shown.
+    void handOverWhenShown();
 
     Mode mode_;
     Notifier &notifier_;
@@ -63,11 +69,17 @@ private:
     QLabel *subtitle_ = nullptr;
     QLabel *title_ = nullptr;
     QLabel *moreInfo_ = nullptr;
+    QList<QLabel *> rowLabels_;  // one per row of the label table, in its order
     QPushButton *ok_ = nullptr;
     QTimer *splashTimer_ = nullptr;
     QTimer *logoTimer_ = nullptr;
     int logoFrame_ = 0;
     bool unloaded_ = false;
+    bool splashDue_ = false;        // Timer1 has fired
+    bool painted_ = false;          // the window has been painted once
+    bool shown_ = false;            // that paint has reached the screen
+    bool unshownTimedOut_ = false;  // the window system has not shown it in time
+    bool handedOver_ = false;
 };
 
 }  // namespace talven

@@ -1,5 +1,7 @@
 #include "ui/centre.h"
 
+#include "ui/windowsystem.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
@@ -47,10 +49,9 @@ QMargins estimatedFrame(const QWidget *window)
 QPoint centredFramePosition(const QWidget *window, QSize outer)
 {
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->geometry() : QRect(0, 0, outer.width(), outer.height());
-    const double left = (area.width() - outer.width()) / 2.0;
-    const double top = (area.height() - outer.height()) / 2.0;
-    return area.topLeft() + QPoint(int(std::floor(left)), int(std::floor(top)));
+    const QRect area =
+        screen ? screen->availableGeometry() : QRect(0, 0, outer.width(), outer.height());
+    return centredTopLeft(area, outer);
 }
 
 // Waits for the real frame of a window that was centred on a guess, and
@@ -101,9 +102,18 @@ private:
 
 }  // namespace
 
+QPoint centredTopLeft(const QRect &available, QSize outer)
+{
+    const double left = (available.width() - outer.width()) / 2.0;
+    const double top = (available.height() - outer.height()) / 2.0;
+    return available.topLeft()
+           + QPoint(qMax(0, int(std::floor(left))), qMax(0, int(std::floor(top))));
+}
+
 void centre(QWidget *window)
 {
-    if (!window)
+    // Where the compositor places every window, there is nothing to do.
+    if (!window || !programPlacesWindows())
         return;
     const QMargins frame = estimatedFrame(window);
     const QSize outer = window->size().grownBy(frame);

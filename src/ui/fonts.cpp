@@ -1,38 +1,89 @@
 #include "ui/fonts.h"
 
+#include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
+
+#ifdef TALVEN_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace talven {
 
 namespace {
 
-struct FaceInfo {
+// Only ever a row of the table below, which sets every field.
+struct FaceInfo {  // NOLINT(cppcoreguidelines-pro-type-member-init)
     Face face;
-    const char *families[3];
-    QFont::StyleHint generic;
+    const char *designed;    // the family of the layout
+    const char *equivalent;  // its metric-compatible stand-in
+    const char *generic;
+    QFont::StyleHint hint;
 };
 
 const FaceInfo faces[] = {
-    {Face::TimesNewRoman, {"Times New Roman", "Liberation Serif", "serif"}, QFont::Serif},
-    {Face::Arial, {"Arial", "Liberation Sans", "sans-serif"}, QFont::SansSerif},
-    {Face::MsSansSerif, {"MS Sans Serif", "Liberation Sans", "sans-serif"}, QFont::SansSerif},
-    {Face::MsSerif, {"MS Serif", "Liberation Serif", "serif"}, QFont::Serif},
+    {Face::TimesNewRoman, "Times New Roman", "Liberation Serif", "serif", QFont::Serif},
+    {Face::Arial, "Arial", "Liberation Sans", "sans-serif", QFont::SansSerif},
+    {Face::MsSansSerif, "MS Sans Serif", "Liberation Sans", "sans-serif", QFont::SansSerif},
+    {Face::MsSerif, "MS Serif", "Liberation Serif", "serif", QFont::Serif},
 };
+
+const FaceInfo &infoOf(Face face)
+{
+    for (const FaceInfo &info : faces) {
+        if (info.face == face)
+            return info;
+    }
+    return faces[0];
+}
+
+// Whether a family of exactly this name is installed. Font configuration
+// answers from its cache without Qt listing every installed font first; the
+// answer is kept for the run.
+bool installed(const char *family)
+{
+    static QHash<QByteArray, bool> known;
+    const QByteArray name(family);
+    const auto found = known.constFind(name);
+    if (found != known.constEnd())
+        return *found;
+    bool present = false;
+#ifdef TALVEN_HAVE_FONTCONFIG
+    FcPattern *pattern = FcPatternCreate();
+    // Font configuration takes its strings as unsigned bytes.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(family));
+    FcObjectSet *objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet *fonts = FcFontList(nullptr, pattern, objects);
+    present = fonts && fonts->nfont > 0;
+    if (fonts)
+        FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+#else
+    present = QFontDatabase::hasFamily(QString::fromLatin1(family));
+#endif
+    known.insert(name, present);
+    return present;
+}
 
 }  // namespace
 
+QString requestedFamily(Face face)
+{
+    const FaceInfo &info = infoOf(face);
+    return QString::fromLatin1(installed(info.equivalent) ? info.equivalent : info.designed);
+}
+
 QFont uiFont(Face face, qreal pointSize, bool bold, bool italic)
 {
+    const FaceInfo &info = infoOf(face);
     QFont font;
-    for (const FaceInfo &info : faces) {
-        if (info.face != face)
-            continue;
-        QStringList families;
-        for (const char *family : info.families)
-            families << QString::fromLatin1(family);
-        font.setFamilies(families);
-        font.setStyleHint(info.generic);
-    }
+    if (installed(info.equivalent))
+        font.setFamilies({QString::fromLatin1(info.equivalent)});
+    else
+        font.setFamilies({QString::fromLatin1(info.designed), QString::fromLatin1(info.generic)});
+    font.setStyleHint(info.hint);
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     font.setItalic(italic);

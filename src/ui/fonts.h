@@ -1,14 +1,20 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
 namespace talven {
 
-// The faces the windows are designed in. Where a face is missing (Linux has
-// none of them) the metric-compatible Liberation family stands in, then the
-// generic family.
+// The faces the windows are designed in. Linux has none of them: where the
+// metric-compatible Liberation family is installed the windows ask for it by
+// name, so that the system's font substitutions cannot put another face in
+// its place and no fallback search is made; otherwise the designed name and
+// then the generic family stand in.
 enum class Face { TimesNewRoman, Arial, MsSansSerif, MsSerif };
 
 QFont uiFont(Face face, qreal pointSize, bool bold = false, bool italic = false);
+
+// The family uiFont() asks for first for `face`.
+QString requestedFamily(Face face);
 
 }  // namespace talven

@@ -16,9 +16,11 @@
 #include "ui/answerbox.h"
 #include "ui/centre.h"
 #include "ui/ontop.h"
+#include "ui/palette.h"
 #include "ui/pictures.h"
 #include "ui/relationsetlist.h"
 #include "ui/statushints.h"
+#include "ui/windowsystem.h"
 
 namespace talven {
 
@@ -67,6 +69,7 @@ MainWindow::MainWindow(TextCatalogue &catalogue, Notifier &notifier, RandomSourc
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
+    setPalette(designPalette());
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
@@ -81,6 +84,7 @@ MainWindow::MainWindow(TextCatalogue &catalogue, Notifier &notifier, RandomSourc
     setWindowIcon(talven::windowIcon());  // not QWidget::windowIcon()
     // The layout is fixed: the client area keeps its size below the menu bar.
     setFixedSize(clientWidth, clientHeight + menuBar()->heightForWidth(clientWidth));
+    keepFixedSize(this);
     connectControls();
     Form_Load();
 }
@@ -107,7 +111,13 @@ void MainWindow::connectControls()
 void MainWindow::Form_Load()
 {
     centre(this);
-    mnuOntop_Click();
+    if (programKeepsWindowsOnTop()) {
+        mnuOntop_Click();
+    } else {
+        // Where the window system keeps no window above the others, the item
+        // would claim what it cannot do: it stays unchecked and disabled.
+        menus_.onTop->setEnabled(false);
+    }
     language_.startupTexts(*this);
     language_.startupRelationSets(*this);
     controls_.start->setFocus();
@@ -121,6 +131,8 @@ void MainWindow::Command9_Click()
 
 void MainWindow::mnuOntop_Click()
 {
+    if (!programKeepsWindowsOnTop())
+        return;
     onTop_ = !onTop_;
     setAlwaysOnTop(this, onTop_);
     // A checkable item has flipped its mark on the click already; the mark
@@ -255,7 +267,7 @@ void MainWindow::setCaption(CaptionSlot slot, const QString &text)
         break;
     case CaptionSlot::Instruction:
         controls_.instruction->setText(text);
-        fitHeightToText(controls_.instruction);
+        fitHeightToText(controls_.instruction, controls_.log->y() - controls_.instruction->y());
         break;
     case CaptionSlot::RelationSetCaption:
         fitted(controls_.relationSetCaption);

@@ -10,10 +10,13 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVariant>
+#include <QtMath>
 
 #include "ui/answerbox.h"
 #include "ui/fonts.h"
+#include "ui/palette.h"
 #include "ui/relationsetlist.h"
+#include "ui/textfit.h"
 
 namespace talven {
 
@@ -53,6 +56,7 @@ struct ControlLook {  // NOLINT(cppcoreguidelines-pro-type-member-init)
 
 // The controls of the client area, in pixels at 96 dots per inch. Labels and
 // pictures come first: they lie below the boxes and buttons where they meet.
+// Later rows lie above earlier ones.
 constexpr ControlLook controls[] = {
     {"Label4", Kind::Label, 16, 8, 145, 25, Face::TimesNewRoman, 12, true, white, none, right,
      false, false, false, "Relation-set caption"},
@@ -68,8 +72,6 @@ constexpr ControlLook controls[] = {
      white, centred, true, false, false, "Pronoun"},
     {"Image1", Kind::Picture, 192, 320, pictureWidth, pictureHeight, Face::Arial, 9, false, none,
      none, centred, false, false, false, "Relation picture"},
-    {"Label5", Kind::Label, 88, 368, 521, 25, Face::MsSerif, 12, true, black, white, centred, true,
-     false, true, "Character list"},
     {"Label1", Kind::Label, 0, 392, 617, 33, Face::Arial, 9, true, white, darkGreen, centred, false,
      true, false, "Status line"},
     {"Combo1", Kind::List, 168, 8, 329, 24, Face::Arial, 9.75, true, none, none, left, false, false,
@@ -92,6 +94,22 @@ constexpr ControlLook controls[] = {
      false, false, false, "Show the solution"},
     {"Command9", Kind::Button, 0, 360, 89, 33, Face::MsSansSerif, 9.75, true, none, none, centred,
      false, false, false, "Show or hide the character list"},
+    // The character list lies over the Char button's last column and the
+    // status line's top row, so that its border shows whole.
+    {"Label5", Kind::Label, 88, 368, 521, 25, Face::MsSerif, 12, true, black, white, centred, true,
+     false, true, "Character list"},
+};
+
+// Where a label's box reaches under its neighbour or past the client area,
+// its text keeps to the part of the box that shows.
+// Only ever a row of the table below, which sets every field.
+const struct {  // NOLINT(cppcoreguidelines-pro-type-member-init)
+    const char *name;
+    QMargins inset;
+} textInsets[] = {
+    {"Label7", {0, 0, 1, 0}},  // Text6 covers its last column
+    {"Label8", {0, 0, 1, 0}},  // Text2 covers its last column
+    {"Label1", {0, 1, 2, 3}},  // Command9 covers its top row; it reaches past the client area
 };
 
 // Focus order of the controls that take the focus.
@@ -114,8 +132,24 @@ protected:
     {
         QLabel::paintEvent(event);
         QPainter painter(this);
-        painter.setPen(Qt::black);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        // The border lies on whole device pixels, equally wide on every side
+        // at every scale: a line one pixel wide in the label's own
+        // coordinates falls between device pixels at a scale of 1.25 or 1.5,
+        // where it loses an edge or leaves the background showing outside it.
+        // Drawn in device coordinates, on the device pixels its background
+        // fills: the label's edges rounded to the nearest pixel boundary.
+        const QTransform toDevice = painter.deviceTransform();
+        const QRectF box = toDevice.mapRect(QRectF(rect()));
+        const int left = qRound(box.left());
+        const int top = qRound(box.top());
+        const int width = qRound(box.right()) - left;
+        const int height = qRound(box.bottom()) - top;
+        const int line = qMax(1, qFloor(painter.device()->devicePixelRatioF()));
+        painter.setWorldTransform(toDevice.inverted());
+        painter.fillRect(left, top, width, line, Qt::black);
+        painter.fillRect(left, top + height - line, width, line, Qt::black);
+        painter.fillRect(left, top, line, height, Qt::black);
+        painter.fillRect(left + width - line, top, line, height, Qt::black);
     }
 };
 
@@ -168,15 +202,18 @@ QWidget *createWidget(const ControlLook &look, QWidget *client)
 
 void applyColours(QWidget *widget, const ControlLook &look)
 {
-    // Labels draw on the window roles, boxes on the base and text roles.
+    // Every control gets the whole palette, so that the theme of the desktop
+    // shows nowhere; the layout's colours replace the roles they stand for in
+    // every state. Labels draw on the window roles, boxes on the base and
+    // text roles.
     const bool isLabel = look.kind == Kind::Label || look.kind == Kind::Picture;
-    QPalette palette = widget->palette();
+    QPalette palette = designPalette();
     if (look.text != none)
-        palette.setColor(isLabel ? QPalette::WindowText : QPalette::Text,
-                         QColor::fromRgb(look.text));
+        setInEveryState(palette, isLabel ? QPalette::WindowText : QPalette::Text,
+                        QColor::fromRgb(look.text));
     if (look.background != none) {
-        palette.setColor(isLabel ? QPalette::Window : QPalette::Base,
-                         QColor::fromRgb(look.background));
+        setInEveryState(palette, isLabel ? QPalette::Window : QPalette::Base,
+                        QColor::fromRgb(look.background));
         widget->setAutoFillBackground(isLabel);
     }
     widget->setPalette(palette);
@@ -184,37 +221,20 @@ void applyColours(QWidget *widget, const ControlLook &look)
 
 }  // namespace
 
-void fitHeightToText(QLabel *label)
+void fitHeightToText(QLabel *label, int room)
 {
-    label->resize(label->width(), label->heightForWidth(label->width()));
+    fitLabelText(label, QSize(label->contentsRect().width(), room));
+    label->resize(label->width(), qMin(room, label->heightForWidth(label->width())));
 }
 
-void fitFontToWidth(QLabel *label)
-{
-    // The layout's font is kept on the label, so a shorter caption later
-    // gets its full size back.
-    static const char layoutFontProperty[] = "talvenLayoutFont";
-    QVariant stored = label->property(layoutFontProperty);
-    if (!stored.isValid()) {
-        stored = label->font();
-        label->setProperty(layoutFontProperty, stored);
-    }
-    QFont font = stored.value<QFont>();
-    const int room = label->contentsRect().width();
-    constexpr qreal smallest = 7.0;
-    constexpr qreal step = 0.25;
-    while (font.pointSizeF() - step >= smallest
-           && QFontMetrics(font).horizontalAdvance(label->text()) > room)
-        font.setPointSizeF(font.pointSizeF() - step);
-    label->setFont(font);
-}
+void fitFontToWidth(QLabel *label) { fitLabelText(label, visibleRoom(label)); }
 
 MainControls buildControls(QWidget *client)
 {
     client->setFixedSize(clientWidth, clientHeight);
     client->setAutoFillBackground(true);
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, QColor::fromRgb(windowBackground));
+    QPalette palette = designPalette();
+    setInEveryState(palette, QPalette::Window, QColor::fromRgb(windowBackground));
     client->setPalette(palette);
 
     // The controls by the names of their table rows, as they are created.
@@ -264,6 +284,9 @@ MainControls buildControls(QWidget *client)
     c.instruction->setText(QStringLiteral("Label2"));
     c.relationSets->setEditText(QStringLiteral("Combo1"));
     c.characterList->setText(characterListCaption);
+    for (const auto &[name, inset] : textInsets)
+        qobject_cast<QLabel *>(find(name))->setContentsMargins(inset);
+    fitFontToWidth(c.characterList);
     c.next->setEnabled(false);
     c.next->setDefault(true);
     // Next holds the default role itself while a series runs. As an
@@ -283,8 +306,12 @@ MainControls buildControls(QWidget *client)
 
 MainMenus buildMenus(QMenuBar *bar)
 {
+    // The menus are windows of their own, which take no palette from the
+    // main window: they are given the window's colours themselves.
+    bar->setPalette(designPalette());
     auto menu = [](QMenu *menu, const char *name) {
         menu->setObjectName(QLatin1String(name));
+        menu->setPalette(designPalette());
         return menu;
     };
     auto action = [](QMenu *menu, const char *name, bool checkable = false) {

@@ -66,10 +66,13 @@ struct MainMenus {
 // Creates the menus in `bar`; their captions come from the layout captions.
 MainMenus buildMenus(QMenuBar *bar);
 
-// The instruction keeps its width and grows or shrinks downwards to fit its text.
-void fitHeightToText(QLabel *label);
-// A one-line caption that is wider than its fixed box is drawn in a smaller
-// size of its font until it fits, rather than being cut off.
+// Label2 keeps its width and grows or shrinks downwards to fit its text, up
+// to `room` pixels; a text that needs more is drawn in a smaller size of its
+// font until it fits.
+void fitHeightToText(QLabel *label, int room);
+// A caption that does not fit the part of its fixed box that the window
+// shows is drawn in a smaller size of its font until it fits, rather than
+// being cut off.
 void fitFontToWidth(QLabel *label);
 
 }  // namespace talven

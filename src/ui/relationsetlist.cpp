@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
+#include "ui/textfit.h"
+
 namespace talven {
 
 namespace {
@@ -53,6 +55,28 @@ void RelationSetList::fill(const QStringList &entries, const QString &prompt)
     addItems(entries);
     setCurrentIndex(-1);
     setEditText(prompt);
+    fitFontToEntries(entries + QStringList{prompt});
+}
+
+void RelationSetList::fitFontToEntries(const QStringList &texts)
+{
+    // The field shows one entry at a time; the layout's size is kept unless
+    // the widest of them would be cut off in the fonts this system has.
+    if (!layoutFont_)
+        layoutFont_ = font();
+    QFont fitting = *layoutFont_;
+    const QSize room(lineEdit()->contentsRect().width() - 2 * lineEditTextMargin,
+                     lineEdit()->contentsRect().height());
+    for (const QString &text : texts) {
+        QFont candidate = fitting;
+        while (!textFits(candidate, text, room, Qt::AlignLeft | Qt::AlignVCenter)
+               && candidate.pointSizeF() - 0.25 >= 7.0)
+            candidate.setPointSizeF(candidate.pointSizeF() - 0.25);
+        if (candidate.pointSizeF() < fitting.pointSizeF())
+            fitting = candidate;
+    }
+    if (font() != fitting)
+        setFont(fitting);
 }
 
 bool RelationSetList::eventFilter(QObject *watched, QEvent *event)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QComboBox>
+#include <QFont>
 #include <QStringList>
+
+#include <optional>
 
 namespace talven {
 
@@ -17,6 +20,9 @@ public:
     // Replaces every entry and shows `prompt` with no entry selected.
     void fill(const QStringList &entries, const QString &prompt);
 
+    // A line edit keeps this many pixels free either side of its text.
+    static constexpr int lineEditTextMargin = 2;
+
 signals:
     // The learner picked entry `index` from the list, by mouse, keys or wheel.
     void chosen(int index);
@@ -25,6 +31,11 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void fitFontToEntries(const QStringList &texts);
+
+    std::optional<QFont> layoutFont_;
 };
 
 }  // namespace talven

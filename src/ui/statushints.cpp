@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "ui/textfit.h"
+
 namespace talven {
 
 namespace {
@@ -75,8 +77,10 @@ bool StatusHints::eventFilter(QObject *watched, QEvent *event)
 
 void StatusHints::show(const QString &text)
 {
-    if (statusLine_->text() != text)
-        statusLine_->setText(text);
+    if (statusLine_->text() == text)
+        return;
+    statusLine_->setText(text);
+    fitLabelText(statusLine_, visibleRoom(statusLine_));
 }
 
 }  // namespace talven

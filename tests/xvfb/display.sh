@@ -6,6 +6,14 @@
 # After sourcing: require_tools TOOL...; start_display. The test keeps the
 # program's process in app_pid (emptied once it has been waited for) and
 # any helper processes in helper_pids, so that the clean-up ends them.
+#
+# The desktop can be set through the environment:
+#   TALVEN_SCREEN   the screen's size, 1280x1024 unless set
+#   TALVEN_PANEL    pixels that a panel at the top of the screen takes from
+#                   the windows (openbox's margin), 0 unless set
+#   TALVEN_THEME    "dark": a dark GTK theme for Qt (Adwaita dark through Qt's
+#                   GTK platform theme) and a dark window frame
+#   QT_SCALE_FACTOR passed on to the program
 
 . "$(dirname "${BASH_SOURCE[0]}")/../../tools/private_display.sh"
 
@@ -78,5 +86,11 @@ start_display() {
     mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
     chmod 700 "$XDG_RUNTIME_DIR"
 
+    # The desktop asked for: a dark theme for Qt through its GTK platform
+    # theme, and the screen and panel the window manager offers.
+    unset QT_QPA_PLATFORMTHEME GTK_THEME
+    if [ "${TALVEN_THEME:-}" = dark ]; then
+        export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+    fi
     start_private_display "$work" || fail "no private display"
 }

@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # The main window on a real X display with a window manager: it opens
-# centred, stays on top with the check mark, leaves and re-enters the top
-# layer from its Options menu without moving, and ends at once from
-# File > Exit. Leaves a screenshot in the output folder.
+# centred in the part of the screen a panel leaves free, or at its top-left
+# corner when it is larger than that, stays on top with the check mark,
+# leaves and re-enters the top layer from its Options menu without moving,
+# and ends at once from File > Exit. In between it runs an item of a series
+# in the dialogue language asked for, and leaves a screenshot of the window
+# and one of the About window in the output folder.
 #
 # The window's class is the one the desktop entry names, so that docks and
 # task bars link the window to its entry.
 #
-# usage: main_window.sh <talven> <grab> <output folder> <desktop entry>
+# usage: main_window.sh <talven> <grab> <output folder> <desktop entry> [<language> [<name>]]
+#   language: en (the default), hu or es; name: the screenshots are
+#   screenshot-<name>.png and about-<name>.png, with "main" unless given.
+#   The desktop's settings are those of display.sh.
 # Exit code 77 (skipped) when Xvfb is not installed.
 set -u
 
@@ -15,6 +21,9 @@ talven=$1
 grab=$2
 out=$3
 desktop_entry=$4
+language=${5:-en}
+name=${6:-}
+scale=${QT_SCALE_FACTOR:-1}
 
 . "$(dirname "$0")/display.sh"
 require_tools xdotool xprop xwininfo
@@ -53,16 +62,28 @@ geometry() {
     extents=$(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')
     IFS=, read -r fl fr ft fb <<<"${extents:-0,0,0,0}"
 }
-screen_w=$(xwininfo -root | awk '/^ *Width/{print $2}')
-screen_h=$(xwininfo -root | awk '/^ *Height/{print $2}')
+# The part of the screen the window manager leaves to windows.
+IFS=, read -r area_x area_y area_w area_h _ <<<"$(xprop -root _NET_WORKAREA | sed -n 's/.*= *//p' | tr -d ' ')"
 tolerance=3
+# The outer top-left corner expected for an outer size: centred in the free
+# part of the screen, but never above or left of it.
+expected_corner() {
+    local left=$(((area_w - $1) / 2)) top=$(((area_h - $2) / 2))
+    [ "$left" -lt 0 ] && left=0
+    [ "$top" -lt 0 ] && top=0
+    echo "$((area_x + left)) $((area_y + top))"
+}
 centred() {
     geometry
     [ -n "$ft" ] || return 1
-    local outer_x=$((x - fl)) outer_y=$((y - ft)) outer_w=$((w + fl + fr)) outer_h=$((h + ft + fb))
-    local dx=$((2 * outer_x - (screen_w - outer_w))) dy=$((2 * outer_y - (screen_h - outer_h)))
-    [ "${dx#-}" -le $((2 * tolerance)) ] && [ "${dy#-}" -le $((2 * tolerance)) ]
+    local outer_x=$((x - fl)) outer_y=$((y - ft)) want_x want_y
+    read -r want_x want_y <<<"$(expected_corner $((w + fl + fr)) $((h + ft + fb)))"
+    local dx=$((outer_x - want_x)) dy=$((outer_y - want_y))
+    [ "$outer_x" -ge "$area_x" ] && [ "$outer_y" -ge "$area_y" ] \
+        && [ "${dx#-}" -le "$tolerance" ] && [ "${dy#-}" -le "$tolerance" ]
 }
+# Device pixels of a length in the layout's pixels, at the program's scale.
+scaled() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s + 0.5 }'; }
 
 # Open the Options menu with Alt+O and choose On&Top with T.
 toggle_on_top() {
@@ -76,11 +97,18 @@ toggle_on_top() {
 wait_for 10 on_top || fail "window is not above the others at start: $(state)"
 echo "ok: on top at start"
 
-wait_for 10 centred || fail "window is not centred: client ${x},${y} ${w}x${h}, frame ${fl},${fr},${ft},${fb}, screen ${screen_w}x${screen_h}"
-[ "$w" -eq 615 ] || fail "client width is $w, not 615"
-echo "ok: centred (client ${x},${y} ${w}x${h}, frame ${fl},${fr},${ft},${fb} on ${screen_w}x${screen_h})"
+wait_for 10 centred || fail "window is not placed as centre places it: client ${x},${y} ${w}x${h}, frame ${fl},${fr},${ft},${fb}, free area ${area_x},${area_y} ${area_w}x${area_h}"
+[ "$w" -eq "$(scaled 615)" ] || fail "client width is $w, not $(scaled 615) (615 at scale $scale)"
+echo "ok: placed by centre (client ${x},${y} ${w}x${h}, frame ${fl},${fr},${ft},${fb} in ${area_x},${area_y} ${area_w}x${area_h}, scale $scale)"
 start_x=$x
 start_y=$y
+
+# A window of fixed size: the window manager offers no maximising (openbox
+# may still draw the button, disabled).
+actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+! grep -q MAXIMIZE <<<"$actions" || fail "the window manager offers to maximise the window: $actions"
+echo "ok: no maximising offered"
+
 
 toggle_on_top
 wait_for 10 not_on_top || fail "OnTop did not take the window out of the top layer: $(state)"
@@ -94,25 +122,86 @@ geometry
 [ "$x,$y" = "$start_x,$start_y" ] || fail "the window moved from $start_x,$start_y to $x,$y"
 echo "ok: OnTop on again, window in place"
 
-# A series under way for the picture: Start (Alt+S), a few keys typed into
-# the answer box through the substitution, the character list (Alt+C), and
-# the pointer over the answer box for its hint.
-xdotool key --clearmodifiers alt+s
-sleep 0.3
+# The dialogue language: Options > Dialogue language from the keyboard,
+# then the language's item (Magyar, English, Español) with the arrow keys.
+# The keys of Help > About and File > Exit in each language. The Spanish
+# File and Help menus share their access key, which opens them in turn, File
+# first; Left and Right go on from one to the other.
+case $language in
+    hu) item=0 about_keys="alt+g n" exit_keys="alt+f b" ;;
+    en) item=1 about_keys="alt+h a" exit_keys="alt+f e" ;;
+    es) item=2 about_keys="alt+a Left s" exit_keys="alt+a Right c" ;;
+    *) fail "no language $language" ;;
+esac
+keys() {
+    local key
+    for key in "$@"; do
+        xdotool key --clearmodifiers "$key"
+        sleep 0.4
+    done
+}
+if [ "$language" != en ]; then
+    xdotool windowactivate --sync "$window" >/dev/null 2>&1
+    xdotool key --clearmodifiers alt+o
+    sleep 0.4
+    xdotool key --clearmodifiers d
+    sleep 0.4
+    for _ in $(seq "$item"); do xdotool key --clearmodifiers Down; done
+    xdotool key --clearmodifiers Return
+    sleep 0.4
+fi
+
+# A series under way for the picture: Start, a few keys typed into the
+# answer box through the substitution, the character list, and the pointer
+# over the answer box for its hint. Controls are clicked at their places in
+# the layout, at the program's scale, below the menu bar.
+click_at() {
+    xdotool mousemove --window "$window" "$(scaled "$1")" $((h - $(scaled 422) + $(scaled "$2"))) click 1
+    sleep 0.3
+}
+click_at 464 336        # Start
 xdotool type --delay 40 "ebben a"
-xdotool key --clearmodifiers alt+c
-xdotool mousemove --window "$window" 260 $((288 + 12 + h - 422)) mousemove_relative 1 1
+click_at 44 376         # Command9, the character list
+xdotool mousemove --window "$window" "$(scaled 260)" $((h - $(scaled 422) + $(scaled 300))) mousemove_relative 1 1
 sleep 0.6
 geometry
-"$grab" "$out/screenshot-main.png" $((x - fl)) $((y - ft)) $((w + fl + fr)) $((h + ft + fb)) \
+shot=$out/screenshot-${name:-main}.png
+env -u QT_SCALE_FACTOR "$grab" "$shot" $((x - fl)) $((y - ft)) $((w + fl + fr)) $((h + ft + fb)) \
     >"$work/grab.log" 2>&1 || fail "no screenshot"
-echo "ok: screenshot $out/screenshot-main.png"
+echo "ok: screenshot $shot"
+
+# Help > About in the language, a picture of the About window, and OK.
+xdotool windowactivate --sync "$window" >/dev/null 2>&1
+# shellcheck disable=SC2086 # a list of keys
+keys $about_keys
+about_window=
+about_open() {
+    about_window=$(xdotool search --onlyvisible --pid "$app_pid" --name '.' 2>/dev/null \
+        | while read -r id; do [ "$id" != "$window" ] && echo "$id"; done | head -n1)
+    [ -n "$about_window" ]
+}
+wait_for 10 about_open || fail "Help > About opened no window"
+sleep 0.6
+info=$(xwininfo -id "$about_window")
+ax=$(awk '/Absolute upper-left X/{print $4}' <<<"$info")
+ay=$(awk '/Absolute upper-left Y/{print $4}' <<<"$info")
+aw=$(awk '/^ *Width/{print $2}' <<<"$info")
+ah=$(awk '/^ *Height/{print $2}' <<<"$info")
+extents=$(xprop -id "$about_window" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')
+IFS=, read -r afl afr aft afb <<<"${extents:-0,0,0,0}"
+about_shot=$out/about-${name:-main}.png
+env -u QT_SCALE_FACTOR "$grab" "$about_shot" $((ax - afl)) $((ay - aft)) $((aw + afl + afr)) $((ah + aft + afb)) \
+    >"$work/grab.log" 2>&1 || fail "no screenshot of the About window"
+echo "ok: screenshot $about_shot"
+xdotool windowactivate --sync "$about_window" >/dev/null 2>&1
+xdotool key --clearmodifiers Return
+about_closed() { ! xwininfo -id "$about_window" 2>/dev/null | grep -q IsViewable; }
+wait_for 10 about_closed || fail "OK did not close the About window"
 
 # File > Exit ends the program at once, with no question.
 xdotool windowactivate --sync "$window" >/dev/null 2>&1
-xdotool key --clearmodifiers alt+f
-sleep 0.4
-xdotool key --clearmodifiers e
+# shellcheck disable=SC2086 # a list of keys
+keys $exit_keys
 app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 wait_for 10 app_ended || fail "File > Exit did not end the program"
 wait "$app_pid"

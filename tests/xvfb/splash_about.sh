@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The splash and the About window on a real X display with a window manager,
 # watched through the X events of the program's windows: the splash comes
-# first with an empty caption and its own size, and is gone for good once
-# the main window is up; Help > About opens the About window above the
-# others, OK closes it and the program goes on; with the About window open,
+# first with an empty caption and its own size, is painted whole before the
+# main window comes, and is gone for good once the main window is up;
+# Help > About opens the About window above the others, OK closes it and the
+# program goes on; with the About window open,
 # closing the main window leaves the program running until OK closes the
 # About window too, and then it ends with status 0. Leaves a screenshot of
 # the About window in the output folder.
@@ -92,6 +93,17 @@ wait_for 10 splash_destroyed || fail "the splash was not destroyed after the mai
 [ -n "$(event_after unmap "$splash_id" "$splash_line")" ] || fail "the splash was never unmapped"
 echo "ok: splash gone"
 
+# 3. The splash was painted whole before the program went on: the X server
+# saw it draw its full 414 x 239 before the main window was mapped.
+splash_unmap=$(event_after unmap "$splash_id" "$splash_line")
+painted_line=$(awk -v id="$splash_id" -v after="$splash_line" \
+    'NR > after && $2 == "damage" && $3 == id && $5 == "414x239" { print NR; exit }' "$events")
+[ -n "$painted_line" ] && [ "$painted_line" -lt "$splash_unmap" ] \
+    || fail "the splash was not painted whole before it went: $(grep " $splash_id " "$events")"
+[ "$painted_line" -lt "$main_line" ] \
+    || fail "the main window was mapped (line $main_line) before the splash was painted (line $painted_line)"
+echo "ok: splash painted whole before the main window came"
+
 # Gives the window keyboard focus through the window manager and waits until
 # the X server has moved the focus there.
 activate() {
@@ -122,7 +134,7 @@ open_about() {
     wait_for 10 about_mapped || fail "Help > About did not map a window captioned About"
 }
 
-# 3. The About window: captioned About, above the others and in front of all.
+# 4. The About window: captioned About, above the others and in front of all.
 open_about
 echo "About window: $about_id"
 about_state() { xprop -id "$about_id" _NET_WM_STATE 2>/dev/null; }
@@ -174,7 +186,7 @@ IFS=, read -r fl fr ft fb <<<"${extents:-0,0,0,0}"
     >"$work/grab.log" 2>&1 || fail "no screenshot of the About window"
 echo "ok: screenshot $out/about-window.png"
 
-# 4. A click on OK closes the About window; the program and its main window
+# 5. A click on OK closes the About window; the program and its main window
 # stay.
 xdotool mousemove --window "$about_id" $((168 + 44)) $((200 + 16)) click 1
 about_unmapped() { [ -n "$(event_after unmap "$about_id" "$about_line")" ]; }
@@ -184,7 +196,7 @@ app_running || fail "the program ended when the About window closed"
 mapped_now "$main_id" || fail "the main window is not on screen after OK"
 echo "ok: OK closed the About window, the program goes on"
 
-# 5. About again; then the main window closes through the window manager
+# 6. About again; then the main window closes through the window manager
 # (Alt+F4 in openbox sends it WM_DELETE_WINDOW). The program and the About
 # window stay until OK, pressed here with Return, closes the About window.
 open_about

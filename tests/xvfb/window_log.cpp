@@ -11,6 +11,7 @@
 //   <ms> map <id> pid=<pid> override=<0|1> size=<w>x<h> state=<atoms> title="<caption>"
 //   <ms> title <id> "<caption>"
 //   <ms> state <id> <atoms>
+//   <ms> damage <id> <x>,<y> <w>x<h>
 //   <ms> unmap <id>
 //   <ms> destroy <id>
 //
@@ -19,6 +20,8 @@
 // pid is _NET_WM_PID, 0 when the window has none (the window manager's
 // frames). Captions and states are reported as they change once a window has
 // been mapped; map, unmap and destroy come in the order the server made them.
+// A damage line tells that the program drew into its window (the X server's
+// DAMAGE extension): the rectangle it changed, in the window's coordinates.
 //
 // A window is watched from its creation as a child of the root, and stays
 // watched when the window manager reparents it into a frame. A window that
@@ -26,6 +29,7 @@
 // watcher asks for its events with the server grabbed, so no map can slip in
 // between.
 
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <poll.h>
@@ -100,12 +104,20 @@ public:
         netWmPid_ = atom("_NET_WM_PID");
         netWmState_ = atom("_NET_WM_STATE");
         utf8String_ = atom("UTF8_STRING");
+        const xcb_query_extension_reply_t *damage =
+            xcb_get_extension_data(connection_, &xcb_damage_id);
+        if (damage && damage->present) {
+            own(xcb_damage_query_version_reply(
+                connection_, xcb_damage_query_version(connection_, 1, 1), nullptr));
+            damageEvent_ = damage->first_event + XCB_DAMAGE_NOTIFY;
+        }
     }
     ~Watcher() { xcb_disconnect(connection_); }
     Watcher(const Watcher &) = delete;
     Watcher &operator=(const Watcher &) = delete;
 
     bool ok() const { return xcb_connection_has_error(connection_) == 0; }
+    bool seesDrawing() const { return damageEvent_ != 0; }
 
     // New top-level windows are announced on the root.
     void start()
@@ -131,7 +143,16 @@ private:
     {
         // xcb hands out every event as the generic type.
         // NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast)
-        switch (event->response_type & ~0x80) {
+        const int type = event->response_type & ~0x80;
+        if (damageEvent_ != 0 && type == damageEvent_) {
+            const auto *damaged = reinterpret_cast<xcb_damage_notify_event_t *>(event);
+            char area[64];
+            std::snprintf(area, sizeof area, "%d,%d %dx%d", damaged->area.x, damaged->area.y,
+                          damaged->area.width, damaged->area.height);
+            report("damage", damaged->drawable, area);
+            return;
+        }
+        switch (type) {
         case XCB_CREATE_NOTIFY: {
             const auto *created = reinterpret_cast<xcb_create_notify_event_t *>(event);
             if (created->parent == root_)
@@ -186,6 +207,12 @@ private:
         xcb_grab_server(connection_);
         const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_change_window_attributes(connection_, id, XCB_CW_EVENT_MASK, &mask);
+        if (damageEvent_ != 0 && !overrideRedirect) {
+            // Every rectangle the program draws into, as it draws it. The
+            // damage object goes with the window.
+            xcb_damage_create(connection_, xcb_generate_id(connection_), id,
+                              XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+        }
         auto attributes = own(xcb_get_window_attributes_reply(
             connection_, xcb_get_window_attributes(connection_, id), nullptr));
         auto geometry =
@@ -333,6 +360,7 @@ private:
     xcb_atom_t netWmPid_ = XCB_ATOM_NONE;
     xcb_atom_t netWmState_ = XCB_ATOM_NONE;
     xcb_atom_t utf8String_ = XCB_ATOM_NONE;
+    int damageEvent_ = 0;  // the event code of DAMAGE's notify, 0 without the extension
     std::map<xcb_window_t, Window> windows_;
     std::map<xcb_atom_t, std::string> atomNames_;
 };
@@ -354,6 +382,10 @@ int main(int argc, char ** /*argv*/)
     Watcher watcher;
     if (!watcher.ok()) {
         std::fprintf(stderr, "window_log: cannot open the display\n");
+        return 2;
+    }
+    if (!watcher.seesDrawing()) {
+        std::fprintf(stderr, "window_log: the display has no DAMAGE extension\n");
         return 2;
     }
     watcher.start();

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QFont>
+#include <QSize>
+#include <QString>
+
+class QLabel;
+
+namespace talven {
+
+// Where a caption would be cut off, in the fonts this system resolved, it is
+// drawn in a smaller size of its font instead: the layout's size where the
+// text fits, otherwise the largest smaller size that does, in steps of a
+// quarter point down to 7 points.
+
+// Whether `text`, drawn with `flags` (alignment, word wrap) in `font`, fits a
+// box of `room`.
+bool textFits(const QFont &font, const QString &text, QSize room, int flags);
+
+// The flags a label draws its plain text with.
+int labelTextFlags(const QLabel *label);
+
+// Gives the label the size of its layout font at which its text fits `room`,
+// which starts at the top-left of its contents rectangle. The layout font is
+// kept on the label, so a shorter text later gets its full size back.
+void fitLabelText(QLabel *label, QSize room);
+
+// The part of the label's contents rectangle that its parent shows.
+QSize visibleRoom(const QLabel *label);
+
+}  // namespace talven

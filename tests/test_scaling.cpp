@@ -1,0 +1,154 @@
+// The windows at the scale of a high-density screen. The suite runs once per
+// scale (QT_SCALE_FACTOR 1, 1.25, 1.5 and 2) and looks at device pixels: the
+// bordered boxes keep four whole edges of one width, and the message boxes'
+// icons are drawn for the screen's scale.
+#include <QtTest>
+
+#include <QMessageBox>
+#include <QStyle>
+
+#include "ui/qtnotifier.h"
+#include "windowfixture.h"
+
+using namespace talven;
+
+namespace {
+
+// The run of pixels from `from` in steps of `step` (one device pixel
+// across an edge), as colours.
+QList<QRgb> pixelsAcross(const QImage &image, QPoint from, QPoint step, int count)
+{
+    QList<QRgb> run;
+    for (QPoint at = from; run.size() < count; at += step)
+        run << (image.valid(at) ? image.pixel(at) | 0xff000000 : 0);
+    return run;
+}
+
+// How an edge of a bordered box reads from outside inwards: the colours
+// before the border, the border's width and the first colour after it.
+struct Edge {
+    QRgb outside = 0;
+    int border = 0;
+    QRgb inside = 0;
+};
+
+Edge readEdge(const QList<QRgb> &run)
+{
+    Edge edge;
+    qsizetype i = 0;
+    const QRgb black = qRgb(0, 0, 0);
+    while (i < run.size() && run[i] != black)
+        edge.outside = run[i++];
+    while (i < run.size() && run[i] == black) {
+        ++edge.border;
+        ++i;
+    }
+    edge.inside = i < run.size() ? run[i] : 0;
+    return edge;
+}
+
+QString describe(const Edge &edge)
+{
+    return QStringLiteral("outside %1, %2 px black, inside %3")
+        .arg(QColor(edge.outside).name())
+        .arg(edge.border)
+        .arg(QColor(edge.inside).name());
+}
+
+}  // namespace
+
+class TestScaling : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    // Outside each edge whatever lies around the box, but not the box's own
+    // white; then black of the same width on all four sides; then white.
+    void borderedBoxesHaveFourWholeEdges_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("Label6, the pronoun") << "Label6";
+        QTest::newRow("Label5, the character list") << "Label5";
+    }
+    void borderedBoxesHaveFourWholeEdges()
+    {
+        QFETCH(QString, control);
+        WindowFixture f;
+        QVERIFY(f.showAndActivate());
+        f.button("Command9")->click();
+        QLabel *box = f.label(control.toLatin1().constData());
+        QVERIFY(box->isVisible());
+        const QImage image = f.window.grab().toImage();
+        const qreal scale = image.devicePixelRatio();
+        QCOMPARE(scale, f.window.devicePixelRatio());
+
+        const QRectF device(QPointF(box->mapTo(&f.window, QPoint(0, 0))) * scale,
+                            QSizeF(box->size()) * scale);
+        const int reach = qCeil(8 * scale);  // from outside the box to well inside it
+        // Lines across each edge: three pixels in from the left, where the box
+        // holds no text, and half-way down.
+        const int across = qRound(device.left() + 3 * scale);
+        const int down = qRound(device.top() + device.height() / 2);
+        const Edge edges[] = {
+            readEdge(
+                pixelsAcross(image, QPoint(across, qFloor(device.top()) - 2), QPoint(0, 1), reach)),
+            readEdge(pixelsAcross(image, QPoint(across, qCeil(device.bottom()) + 1), QPoint(0, -1),
+                                  reach)),
+            readEdge(
+                pixelsAcross(image, QPoint(qFloor(device.left()) - 2, down), QPoint(1, 0), reach)),
+            readEdge(
+                pixelsAcross(image, QPoint(qCeil(device.right()) + 1, down), QPoint(-1, 0), reach)),
+        };
+        const char *const sides[] = {"top", "bottom", "left", "right"};
+        const QRgb white = qRgb(255, 255, 255);
+        const int width = qMax(1, qFloor(scale));
+        for (int i = 0; i < 4; ++i) {
+            const QString what = QStringLiteral("%1 edge at scale %2: %3")
+                                     .arg(sides[i])
+                                     .arg(scale)
+                                     .arg(describe(edges[i]));
+            QVERIFY2(
+                edges[i].outside != white && edges[i].border == width && edges[i].inside == white,
+                qPrintable(what));
+        }
+    }
+
+    // The icon of every kind of message box is a bitmap of the screen's
+    // scale, not one of 96 dots per inch enlarged, and as large at every scale.
+    void messageBoxIconsAreDrawnForTheScale_data()
+    {
+        QTest::addColumn<int>("icon");
+        QTest::newRow("information") << int(MessageIcon::Information);
+        QTest::newRow("exclamation") << int(MessageIcon::Exclamation);
+        QTest::newRow("critical") << int(MessageIcon::Critical);
+    }
+    void messageBoxIconsAreDrawnForTheScale()
+    {
+        QFETCH(int, icon);
+        QPixmap shown;
+        qreal scale = 0;
+        // The box is modal: it is read and closed from the event loop it runs.
+        QTimer reader;
+        connect(&reader, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->windowHandle() || !box->windowHandle()->isExposed())
+                return;
+            const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
+            shown = label ? label->pixmap() : QPixmap();
+            scale = box->devicePixelRatio();
+            box->accept();
+        });
+        reader.start(20);
+        QtNotifier notifier;
+        notifier.message(QStringLiteral("text"), MessageIcon(icon), QStringLiteral("title"));
+        reader.stop();
+
+        QVERIFY(!shown.isNull());
+        QCOMPARE(shown.devicePixelRatio(), scale);
+        QCOMPARE(shown.deviceIndependentSize(), QSizeF(32, 32));
+        QCOMPARE(shown.size(), (QSizeF(32, 32) * scale).toSize());
+    }
+};
+
+QTEST_MAIN(TestScaling)
+#include "test_scaling.moc"
