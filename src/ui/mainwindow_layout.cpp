@@ -64,10 +64,6 @@ constexpr ControlLook controls[] = {
      false, "Instruction"},
     {"Label3", Kind::Label, 192, 256, 169, 25, Face::TimesNewRoman, 12, true, white, none, centred,
      false, false, false, "Noun"},
-    {"Label7", Kind::Label, 368, 256, 153, 25, Face::TimesNewRoman, 12, true, white, none, right,
-     false, false, false, "Question-number caption"},
-    {"Label8", Kind::Label, 416, 288, 81, 25, Face::TimesNewRoman, 12, true, white, none, right,
-     false, false, false, "Score caption"},
     {"Label6", Kind::Label, 144, 328, 41, 25, Face::TimesNewRoman, 14.25, true, qRgb(192, 0, 0),
      white, centred, true, false, false, "Pronoun"},
     {"Image1", Kind::Picture, 192, 320, pictureWidth, pictureHeight, Face::Arial, 9, false, none,
@@ -86,6 +82,12 @@ constexpr ControlLook controls[] = {
      centred, false, false, false, "Score count"},
     {"Text5", Kind::ReadOnlyBox, 560, 288, 49, 27, Face::TimesNewRoman, 12, true, cream,
      qRgb(128, 64, 64), centred, false, false, false, "Score percentage"},
+    // The right-aligned captions end one pixel inside the box next to them:
+    // they lie above it, so that the last letter shows whole.
+    {"Label7", Kind::Label, 368, 256, 153, 25, Face::TimesNewRoman, 12, true, white, none, right,
+     false, false, false, "Question-number caption"},
+    {"Label8", Kind::Label, 416, 288, 81, 25, Face::TimesNewRoman, 12, true, white, none, right,
+     false, false, false, "Score caption"},
     {"Nex", Kind::Button, 272, 320, 105, 33, Face::MsSansSerif, 9.75, true, none, none, centred,
      false, false, false, "Check the answer"},
     {"Start", Kind::Button, 416, 320, 97, 33, Face::MsSansSerif, 9.75, true, none, none, centred,
@@ -98,18 +100,6 @@ constexpr ControlLook controls[] = {
     // status line's top row, so that its border shows whole.
     {"Label5", Kind::Label, 88, 368, 521, 25, Face::MsSerif, 12, true, black, white, centred, true,
      false, true, "Character list"},
-};
-
-// Where a label's box reaches under its neighbour or past the client area,
-// its text keeps to the part of the box that shows.
-// Only ever a row of the table below, which sets every field.
-const struct {  // NOLINT(cppcoreguidelines-pro-type-member-init)
-    const char *name;
-    QMargins inset;
-} textInsets[] = {
-    {"Label7", {0, 0, 1, 0}},  // Text6 covers its last column
-    {"Label8", {0, 0, 1, 0}},  // Text2 covers its last column
-    {"Label1", {0, 1, 2, 3}},  // Command9 covers its top row; it reaches past the client area
 };
 
 // Focus order of the controls that take the focus.
@@ -284,8 +274,10 @@ MainControls buildControls(QWidget *client)
     c.instruction->setText(QStringLiteral("Label2"));
     c.relationSets->setEditText(QStringLiteral("Combo1"));
     c.characterList->setText(characterListCaption);
-    for (const auto &[name, inset] : textInsets)
-        qobject_cast<QLabel *>(find(name))->setContentsMargins(inset);
+    // The Char button covers the status line's top row, and the line reaches
+    // past the client area: its hints keep to the part that shows, where the
+    // accent of a capital at the start of a line stays whole.
+    c.statusLine->setContentsMargins(0, 1, 2, 3);
     fitFontToWidth(c.characterList);
     c.next->setEnabled(false);
     c.next->setDefault(true);

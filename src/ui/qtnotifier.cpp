@@ -9,17 +9,26 @@ namespace talven {
 
 namespace {
 
-QStyle::StandardPixmap styleIcon(MessageIcon icon)
+// Only ever a row of the table below, which sets every field.
+struct BoxIcon {  // NOLINT(cppcoreguidelines-pro-type-member-init)
+    MessageIcon icon;
+    QMessageBox::Icon box;
+    QStyle::StandardPixmap picture;
+};
+
+constexpr BoxIcon boxIcons[] = {
+    {MessageIcon::Information, QMessageBox::Information, QStyle::SP_MessageBoxInformation},
+    {MessageIcon::Exclamation, QMessageBox::Warning, QStyle::SP_MessageBoxWarning},
+    {MessageIcon::Critical, QMessageBox::Critical, QStyle::SP_MessageBoxCritical},
+};
+
+const BoxIcon &boxIcon(MessageIcon icon)
 {
-    switch (icon) {
-    case MessageIcon::Information:
-        return QStyle::SP_MessageBoxInformation;
-    case MessageIcon::Exclamation:
-        return QStyle::SP_MessageBoxWarning;
-    case MessageIcon::Critical:
-        return QStyle::SP_MessageBoxCritical;
+    for (const BoxIcon &row : boxIcons) {
+        if (row.icon == icon)
+            return row;
     }
-    return QStyle::SP_MessageBoxInformation;
+    return boxIcons[0];
 }
 
 // Qt takes the box's icon from the style as a bitmap for 96 dots per inch,
@@ -28,7 +37,7 @@ QStyle::StandardPixmap styleIcon(MessageIcon icon)
 // at the same size.
 void drawIconForScale(QMessageBox &box, MessageIcon icon)
 {
-    const QIcon picture = box.style()->standardIcon(styleIcon(icon), nullptr, &box);
+    const QIcon picture = box.style()->standardIcon(boxIcon(icon).picture, nullptr, &box);
     const int side = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
     const QSize size = picture.actualSize(QSize(side, side));
     if (size.isEmpty())
@@ -44,19 +53,6 @@ void drawIconForScale(QMessageBox &box, MessageIcon icon)
     box.setIconPixmap(pixmap);
 }
 
-QMessageBox::Icon boxIcon(MessageIcon icon)
-{
-    switch (icon) {
-    case MessageIcon::Information:
-        return QMessageBox::Information;
-    case MessageIcon::Exclamation:
-        return QMessageBox::Warning;
-    case MessageIcon::Critical:
-        return QMessageBox::Critical;
-    }
-    return QMessageBox::NoIcon;
-}
-
 }  // namespace
 
 void QtNotifier::beep() { QApplication::beep(); }
@@ -65,7 +61,8 @@ void QtNotifier::message(const QString &text, MessageIcon icon, const QString &t
 {
     // The box belongs to the active window, so that it opens in front of a
     // window that stays on top and blocks it while open.
-    QMessageBox box(boxIcon(icon), title, QString(), QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(boxIcon(icon).box, title, QString(), QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     // The texts break their lines with carriage return and line feed.
     QString shown = text;

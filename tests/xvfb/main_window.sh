@@ -51,16 +51,24 @@ state() { xprop -id "$window" _NET_WM_STATE 2>/dev/null; }
 on_top() { state | grep -q '_NET_WM_STATE_ABOVE'; }
 not_on_top() { state | grep -q '_NET_WM_STATE(ATOM)' && ! on_top; }
 
-# Client position and size, and the frame the window manager put around it.
+# Client position and size of a window, and the frame the window manager
+# put around it (the main window unless another is given).
 geometry() {
-    local info extents
-    info=$(xwininfo -id "$window")
+    local info extents id=${1:-$window}
+    info=$(xwininfo -id "$id")
     x=$(awk '/Absolute upper-left X/{print $4}' <<<"$info")
     y=$(awk '/Absolute upper-left Y/{print $4}' <<<"$info")
     w=$(awk '/^ *Width/{print $2}' <<<"$info")
     h=$(awk '/^ *Height/{print $2}' <<<"$info")
-    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')
+    extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')
     IFS=, read -r fl fr ft fb <<<"${extents:-0,0,0,0}"
+}
+# A screenshot of a window with its frame (see geometry).
+screenshot() {
+    geometry "${2:-}"
+    env -u QT_SCALE_FACTOR "$grab" "$1" $((x - fl)) $((y - ft)) $((w + fl + fr)) $((h + ft + fb)) \
+        >"$work/grab.log" 2>&1 || fail "no screenshot $1"
+    echo "ok: screenshot $1"
 }
 # The part of the screen the window manager leaves to windows.
 IFS=, read -r area_x area_y area_w area_h _ <<<"$(xprop -root _NET_WORKAREA | sed -n 's/.*= *//p' | tr -d ' ')"
@@ -164,11 +172,7 @@ xdotool type --delay 40 "ebben a"
 click_at 44 376         # Command9, the character list
 xdotool mousemove --window "$window" "$(scaled 260)" $((h - $(scaled 422) + $(scaled 300))) mousemove_relative 1 1
 sleep 0.6
-geometry
-shot=$out/screenshot-${name:-main}.png
-env -u QT_SCALE_FACTOR "$grab" "$shot" $((x - fl)) $((y - ft)) $((w + fl + fr)) $((h + ft + fb)) \
-    >"$work/grab.log" 2>&1 || fail "no screenshot"
-echo "ok: screenshot $shot"
+screenshot "$out/screenshot-${name:-main}.png"
 
 # Help > About in the language, a picture of the About window, and OK.
 xdotool windowactivate --sync "$window" >/dev/null 2>&1
@@ -182,17 +186,7 @@ about_open() {
 }
 wait_for 10 about_open || fail "Help > About opened no window"
 sleep 0.6
-info=$(xwininfo -id "$about_window")
-ax=$(awk '/Absolute upper-left X/{print $4}' <<<"$info")
-ay=$(awk '/Absolute upper-left Y/{print $4}' <<<"$info")
-aw=$(awk '/^ *Width/{print $2}' <<<"$info")
-ah=$(awk '/^ *Height/{print $2}' <<<"$info")
-extents=$(xprop -id "$about_window" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')
-IFS=, read -r afl afr aft afb <<<"${extents:-0,0,0,0}"
-about_shot=$out/about-${name:-main}.png
-env -u QT_SCALE_FACTOR "$grab" "$about_shot" $((ax - afl)) $((ay - aft)) $((aw + afl + afr)) $((ah + aft + afb)) \
-    >"$work/grab.log" 2>&1 || fail "no screenshot of the About window"
-echo "ok: screenshot $about_shot"
+screenshot "$out/about-${name:-main}.png" "$about_window"
 xdotool windowactivate --sync "$about_window" >/dev/null 2>&1
 xdotool key --clearmodifiers Return
 about_closed() { ! xwininfo -id "$about_window" 2>/dev/null | grep -q IsViewable; }
