@@ -10,21 +10,8 @@ cpack=$1 config=$2 scratch=$3 app_id=$4 sizes=$5
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-rm -rf "$scratch"
-mkdir -p "$scratch"
-if ! "$cpack" --config "$config" -G DEB -B "$scratch" >"$scratch/cpack.log" 2>&1; then
-    cat "$scratch/cpack.log" >&2
-    echo "FAIL: cpack" >&2
-    exit 1
-fi
-
-shopt -s nullglob
-debs=("$scratch"/talven5_*.deb)
-if [ ${#debs[@]} -ne 1 ]; then
-    echo "FAIL: expected one talven5_*.deb in $scratch, found ${#debs[@]}" >&2
-    exit 1
-fi
-deb=${debs[0]}
+. "$(dirname "$0")/build_deb.sh"
+build_deb "$cpack" "$config" "$scratch"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 

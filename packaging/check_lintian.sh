@@ -8,28 +8,17 @@ set -euo pipefail
 
 cpack=$1 config=$2 scratch=$3 lintian=$4
 
-rm -rf "$scratch"
-mkdir -p "$scratch"
-if ! "$cpack" --config "$config" -G DEB -B "$scratch" >"$scratch/cpack.log" 2>&1; then
-    cat "$scratch/cpack.log" >&2
-    echo "FAIL: cpack" >&2
-    exit 1
-fi
-shopt -s nullglob
-debs=("$scratch"/talven5_*.deb)
-if [ ${#debs[@]} -ne 1 ]; then
-    echo "FAIL: expected one talven5_*.deb in $scratch, found ${#debs[@]}" >&2
-    exit 1
-fi
+. "$(dirname "$0")/build_deb.sh"
+build_deb "$cpack" "$config" "$scratch"
 
 # lintian says "running with root privileges is not recommended" when run
 # as root; that line is no finding.
 status=0
-"$lintian" --fail-on error,warning --display-info "${debs[0]}" >"$scratch/lintian.log" 2>&1 || status=$?
+"$lintian" --fail-on error,warning --display-info "$deb" >"$scratch/lintian.log" 2>&1 || status=$?
 grep -v 'running with root privileges is not recommended' "$scratch/lintian.log" || true
 if [ "$status" -ne 0 ]; then
-    echo "FAIL: lintian found errors or warnings in $(basename "${debs[0]}")" >&2
+    echo "FAIL: lintian found errors or warnings in $(basename "$deb")" >&2
     exit 1
 fi
-echo "lintian: no error and no warning in $(basename "${debs[0]}")"
+echo "lintian: no error and no warning in $(basename "$deb")"
 rm -rf "$scratch"

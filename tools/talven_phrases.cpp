@@ -48,20 +48,6 @@ const char version[] = "talven-phrases (TALVEN 5) " TALVEN_VERSION
                        "TALVEN 5 is freeware: you may copy it and pass it on freely, without any\n"
                        "change and free of charge.\n";
 
-// Hands out the same r every time, so the pronoun comes out as wanted.
-class FixedRandomSource : public RandomSource {
-public:
-    explicit FixedRandomSource(double r) : r_(r) {}
-    double next() override { return r_; }
-
-private:
-    double r_;
-};
-
-// r values that make the pronoun draw give ez and az.
-constexpr double drawsEz = 0.0;
-constexpr double drawsAz = 0.5;
-
 bool isAskable(const Item &item)
 {
     const auto nouns = admittedNouns(item.relation);
@@ -77,10 +63,11 @@ void writeLine(const QString &line)
     std::fputc('\n', stdout);
 }
 
-void writeItem(const Item &item, double r)
+// The phrase of an item with the pronoun given, as the builder makes it
+// once it has drawn that pronoun.
+void writeItem(const Item &item, const QString &pronoun)
 {
-    FixedRandomSource random(r);
-    const Phrase phrase = buildPhrase(item, random);
+    const Phrase phrase = composePhrase(item, pronoun);
     const QString shownNoun =
         item.number == pluralNumber ? phrase.shownNoun() : nounAt(item.nounIndex);
     writeLine(QString::number(item.nounIndex) + QLatin1Char('\t') + QString::number(item.relation)
@@ -136,8 +123,7 @@ int main(int argc, char *argv[])
         // pronoun, as in the full key, not copied from the draws.
         const auto items = sheet::drawItems(request.relationSet, request.items, *request.seed);
         for (const sheet::SheetItem &item : items) {
-            writeItem(Item{item.nounIndex, item.relation, item.number},
-                      item.pronoun == QLatin1String("ez") ? drawsEz : drawsAz);
+            writeItem(Item{item.nounIndex, item.relation, item.number}, item.pronoun);
         }
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
@@ -147,8 +133,8 @@ int main(int argc, char *argv[])
                 const Item item{nounIndex, relation, number};
                 if (askableOnly && !isAskable(item))
                     continue;
-                for (double r : {drawsEz, drawsAz})
-                    writeItem(item, r);
+                for (const char *pronoun : {"ez", "az"})
+                    writeItem(item, QString::fromLatin1(pronoun));
             }
         }
     }

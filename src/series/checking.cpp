@@ -2,6 +2,8 @@
 #include "series/answer.h"
 #include "series/series.h"
 
+#include "morph/phrasebuilder.h"
+
 namespace talven {
 
 void Series::checkAnswer()
@@ -13,7 +15,8 @@ void Series::checkAnswer()
     const QString answer = trimBlanks(view_.answerText());
     // A standard variant form (fotelben, falvakban, e felett) is as right as
     // the builder's own phrase, which Solution and the log keep showing.
-    if (answer != state_.expectedAnswer && !state_.variants.contains(answer)) {
+    if (answer != state_.expectedAnswer
+        && !acceptedVariants(state_.item, state_.phrase.drawnPronoun).contains(answer)) {
         reportWrongAnswer();
         state_.marks += u'!';
         return;

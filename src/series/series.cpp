@@ -73,7 +73,6 @@ void Series::setNextItem()
         return;
     view_.showNoun(noun);
     state_.phrase = buildPhrase(state_.item, random_);
-    state_.variants = acceptedVariants(state_.item, state_.phrase.drawnPronoun);
     view_.showPronoun(state_.phrase.drawnPronoun);
     if (state_.item.number == pluralNumber)
         view_.showNoun(state_.phrase.shownNoun());
@@ -84,7 +83,6 @@ void Series::endSeries()
     notifier_.beep();
     state_.itemNo = 0;
     state_.running = false;
-    state_.variants.clear();
     view_.setAnswerText(QString());
     view_.setRelationSetListEnabled(true);
     view_.setNextDefault(false);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include "content/relations.h"
 #include "morph/phrase.h"
@@ -17,7 +16,6 @@ struct SeriesState {
     Item item;               // the current item's draws
     Phrase phrase;           // and the builder's pieces of its phrase
     QString expectedAnswer;  // the phrase the learner must type; empty before the first item
-    QStringList variants;    // other standard forms that are right answers too
     QString marks;           // "!" per wrong try, "*" per revealed solution
 };
 
