@@ -10,6 +10,7 @@
 
 #include "content/randomsource.h"
 #include "content/relations.h"
+#include "morph/phrase.h"
 
 namespace talven {
 
@@ -57,5 +58,16 @@ inline double rFor(int value, int lowest, int highest)
     return (value - lowest + 0.5) / (highest - lowest + 1);
 }
 inline double rFor(int value, IndexRange range) { return rFor(value, range.first, range.second); }
+
+// Queues the four draws of one item in the order a series makes them:
+// relation from `set`, number (1 singular, 5 plural), noun from the
+// relation's admitted range, pronoun.
+inline void pushItemDraws(ScriptedRandom &random, RelationSet set, const Item &item,
+                          bool nearPronoun)
+{
+    random.push(
+        {rFor(item.relation, *relationsOfSet(set)), rFor(item.number == pluralNumber ? 5 : 1, 1, 6),
+         rFor(item.nounIndex, *admittedNouns(item.relation)), rFor(nearPronoun ? 1 : 2, 1, 2)});
+}
 
 }  // namespace talven

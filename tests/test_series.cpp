@@ -55,10 +55,9 @@ struct Drill {
     // Queues the four draws of the next item: relation, number, noun, pronoun.
     void script(int relation, int nounIndex, bool plural, Pronoun pronoun)
     {
-        random.push(rFor(relation, *relationsOfSet(series.state().chosenSet)));
-        random.push(plural ? 0.9 : 0.0);
-        random.push(rFor(nounIndex, *admittedNouns(relation)));
-        random.push(pronoun == ez ? 0.0 : 0.6);
+        pushItemDraws(random, series.state().chosenSet,
+                      Item{nounIndex, relation, plural ? pluralNumber : singularNumber},
+                      pronoun == ez);
     }
     void script(const ItemCase &item)
     {

@@ -34,10 +34,7 @@ struct Drill {
     explicit Drill(const Item &item, bool nearPronoun)
     {
         catalogue.loadLanguage(english);
-        random.push(rFor(item.relation, *relationsOfSet(series.state().chosenSet)));
-        random.push(item.number == pluralNumber ? 0.9 : 0.0);
-        random.push(rFor(item.nounIndex, *admittedNouns(item.relation)));
-        random.push(nearPronoun ? 0.0 : 0.6);
+        pushItemDraws(random, series.state().chosenSet, item, nearPronoun);
         series.start();
     }
 
