@@ -113,7 +113,7 @@ void TestAboutWindow::logoCyclesThroughThreeFrames()
     AboutWindow about(AboutWindow::Mode::About, catalogue, boxes);
     QList<int> seen{about.logoFrame()};
     for (int tick = 0; tick < 4; ++tick) {
-        about.Timer2_Timer();
+        about.showNextLogoFrame();
         seen << about.logoFrame();
     }
     QCOMPARE(seen, (QList<int>{1, 2, 3, 1, 2}));
@@ -151,7 +151,7 @@ void TestAboutWindow::openWindowKeepsTheTextsItWasLoadedWith()
     AboutWindow about(AboutWindow::Mode::About, catalogue, boxes);
 
     catalogue.loadLanguage(spanish);
-    about.Image2_Click();
+    about.showAboutMessage();
     QCOMPARE(about.windowTitle(), hungarianTexts[TextKey::aboutCaption]);
     QCOMPARE(labelText(&about, "Label2"), hungarianTexts[TextKey::exerciseTitleText]);
     QCOMPARE(boxes.messageCount, 1);
@@ -192,7 +192,7 @@ void TestAboutWindow::splashHandsOverOnlyOnceItHasBeenPainted()
     QSignalSpy ending(splash.data(), &AboutWindow::splashEnding);
     QVERIFY(splash->isVisible());
 
-    splash->Timer1_Timer();  // due before any event, so before any paint
+    splash->endSplash();  // due before any event, so before any paint
     QCOMPARE(ending.count(), 0);
     QVERIFY(splash->isVisible());
 
@@ -216,7 +216,7 @@ void TestAboutWindow::splashHandsOverOnlyOnceItsTimeIsUp()
     QCOMPARE(ending.count(), 0);
     QVERIFY(splash->isVisible());
 
-    splash->Timer1_Timer();
+    splash->endSplash();
     QCOMPARE(ending.count(), 1);
     QTRY_VERIFY(splash.isNull());
 }
@@ -235,12 +235,12 @@ void TestAboutWindow::aboutOpensOnceAndReopensFresh()
     QCOMPARE(about->mode(), AboutWindow::Mode::About);
     QCOMPARE(about->windowTitle(), catalogueIn(english)[TextKey::aboutCaption]);
 
-    about->Timer2_Timer();
+    about->showNextLogoFrame();
     emit drill.mainWindow()->aboutRequested();
     QCOMPARE(drill.aboutWindow(), about.data());  // shown again, not re-created
     QCOMPARE(about->logoFrame(), 2);
 
-    about->Command1_Click();
+    about->closeAbout();
     QTRY_VERIFY(about.isNull());
     QVERIFY(drill.splashDone());
 

@@ -157,7 +157,7 @@ private slots:
         QVERIFY(f.showAndActivate());
         // The longest noun the drill shows: éjjeliszekrények.
         f.script({0, true, 49, 0, 64, true});
-        f.window.lang_Click(language - 1);
+        f.window.chooseLanguage(language - 1);
         f.button("Start")->click();
         f.button("Command9")->click();  // the character list
         QVERIFY(!f.label("Label3")->text().isEmpty());

@@ -196,7 +196,7 @@ private slots:
     {
         QFETCH(int, menuItem);
         const QFont layoutFont = f->label("Label7")->font();
-        f->window.lang_Click(menuItem);
+        f->window.chooseLanguage(menuItem);
         for (const char *name : {"Label4", "Label7", "Label8"}) {
             const QLabel *label = f->label(name);
             QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text())
@@ -204,7 +204,7 @@ private slots:
                      name);
         }
         // Back in English the caption fits at the layout's size again.
-        f->window.lang_Click(1);
+        f->window.chooseLanguage(1);
         QCOMPARE(f->label("Label7")->font().pointSizeF(), layoutFont.pointSizeF());
     }
 

@@ -98,12 +98,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto *onTop = window.findChild<QAction *>(QStringLiteral("mnuOntop"));
         for (int language : {0, 2, 1}) {
-            window.lang_Click(language);
+            window.chooseLanguage(language);
             QVERIFY(!onTop->isEnabled());
             QVERIFY(!onTop->isChecked());
             QVERIFY(!onTop->text().isEmpty());
         }
-        window.mnuOntop_Click();
+        window.toggleAlwaysOnTop();
         QVERIFY(!onTop->isChecked());
         QVERIFY(!window.isOnTop());
     }

@@ -127,7 +127,7 @@ AboutWindow::AboutWindow(Mode mode, const TextCatalogue &catalogue, Notifier &no
         });
     }
     buildControls();
-    Form_Load(catalogue);
+    setUpAtStart(catalogue);
 }
 
 void AboutWindow::buildControls()
@@ -190,18 +190,18 @@ void AboutWindow::buildControls()
     ok_->setGeometry(168, 200, 89, 33);
     ok_->setFont(uiFont(Face::MsSansSerif, 12));
     ok_->setVisible(false);
-    connect(ok_, &QPushButton::clicked, this, &AboutWindow::Command1_Click);
+    connect(ok_, &QPushButton::clicked, this, &AboutWindow::closeAbout);
 
     splashTimer_->setObjectName(QStringLiteral("Timer1"));
-    connect(splashTimer_, &QTimer::timeout, this, &AboutWindow::Timer1_Timer);
+    connect(splashTimer_, &QTimer::timeout, this, &AboutWindow::endSplash);
 
     logoTimer_ = new QTimer(this);
     logoTimer_->setObjectName(QStringLiteral("Timer2"));
     logoTimer_->setInterval(logoFrameMs);
-    connect(logoTimer_, &QTimer::timeout, this, &AboutWindow::Timer2_Timer);
+    connect(logoTimer_, &QTimer::timeout, this, &AboutWindow::showNextLogoFrame);
 }
 
-void AboutWindow::Form_Load(const TextCatalogue &catalogue)
+void AboutWindow::setUpAtStart(const TextCatalogue &catalogue)
 {
     // Both timers run from the window's creation.
     logoTimer_->start();
@@ -258,7 +258,7 @@ void AboutWindow::showLogoFrame(int frame)
     logo_->setPixmap(talven::logoFrame(frame, QSize(side, side), devicePixelRatioF()));
 }
 
-void AboutWindow::Timer1_Timer()
+void AboutWindow::endSplash()
 {
     splashTimer_->stop();
     if (mode_ != Mode::Splash)
@@ -292,21 +292,21 @@ void AboutWindow::paintEvent(QPaintEvent *event)
         handle->requestUpdate();
 }
 
-void AboutWindow::Timer2_Timer()
+void AboutWindow::showNextLogoFrame()
 {
     static const int nextFrame[] = {0, 2, 3, 1};
     if (logoFrame_ >= 1 && logoFrame_ <= 3)
         showLogoFrame(nextFrame[logoFrame_]);
 }
 
-void AboutWindow::Image2_Click()
+void AboutWindow::showAboutMessage()
 {
     if (mode_ != Mode::About)
         return;
     notifier_.message(aboutMessage_, MessageIcon::Information, aboutCaption_);
 }
 
-void AboutWindow::Command1_Click() { close(); }
+void AboutWindow::closeAbout() { close(); }
 
 void AboutWindow::closeEvent(QCloseEvent *event)
 {
@@ -331,7 +331,7 @@ bool AboutWindow::eventFilter(QObject *watched, QEvent *event)
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton
             && notebook_->rect().contains(mouse->position().toPoint())) {
-            Image2_Click();
+            showAboutMessage();
             return true;
         }
     }

@@ -30,10 +30,10 @@ public:
     int logoFrame() const { return logoFrame_; }
 
 public slots:
-    void Timer1_Timer();    // splash end
-    void Timer2_Timer();    // logo animation
-    void Image2_Click();    // the About message
-    void Command1_Click();  // OK
+    void endSplash();          // splash end
+    void showNextLogoFrame();  // logo animation
+    void showAboutMessage();   // the About message
+    void closeAbout();         // OK
 
 signals:
     // The splash's end: the owner creates and shows the main window now,
@@ -51,7 +51,7 @@ private:
     void buildControls();
     // The load step: centre, caption, About texts, top-most, logo frame 1,
     // show, pointer and OK button by mode.
-    void Form_Load(const TextCatalogue &catalogue);
+    void setUpAtStart(const TextCatalogue &catalogue);
     // Each label's text in the largest size of its font that fits its room.
     void fitTexts();
     void showLogoFrame(int frame);

@@ -80,13 +80,22 @@ MainWindow::MainWindow(TextCatalogue &catalogue, Notifier &notifier, RandomSourc
     // The character button's caption is the same in every language.
     controls_.characterButton->setText(QStringLiteral("&Char"));
     // The status-line hints belong to the client area, which deletes them.
-    new StatusHints(client, controls_.statusLine, catalogue_);
+    new StatusHints(client, controls_.statusLine, catalogue_,
+                    {{controls_.start, TextKey::startHint},
+                     {controls_.relationSetCaption, TextKey::relationSetHint},
+                     {controls_.picture, TextKey::relationHint},
+                     {controls_.pronoun, TextKey::pronounHint},
+                     {controls_.answer, TextKey::answerHint},
+                     {controls_.next, TextKey::nextHint},
+                     {controls_.solution, TextKey::solutionHint},
+                     {controls_.log, TextKey::logHint},
+                     {controls_.characterButton, TextKey::charListHint}});
     setWindowIcon(talven::windowIcon());  // not QWidget::windowIcon()
     // The layout is fixed: the client area keeps its size below the menu bar.
     setFixedSize(clientWidth, clientHeight + menuBar()->heightForWidth(clientWidth));
     keepFixedSize(this);
     connectControls();
-    Form_Load();
+    setUpAtStart();
 }
 
 MainWindow::~MainWindow() = default;
@@ -96,23 +105,24 @@ void MainWindow::connectControls()
     connect(controls_.start, &QPushButton::clicked, this, [this] { series_.start(); });
     connect(controls_.next, &QPushButton::clicked, this, [this] { series_.checkAnswer(); });
     connect(controls_.solution, &QPushButton::clicked, this, [this] { series_.showSolution(); });
-    connect(controls_.characterButton, &QPushButton::clicked, this, &MainWindow::Command9_Click);
-    connect(controls_.relationSets, &RelationSetList::chosen, this, &MainWindow::Combo1_Click);
+    connect(controls_.characterButton, &QPushButton::clicked, this,
+            &MainWindow::toggleCharacterList);
+    connect(controls_.relationSets, &RelationSetList::chosen, this, &MainWindow::relationSetChosen);
     connect(controls_.relationSets, &RelationSetList::clickedWhileLocked, this,
-            [this] { Combo1_Click(controls_.relationSets->currentIndex()); });
-    connect(menus_.exit, &QAction::triggered, this, &MainWindow::mnuExit_Click);
-    connect(menus_.onTop, &QAction::triggered, this, &MainWindow::mnuOntop_Click);
-    connect(menus_.howTo, &QAction::triggered, this, &MainWindow::mnuhowto_Click);
-    connect(menus_.about, &QAction::triggered, this, &MainWindow::mnuAbout_Click);
+            [this] { relationSetChosen(controls_.relationSets->currentIndex()); });
+    connect(menus_.exit, &QAction::triggered, this, &MainWindow::exitProgram);
+    connect(menus_.onTop, &QAction::triggered, this, &MainWindow::toggleAlwaysOnTop);
+    connect(menus_.howTo, &QAction::triggered, this, &MainWindow::showHowTo);
+    connect(menus_.about, &QAction::triggered, this, &MainWindow::requestAbout);
     for (int i = 0; i < int(menus_.languages.size()); ++i)
-        connect(menus_.languages[i], &QAction::triggered, this, [this, i] { lang_Click(i); });
+        connect(menus_.languages[i], &QAction::triggered, this, [this, i] { chooseLanguage(i); });
 }
 
-void MainWindow::Form_Load()
+void MainWindow::setUpAtStart()
 {
     centre(this);
     if (programKeepsWindowsOnTop()) {
-        mnuOntop_Click();
+        toggleAlwaysOnTop();
     } else {
         // Where the window system keeps no window above the others, the item
         // would claim what it cannot do: it stays unchecked and disabled.
@@ -123,13 +133,13 @@ void MainWindow::Form_Load()
     controls_.start->setFocus();
 }
 
-void MainWindow::Command9_Click()
+void MainWindow::toggleCharacterList()
 {
     QLabel *list = controls_.characterList;
     list->setVisible(list->isHidden());
 }
 
-void MainWindow::mnuOntop_Click()
+void MainWindow::toggleAlwaysOnTop()
 {
     if (!programKeepsWindowsOnTop())
         return;
@@ -140,26 +150,26 @@ void MainWindow::mnuOntop_Click()
     menus_.onTop->setChecked(onTop_);
 }
 
-void MainWindow::mnuExit_Click()
+void MainWindow::exitProgram()
 {
     // Ends the program at once: no window is asked to close.
     QCoreApplication::exit(0);
 }
 
-void MainWindow::mnuhowto_Click()
+void MainWindow::showHowTo()
 {
     notifier_.message(language_.howToText(), MessageIcon::Information,
                       catalogue_[TextKey::titleText]);
     focusAnswer();
 }
 
-void MainWindow::mnuAbout_Click() { emit aboutRequested(); }
+void MainWindow::requestAbout() { emit aboutRequested(); }
 
-void MainWindow::lang_Click(int index) { language_.chooseLanguage(index, *this); }
+void MainWindow::chooseLanguage(int index) { language_.chooseLanguage(index, *this); }
 
-void MainWindow::Combo1_Click(int selectedIndex) { series_.relationSetClicked(selectedIndex); }
+void MainWindow::relationSetChosen(int selectedIndex) { series_.relationSetClicked(selectedIndex); }
 
-void MainWindow::Text4_Change()
+void MainWindow::scrollLogToEnd()
 {
     // The caret after the last character, and the newest entry in view.
     QTextEdit *log = controls_.log;
@@ -219,7 +229,7 @@ void MainWindow::showLog(const QString &text)
     if (controls_.log->toPlainText() == text)
         return;
     controls_.log->setPlainText(text);
-    Text4_Change();
+    scrollLogToEnd();
 }
 
 void MainWindow::showScore(const QString &count, const QString &percent)

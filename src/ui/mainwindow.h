@@ -29,12 +29,12 @@ public:
     bool isOnTop() const { return onTop_; }
 
 public slots:
-    void Command9_Click();
-    void mnuOntop_Click();
-    void mnuExit_Click();
-    void mnuhowto_Click();
-    void mnuAbout_Click();
-    void lang_Click(int index);
+    void toggleCharacterList();
+    void toggleAlwaysOnTop();
+    void exitProgram();
+    void showHowTo();
+    void requestAbout();
+    void chooseLanguage(int index);
 
 signals:
     // The About item: the owner opens (or shows again) the About window.
@@ -46,9 +46,9 @@ protected:
 
 private:
     void connectControls();
-    void Form_Load();
-    void Text4_Change();
-    void Combo1_Click(int selectedIndex);
+    void setUpAtStart();
+    void scrollLogToEnd();
+    void relationSetChosen(int selectedIndex);
 
     // SeriesView
     void showQuestionNumber(const QString &text) override;

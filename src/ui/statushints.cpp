@@ -4,38 +4,22 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QtGlobal>
 
 #include "ui/textfit.h"
 
 namespace talven {
 
-namespace {
-
-struct Hint {
-    const char *control;
-    TextKey hint;
-};
-
-// The controls that explain themselves in the status line.
-constexpr Hint hints[] = {
-    {"Start", TextKey::startHint},       {"Label4", TextKey::relationSetHint},
-    {"Image1", TextKey::relationHint},   {"Label6", TextKey::pronounHint},
-    {"Text1", TextKey::answerHint},      {"Nex", TextKey::nextHint},
-    {"Solution", TextKey::solutionHint}, {"Text4", TextKey::logHint},
-    {"Command9", TextKey::charListHint},
-};
-
-}  // namespace
-
-StatusHints::StatusHints(QWidget *background, QLabel *statusLine, const TextCatalogue &catalogue)
+StatusHints::StatusHints(QWidget *background, QLabel *statusLine, const TextCatalogue &catalogue,
+                         std::initializer_list<Hint> hints)
     : QObject(background), background_(background), statusLine_(statusLine), catalogue_(catalogue)
 {
     watch(background);
     for (const Hint &hint : hints) {
-        QWidget *control = background->findChild<QWidget *>(QLatin1String(hint.control),
-                                                            Qt::FindDirectChildrenOnly);
-        if (!control)
-            continue;
+        QWidget *control = hint.control;
+        // A control elsewhere would never be found under the mouse.
+        if (!control || control->parentWidget() != background)
+            qFatal("StatusHints: a hint's control is not a control of the client area");
         hintOf_.insert(control, hint.hint);
         watch(control);
         // Mouse events over a text box land on its inner parts.

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QObject>
 
+#include <initializer_list>
+
 #include "lang/catalogue.h"
 
 class QLabel;
@@ -18,9 +20,15 @@ namespace talven {
 class StatusHints : public QObject {
     Q_OBJECT
 public:
+    struct Hint {
+        QWidget *control;  // a direct child of the background
+        TextKey hint;
+    };
+
     // `background` is the window's client area, whose direct children are
-    // the controls, named by their object names.
-    StatusHints(QWidget *background, QLabel *statusLine, const TextCatalogue &catalogue);
+    // the controls; `hints` names the controls that explain themselves.
+    StatusHints(QWidget *background, QLabel *statusLine, const TextCatalogue &catalogue,
+                std::initializer_list<Hint> hints);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -906,7 +906,7 @@ private:
         eventNo_ = 0;
         note(QStringLiteral("close the About window and the main window"));
         if (AboutWindow *about = app_.aboutWindow()) {
-            about->Command1_Click();
+            about->closeAbout();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         model_.expect(!app_.aboutWindow(), QStringLiteral("OK closes the About window"));
