@@ -192,7 +192,7 @@ struct Instruction {
 
 Instruction instructionOf(const TextCatalogue &catalogue)
 {
-    const QString text = catalogue[TextKey::instructionText];
+    const QString &text = catalogue[TextKey::instructionText];
     const qsizetype note = text.lastIndexOf(QLatin1Char('('));
     return {text.left(note), text.mid(note)};
 }

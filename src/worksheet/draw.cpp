@@ -116,7 +116,7 @@ QString printed(const QString &text)
 // the note would be wrong on most sheets and is left out.
 QString withoutSeriesLength(const QString &instruction)
 {
-    const QString text = instruction.trimmed();
+    QString text = instruction.trimmed();
     const qsizetype note = text.lastIndexOf(QLatin1Char('('));
     if (note < 0 || !text.endsWith(QLatin1Char(')')))
         return text;
