@@ -189,8 +189,8 @@ int main(int argc, char *argv[])
     const quint32 firstSeed =
         request.seed ? *request.seed : QRandomGenerator::system()->bounded(drawnSeeds);
     const bool withExample = !commandLine.has("--no-example");
-    const QString languageOption = QStringLiteral(" --language ") + QLatin1String(language->code)
-                                   + (withExample ? QString() : QStringLiteral(" --no-example"));
+    const QString sheetOptions = QStringLiteral(" --language ") + QLatin1String(language->code)
+                                 + (withExample ? QString() : QStringLiteral(" --no-example"));
     const SheetTexts texts = sheetTexts(language->language, request.relationSet);
     SheetSet set;
     set.withAnswers = !commandLine.has("--no-answers");
@@ -211,7 +211,7 @@ int main(int argc, char *argv[])
         // The options that make this one sheet again, and the version whose
         // draws they name: another version may draw other items.
         sheet.footer = QLatin1String(programName) + QLatin1Char(' ')
-                       + drawOptionsText(request, seed) + languageOption
+                       + drawOptionsText(request, seed) + sheetOptions
                        + QStringLiteral(" (version ") + QLatin1String(TALVEN_VERSION)
                        + QLatin1Char(')');
         sheet.keyTag = QStringLiteral("--seed %1").arg(seed);
