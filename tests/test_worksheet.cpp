@@ -12,7 +12,12 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <limits>
+
+#include "catalogues.h"
 #include "lang/catalogue.h"
+#include "series/series.h"
 
 using namespace talven;
 
@@ -39,6 +44,7 @@ Run run(const QString &program, const QStringList &arguments)
 
 const QString worksheet = QStringLiteral(TALVEN_WORKSHEET);
 const QString phrases = QStringLiteral(TALVEN_PHRASES);
+constexpr int allRelationsSet = 6;  // the default --set
 
 // Runs of blanks and line breaks as one blank: the PDF's text is laid out
 // in lines, the catalogue's is not.
@@ -89,6 +95,108 @@ QString firstLine(const QString &page)
     return {};
 }
 
+// What one page of a sheet shows, as pdftotext reads it.
+struct SheetPage {
+    QString seed;    // from the footer
+    int number = 0;  // "number / count" in the footer
+    int count = 0;
+    bool isKey = false;   // headed by the Solution caption
+    QString keyTag;       // on a key's heading, right of the caption
+    QStringList rows;     // "1 noun az" for every item row
+    QStringList answers;  // "1 answer" for every entry of a key, in the order read
+    QString example;      // "noun az phrase" of item 0, if the page has one
+    bool footerNamesVersion = false;
+};
+
+SheetPage readPage(const QString &page, const QString &solution)
+{
+    static const QRegularExpression footerLine(
+        QStringLiteral("talven-worksheet --set \\d+ --items \\d+ --seed (\\d+) .*\\(version "
+                       "([^)]*)\\)\\s+(\\d+)\\s*/\\s*(\\d+)\\s*$"));
+    static const QRegularExpression itemRow(
+        QStringLiteral("^\\s*(\\d+)\\.\\s+(\\S+)\\s+(ez|az)\\s*$"));
+    static const QRegularExpression exampleRow(
+        QStringLiteral("^\\s*0\\.\\s+(\\S+)\\s+(ez|az)\\s{2,}(\\S.*\\S)\\s*$"));
+    static const QRegularExpression keyEntry(
+        QStringLiteral("(\\d+)\\. (\\S.*?)(?=\\s{2,}\\d+\\. |\\s*$)"));
+    SheetPage result;
+    const QString heading = firstLine(page);
+    result.isKey = heading.startsWith(solution);
+    if (result.isKey)
+        result.keyTag = heading.mid(solution.size()).trimmed();
+    for (const QString &line : page.split(QLatin1Char('\n'))) {
+        if (const auto m = footerLine.match(line); m.hasMatch()) {
+            result.seed = m.captured(1);
+            result.footerNamesVersion = m.captured(2) == QLatin1String(TALVEN_VERSION);
+            result.number = m.captured(3).toInt();
+            result.count = m.captured(4).toInt();
+        } else if (result.isKey) {
+            auto matches = keyEntry.globalMatch(line);
+            while (matches.hasNext()) {
+                const auto entry = matches.next();
+                result.answers << entry.captured(1) + QLatin1Char(' ') + entry.captured(2);
+            }
+        } else if (const auto row = itemRow.match(line); row.hasMatch()) {
+            result.rows << row.captured(1) + QLatin1Char(' ') + row.captured(2) + QLatin1Char(' ')
+                               + row.captured(3);
+        } else if (const auto example = exampleRow.match(line); example.hasMatch()) {
+            result.example = example.captured(1) + QLatin1Char(' ') + example.captured(2)
+                             + QLatin1Char(' ') + example.captured(3);
+        }
+    }
+    return result;
+}
+
+// The rows and answers the answer key's sheet mode gives for the sheet of
+// `seed`, as readPage reads them off the sheet.
+struct ExpectedSheet {
+    QStringList rows;
+    QStringList answers;
+    QList<KeyRow> key;
+};
+
+ExpectedSheet expectedSheet(const QString &seed, int set, int items)
+{
+    const Run key =
+        run(phrases, {QStringLiteral("--seed"), seed, QStringLiteral("--set"), QString::number(set),
+                      QStringLiteral("--items"), QString::number(items)});
+    ExpectedSheet expected;
+    if (key.exitCode != 0)
+        return expected;
+    expected.key = keyRows(key.out);
+    for (qsizetype i = 0; i < expected.key.size(); ++i) {
+        const QString number = QString::number(i + 1);
+        expected.rows << number + QLatin1Char(' ') + expected.key[i].shown + QLatin1Char(' ')
+                             + expected.key[i].pronoun;
+        expected.answers << number + QLatin1Char(' ') + expected.key[i].answer;
+    }
+    return expected;
+}
+
+// Two key columns come out side by side, so entries are compared sorted by number.
+QStringList byNumber(QStringList answers)
+{
+    std::sort(answers.begin(), answers.end(), [](const QString &a, const QString &b) {
+        return a.section(QLatin1Char(' '), 0, 0).toInt()
+               < b.section(QLatin1Char(' '), 0, 0).toInt();
+    });
+    return answers;
+}
+
+// The catalogue's instruction split into what a sheet prints and the
+// closing note in brackets that gives the length of the drill's series.
+struct Instruction {
+    QString printed;
+    QString seriesNote;
+};
+
+Instruction instructionOf(const TextCatalogue &catalogue)
+{
+    const QString &text = catalogue[TextKey::instructionText];
+    const qsizetype note = text.lastIndexOf(QLatin1Char('('));
+    return {text.left(note), text.mid(note)};
+}
+
 // Every Flate-packed stream of the PDF, unpacked.
 QList<QByteArray> unpackedStreams(const QByteArray &pdf)
 {
@@ -135,6 +243,12 @@ private slots:
     void drawsAreTheDrillsItems_data();
     void drawsAreTheDrillsItems();
     void sameSeedSameText();
+    void workedExample_data();
+    void workedExample();
+    void classSet_data();
+    void classSet();
+    void singleBlanks_data();
+    void singleBlanks();
     void a4Pages();
     void picturesAreVectors();
 
@@ -199,68 +313,51 @@ void TestWorksheet::sheetText()
     const QStringList pages = pageTexts(pdf);
     QVERIFY(!pages.isEmpty());
 
-    const Run key =
-        run(phrases, {QStringLiteral("--seed"), seed, QStringLiteral("--set"), QString::number(set),
-                      QStringLiteral("--items"), QString::number(items)});
-    QCOMPARE(key.exitCode, 0);
-    const QList<KeyRow> expected = keyRows(key.out);
-    QCOMPARE(expected.size(), items);
+    const ExpectedSheet expected = expectedSheet(seed, set, items);
+    QCOMPARE(expected.key.size(), items);
 
     TextCatalogue catalogue;
     catalogue.loadLanguage(language);
     const QString solution = QString(catalogue[TextKey::solutionCaption]).remove(QLatin1Char('&'));
 
-    // Page 1 opens with the title and the instruction.
+    // Page 1 opens with the title and the instruction, which leaves out the
+    // drill's note on the length of its series: a sheet has its own count.
     const QString firstPage = simplified(pages.first());
     QVERIFY2(firstPage.startsWith(simplified(catalogue[TextKey::titleText])),
              qPrintable(firstPage.left(200)));
-    QVERIFY(firstPage.contains(simplified(catalogue[TextKey::instructionText])));
+    const Instruction instruction = instructionOf(catalogue);
+    QVERIFY(instruction.seriesNote.contains(QString::number(itemsPerSeries)));
+    QVERIFY2(firstPage.contains(simplified(instruction.printed)), qPrintable(firstPage.left(400)));
+    QVERIFY(!firstPage.contains(simplified(instruction.seriesNote)));
 
     // The rows of the item pages: number, noun, pronoun, in the key's order;
     // the answer pages: every answer after its number, and nothing else.
-    static const QRegularExpression itemRow(
-        QStringLiteral("^\\s*(\\d+)\\.\\s+(\\S+)\\s+(ez|az)\\s*$"));
-    static const QRegularExpression keyEntry(
-        QStringLiteral("(\\d+)\\. (\\S.*?)(?=\\s{2,}\\d+\\. |\\s*$)"));
+    // Every footer remakes the sheet and names the version; the pages count
+    // from 1.
     QStringList rows;
     QStringList answers_;
     int keyPages = 0;
     const QString footer =
         QStringLiteral("--set %1 --items %2 --seed %3").arg(set).arg(items).arg(seed);
-    for (const QString &page : pages) {
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        const QString &page = pages.at(i);
         QVERIFY2(page.contains(footer), qPrintable(page.right(200)));
-        const bool isKey = firstLine(page) == solution;
-        keyPages += isKey ? 1 : 0;
-        for (const QString &line : page.split(QLatin1Char('\n'))) {
-            if (isKey) {
-                auto matches = keyEntry.globalMatch(line);
-                while (matches.hasNext()) {
-                    const auto m = matches.next();
-                    answers_ << m.captured(1) + QLatin1Char(' ') + m.captured(2);
-                }
-            } else if (const auto m = itemRow.match(line); m.hasMatch()) {
-                rows << m.captured(1) + QLatin1Char(' ') + m.captured(2) + QLatin1Char(' ')
-                            + m.captured(3);
-            }
+        const SheetPage read = readPage(page, solution);
+        QCOMPARE(read.seed, seed);
+        QVERIFY(read.footerNamesVersion);
+        QCOMPARE(read.number, i + 1);
+        QCOMPARE(read.count, pages.size());
+        if (read.isKey) {
+            ++keyPages;
+            QCOMPARE(read.keyTag, QStringLiteral("--seed ") + seed);
         }
+        rows << read.rows;
+        answers_ << read.answers;
     }
-    QStringList expectedRows;
-    QStringList expectedAnswers;
-    for (qsizetype i = 0; i < expected.size(); ++i) {
-        const QString number = QString::number(i + 1);
-        expectedRows << number + QLatin1Char(' ') + expected[i].shown + QLatin1Char(' ')
-                            + expected[i].pronoun;
-        expectedAnswers << number + QLatin1Char(' ') + expected[i].answer;
-    }
-    QCOMPARE(rows, expectedRows);
+    QCOMPARE(rows, expected.rows);
     if (answers) {
         QVERIFY(keyPages > 0);
-        // Two columns come out side by side, so the entries are sorted by number.
-        std::sort(answers_.begin(), answers_.end(), [](const QString &a, const QString &b) {
-            return a.section(QLatin1Char(' '), 0, 0).toInt()
-                   < b.section(QLatin1Char(' '), 0, 0).toInt();
-        });
-        QCOMPARE(answers_, expectedAnswers);
+        QCOMPARE(byNumber(answers_), expected.answers);
     } else {
         QCOMPARE(keyPages, 0);
     }
@@ -319,6 +416,297 @@ void TestWorksheet::sameSeedSameText()
                                      "21\t23\t2\taz\tgarázsok\tazok mögé a garázsok mögé\t\n"
                                      "81\t4\t1\taz\tposta\tarra a postára\t\n"
                                      "78\t7\t2\taz\tpadok\tazokról a padokról\t\n"));
+}
+
+void TestWorksheet::workedExample_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("set");
+    QTest::addColumn<int>("lowest");  // the relations of the set
+    QTest::addColumn<int>("highest");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<QString>("seed");
+
+    QTest::newRow("English, all relations")
+        << "en" << int(english) << "Example" << 6 << 0 << 30 << 25 << "7";
+    QTest::newRow("Hungarian, postpositions where, 100 items")
+        << "hu" << int(hungarian) << "Minta" << 2 << 9 << 15 << 100 << "5";
+    QTest::newRow("Spanish, suffixes")
+        << "es" << int(spanish) << "Ejemplo" << 1 << 0 << 8 << 40 << "12345";
+}
+
+void TestWorksheet::workedExample()
+{
+    QFETCH(QString, code);
+    QFETCH(int, language);
+    QFETCH(QString, label);
+    QFETCH(int, set);
+    QFETCH(int, lowest);
+    QFETCH(int, highest);
+    QFETCH(int, items);
+    QFETCH(QString, seed);
+
+    const QStringList arguments{QStringLiteral("--language"), code,
+                                QStringLiteral("--set"),      QString::number(set),
+                                QStringLiteral("--items"),    QString::number(items),
+                                QStringLiteral("--seed"),     seed};
+    const QStringList pages = pageTexts(makeSheet(arguments));
+    QVERIFY(!pages.isEmpty());
+    const QString solution =
+        QString(catalogueIn(language)[TextKey::solutionCaption]).remove(QLatin1Char('&'));
+    const SheetPage first = readPage(pages.first(), solution);
+    const ExpectedSheet expected = expectedSheet(seed, set, items);
+    QCOMPARE(expected.key.size(), items);
+
+    // Item 0, labelled and filled in with noun, pronoun and phrase, in front
+    // of item 1 and on page 1 only.
+    QVERIFY2(!first.example.isEmpty(), qPrintable(pages.first()));
+    const auto lineIs = [](const QString &text) {
+        return [text](const QString &line) { return line.trimmed() == text; };
+    };
+    const QStringList lines = pages.first().split(QLatin1Char('\n'));
+    QVERIFY(std::any_of(lines.begin(), lines.end(), lineIs(label)));
+    static const QRegularExpression exampleNumber(QStringLiteral("^\\s*0\\."),
+                                                  QRegularExpression::MultilineOption);
+    static const QRegularExpression firstNumber(QStringLiteral("^\\s*1\\."),
+                                                QRegularExpression::MultilineOption);
+    const qsizetype exampleAt = pages.first().indexOf(exampleNumber);
+    QVERIFY(exampleAt >= 0 && exampleAt < pages.first().indexOf(firstNumber));
+    for (qsizetype i = 1; i < pages.size(); ++i)
+        QVERIFY(readPage(pages.at(i), solution).example.isEmpty());
+
+    // It is an item that a series of the set can ask, exactly as the full
+    // key builds it, and none of the sheet's items.
+    const Run askable = run(phrases, {QStringLiteral("--askable")});
+    QCOMPARE(askable.exitCode, 0);
+    int matches = 0;
+    for (const KeyRow &row : keyRows(askable.out)) {
+        if (row.shown + QLatin1Char(' ') + row.pronoun + QLatin1Char(' ') + row.answer
+            != first.example)
+            continue;
+        ++matches;
+        QVERIFY2(row.relation >= lowest && row.relation <= highest, qPrintable(first.example));
+        for (const KeyRow &item : expected.key) {
+            QVERIFY2(
+                item.noun != row.noun || item.relation != row.relation || item.number != row.number,
+                qPrintable(first.example));
+        }
+    }
+    QVERIFY2(matches > 0, qPrintable(first.example));
+
+    // --no-example leaves it out, label and all, and says so in the footer;
+    // the items stay as they were.
+    const QStringList without =
+        pageTexts(makeSheet(arguments + QStringList{QStringLiteral("--no-example")}));
+    QVERIFY(!without.isEmpty());
+    const QStringList plainLines = without.first().split(QLatin1Char('\n'));
+    QVERIFY(std::none_of(plainLines.begin(), plainLines.end(), lineIs(label)));
+    QStringList rows;
+    for (const QString &page : without) {
+        const SheetPage read = readPage(page, solution);
+        QVERIFY(read.example.isEmpty());
+        QVERIFY2(page.contains(QStringLiteral("--no-example")), qPrintable(page.right(200)));
+        rows << read.rows;
+    }
+    QCOMPARE(rows, expected.rows);
+}
+
+void TestWorksheet::classSet_data()
+{
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<QString>("seed");
+    QTest::addColumn<bool>("keysLast");
+    QTest::addColumn<bool>("answers");
+    QTest::addColumn<QStringList>("seeds");
+
+    QTest::newRow("three sheets, each followed by its key")
+        << 3 << "7" << false << true << QStringList{"7", "8", "9"};
+    QTest::newRow("three sheets, the keys last")
+        << 3 << "7" << true << true << QStringList{"7", "8", "9"};
+    QTest::newRow("past the highest seed")
+        << 2 << "4294967295" << false << true << QStringList{"4294967295", "0"};
+    QTest::newRow("no answers") << 2 << "100" << false << false << QStringList{"100", "101"};
+    QTest::newRow("one copy, the key last") << 1 << "3" << true << true << QStringList{"3"};
+}
+
+void TestWorksheet::classSet()
+{
+    QFETCH(int, copies);
+    QFETCH(QString, seed);
+    QFETCH(bool, keysLast);
+    QFETCH(bool, answers);
+    QFETCH(QStringList, seeds);
+
+    // 20 items: two pages of items, so that the numbering shows.
+    const int items = 20;
+    QStringList arguments{QStringLiteral("--copies"), QString::number(copies),
+                          QStringLiteral("--seed"),   seed,
+                          QStringLiteral("--items"),  QString::number(items)};
+    if (keysLast)
+        arguments << QStringLiteral("--keys-last");
+    if (!answers)
+        arguments << QStringLiteral("--no-answers");
+    const QStringList pages = pageTexts(makeSheet(arguments));
+    QVERIFY(!pages.isEmpty());
+    const TextCatalogue catalogue = catalogueIn(english);
+    const QString solution = QString(catalogue[TextKey::solutionCaption]).remove(QLatin1Char('&'));
+    const QString title = simplified(catalogue[TextKey::titleText]);
+
+    // The pages fall into parts, each the sheet or the key of one seed, in
+    // the order asked for; every sheet begins on a page of its own, with
+    // its title.
+    struct Part {
+        QString seed;
+        bool isKey;
+        QList<SheetPage> pages;
+    };
+    QList<Part> parts;
+    for (const QString &text : pages) {
+        const SheetPage page = readPage(text, solution);
+        QVERIFY2(!page.seed.isEmpty() && page.footerNamesVersion, qPrintable(text.right(200)));
+        if (parts.isEmpty() || parts.last().seed != page.seed || parts.last().isKey != page.isKey) {
+            QVERIFY2(page.isKey || simplified(text).startsWith(title), qPrintable(text.left(200)));
+            parts.append({page.seed, page.isKey, {}});
+        }
+        parts.last().pages.append(page);
+    }
+    QStringList order;
+    QStringList expectedOrder;
+    for (const Part &part : parts)
+        order << part.seed + (part.isKey ? QStringLiteral(" key") : QStringLiteral(" sheet"));
+    for (const QString &each : seeds) {
+        expectedOrder << each + QStringLiteral(" sheet");
+        if (answers && !keysLast)
+            expectedOrder << each + QStringLiteral(" key");
+    }
+    if (answers && keysLast) {
+        for (const QString &each : seeds)
+            expectedOrder << each + QStringLiteral(" key");
+    }
+    QCOMPARE(order, expectedOrder);
+
+    QList<QStringList> sheets;
+    for (qsizetype p = 0; p < parts.size(); ++p) {
+        const Part &part = parts.at(p);
+        // The pages count from 1 within each sheet, together with the key
+        // that follows it; a key gathered at the end counts its own.
+        QList<SheetPage> numbered = part.pages;
+        if (!keysLast && part.isKey)
+            numbered = parts.at(p - 1).pages + part.pages;
+        else if (!keysLast && answers)
+            numbered = part.pages + parts.at(p + 1).pages;
+        for (qsizetype i = 0; i < numbered.size(); ++i) {
+            QCOMPARE(numbered.at(i).number, i + 1);
+            QCOMPARE(numbered.at(i).count, numbered.size());
+        }
+
+        // Each sheet has the items its seed draws and its example; each key
+        // is headed by its sheet's seed and holds that sheet's answers.
+        const ExpectedSheet expected = expectedSheet(part.seed, allRelationsSet, items);
+        QStringList rows;
+        QStringList keyAnswers;
+        for (const SheetPage &page : part.pages) {
+            rows << page.rows;
+            keyAnswers << page.answers;
+            if (part.isKey)
+                QCOMPARE(page.keyTag, QStringLiteral("--seed ") + part.seed);
+        }
+        if (part.isKey) {
+            QCOMPARE(byNumber(keyAnswers), expected.answers);
+        } else {
+            QCOMPARE(rows, expected.rows);
+            QVERIFY(!part.pages.first().example.isEmpty());
+            sheets.append(rows);
+        }
+    }
+    // Different seeds, different sheets.
+    for (qsizetype i = 0; i < sheets.size(); ++i) {
+        for (qsizetype j = i + 1; j < sheets.size(); ++j)
+            QVERIFY(sheets.at(i) != sheets.at(j));
+    }
+}
+
+void TestWorksheet::singleBlanks_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("language");
+
+    QTest::newRow("English") << "en" << int(english);
+    QTest::newRow("Hungarian") << "hu" << int(hungarian);
+    QTest::newRow("Spanish") << "es" << int(spanish);
+}
+
+void TestWorksheet::singleBlanks()
+{
+    QFETCH(QString, code);
+    QFETCH(int, language);
+
+    const QString pdf = makeSheet({QStringLiteral("--language"), code});
+    QVERIFY(!pdf.isEmpty());
+    const TextCatalogue catalogue = catalogueIn(language);
+    static const QRegularExpression blanks(QStringLiteral(" {2,}"));
+    const QString title =
+        QString(catalogue[TextKey::titleText]).replace(blanks, QStringLiteral(" "));
+
+    // The document's title, as a PDF viewer shows it.
+    const Run info = run(QStringLiteral(PDFINFO), {pdf});
+    QCOMPARE(info.exitCode, 0);
+    static const QRegularExpression titleLine(QStringLiteral("^Title:\\s+(.*)$"),
+                                              QRegularExpression::MultilineOption);
+    QCOMPARE(titleLine.match(info.out).captured(1), title);
+
+    // On the page, the gaps between the words of the title and of the
+    // instruction, line by line, are all one blank wide: none is half as
+    // wide again as another.
+    const Run boxes = run(QStringLiteral(PDFTOTEXT),
+                          {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                           QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+    QCOMPARE(boxes.exitCode, 0);
+    struct Word {
+        double left;
+        double right;
+        double top;
+        QString text;
+    };
+    QList<Word> words;
+    static const QRegularExpression wordBox(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "[^>]*>([^<]*)</word>"));
+    auto found = wordBox.globalMatch(boxes.out);
+    while (found.hasNext()) {
+        const auto m = found.next();
+        words.append({m.captured(1).toDouble(), m.captured(3).toDouble(), m.captured(2).toDouble(),
+                      m.captured(4).replace(QLatin1String("&amp;"), QLatin1String("&"))});
+    }
+    for (const QString &text : {title, instructionOf(catalogue).printed}) {
+        const QStringList expected = simplified(text).split(QLatin1Char(' '));
+        qsizetype at = 0;
+        const auto startsHere = [&](qsizetype start) {
+            for (qsizetype i = 0; i < expected.size(); ++i) {
+                if (words.at(start + i).text != expected.at(i))
+                    return false;
+            }
+            return true;
+        };
+        while (at + expected.size() <= words.size() && !startsHere(at))
+            ++at;
+        QVERIFY2(at + expected.size() <= words.size(), qPrintable(text));
+        double narrowest = std::numeric_limits<double>::max();
+        double widest = 0;
+        for (qsizetype i = at + 1; i < at + expected.size(); ++i) {
+            if (qAbs(words.at(i).top - words.at(i - 1).top) > 1)
+                continue;  // the first word of the next line
+            const double gap = words.at(i).left - words.at(i - 1).right;
+            narrowest = std::min(narrowest, gap);
+            widest = std::max(widest, gap);
+        }
+        QVERIFY2(
+            widest < 1.5 * narrowest,
+            qPrintable(
+                QStringLiteral("%1: gaps from %2 to %3 pt").arg(text).arg(narrowest).arg(widest)));
+    }
 }
 
 void TestWorksheet::a4Pages()
@@ -427,6 +815,26 @@ void TestWorksheet::badCommandLine_data()
     QTest::newRow("--no-answers with a value")
         << QStringList{QStringLiteral("--no-answers=yes"), out, pdf}
         << "option '--no-answers' takes no value";
+    QTest::newRow("--copies 0") << QStringList{QStringLiteral("--copies"), QStringLiteral("0"), out,
+                                               pdf}
+                                << "--copies must be a whole number from 1 to 60, not '0'";
+    QTest::newRow("--copies 61") << QStringList{QStringLiteral("--copies=61"), out, pdf}
+                                 << "--copies must be a whole number from 1 to 60, not '61'";
+    QTest::newRow("--copies -3") << QStringList{QStringLiteral("--copies"), QStringLiteral("-3"),
+                                                out, pdf}
+                                 << "--copies must be a whole number from 1 to 60, not '-3'";
+    QTest::newRow("--copies without a value")
+        << QStringList{out, pdf, QStringLiteral("--copies")} << "option '--copies' needs a value";
+    QTest::newRow("--keys-last with --no-answers") << QStringList{
+        QStringLiteral("--copies"),
+        QStringLiteral("3"),
+        QStringLiteral("--keys-last"),
+        QStringLiteral("--no-answers"),
+        out,
+        pdf} << "--keys-last places the answer keys: it cannot go with --no-answers";
+    QTest::newRow("--no-example with a value")
+        << QStringList{QStringLiteral("--no-example=1"), out, pdf}
+        << "option '--no-example' takes no value";
 }
 
 void TestWorksheet::badCommandLine()
@@ -457,6 +865,7 @@ void TestWorksheet::helpAndVersion()
     QVERIFY(
         help.out.startsWith(QLatin1String("Usage: talven-worksheet [--set N] [--items N] "
                                           "[--seed N] [--language en|hu|es] [--no-answers] "
+                                          "[--copies N] [--keys-last] [--no-example] "
                                           "-o FILE.pdf\n")));
     QCOMPARE(help.err, QString());
 

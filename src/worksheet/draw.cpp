@@ -1,5 +1,6 @@
 #include "draw.h"
 
+#include <algorithm>
 #include <random>
 
 #include "content/randomsource.h"
@@ -19,6 +20,8 @@ namespace {
 class SeededRandomSource : public RandomSource {
 public:
     explicit SeededRandomSource(quint32 seed) : engine_(seed) {}
+    // Seeded through a seed sequence, whose mixing the standard fixes too.
+    explicit SeededRandomSource(std::seed_seq &seeds) : engine_(seeds) {}
     double next() override
     {
         constexpr int fractionBits = 53;
@@ -67,31 +70,94 @@ public:
     {}
 };
 
+// Items as a learner meets them in set `relationSet` (1-6), series after
+// series: the learner answers every item right at the first try, and after
+// the last item of a series the next series starts at once.
+class ItemDraws {
+public:
+    ItemDraws(int relationSet, RandomSource &random) : series_(view_, notifier_, catalogue_, random)
+    {
+        series_.relationSetClicked(relationSet - 1);
+    }
+
+    SheetItem next()
+    {
+        if (!series_.isRunning())
+            series_.start();
+        const SeriesState &state = series_.state();
+        SheetItem item{state.item.relation, state.item.nounIndex, state.item.number,
+                       view_.noun(),        view_.pronoun(),      state.expectedAnswer};
+        view_.setAnswerText(state.expectedAnswer);
+        series_.checkAnswer();
+        return item;
+    }
+
+private:
+    SheetView view_;
+    SilentNotifier notifier_;
+    TextCatalogue catalogue_;
+    Series series_;
+};
+
+// What a sheet prints of a catalogue text: every run of blanks as one.
+QString printed(const QString &text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (QChar c : text) {
+        if (c != QLatin1Char(' ') || !result.endsWith(QLatin1Char(' ')))
+            result.append(c);
+    }
+    return result.trimmed();
+}
+
+// The instruction ends with a note in brackets on how many items a series
+// of the drill holds; a sheet holds as many as the teacher asks for, so
+// the note would be wrong on most sheets and is left out.
+QString withoutSeriesLength(const QString &instruction)
+{
+    QString text = instruction.trimmed();
+    const qsizetype note = text.lastIndexOf(QLatin1Char('('));
+    if (note < 0 || !text.endsWith(QLatin1Char(')')))
+        return text;
+    if (!text.mid(note).contains(QString::number(itemsPerSeries)))
+        return text;
+    return text.left(note).trimmed();
+}
+
 }  // namespace
 
 QList<SheetItem> drawItems(int relationSet, int count, quint32 seed)
 {
-    SheetView view;
-    SilentNotifier notifier;
-    TextCatalogue catalogue;
     SeededRandomSource random(seed);
-    Series series(view, notifier, catalogue, random);
-    series.relationSetClicked(relationSet - 1);
-
-    // The learner answers every item right at the first try; after the
-    // last item of a series the next series starts at once.
+    ItemDraws draws(relationSet, random);
     QList<SheetItem> items;
     items.reserve(count);
-    while (items.size() < count) {
-        if (!series.isRunning())
-            series.start();
-        const SeriesState &state = series.state();
-        items.append({state.item.relation, state.item.nounIndex, state.item.number, view.noun(),
-                      view.pronoun(), state.expectedAnswer});
-        view.setAnswerText(state.expectedAnswer);
-        series.checkAnswer();
-    }
+    while (items.size() < count)
+        items.append(draws.next());
     return items;
+}
+
+std::optional<SheetItem> drawExample(int relationSet, const QList<SheetItem> &items, quint32 seed)
+{
+    // Every set offers more than a thousand items beside the 100 at most of
+    // a sheet, so a draw that repeats one of them is the exception and a
+    // long run of them does not happen.
+    constexpr int attempts = 400;
+    constexpr quint32 exampleStream = 0x4558414d;  // sets this stream apart from the items'
+    std::seed_seq seeds{seed, exampleStream};
+    SeededRandomSource random(seeds);
+    ItemDraws draws(relationSet, random);
+    const auto sameItem = [](const SheetItem &a, const SheetItem &b) {
+        return a.nounIndex == b.nounIndex && a.relation == b.relation && a.number == b.number;
+    };
+    for (int i = 0; i < attempts; ++i) {
+        SheetItem candidate = draws.next();
+        if (std::none_of(items.begin(), items.end(),
+                         [&](const SheetItem &item) { return sameItem(item, candidate); }))
+            return candidate;
+    }
+    return std::nullopt;
 }
 
 QStringList acceptedVariants(const SheetItem &item)
@@ -118,12 +184,12 @@ SheetTexts sheetTexts(SheetLanguage language, int relationSet)
         TextKey::relationSetName4, TextKey::relationSetName5, TextKey::relationSetName6,
     };
     SheetTexts texts;
-    texts.title = catalogue[TextKey::titleText];
-    texts.instruction = catalogue[TextKey::instructionText];
-    texts.relationSetLabel = catalogue[TextKey::relationSetCaption];
+    texts.title = printed(catalogue[TextKey::titleText]);
+    texts.instruction = printed(withoutSeriesLength(catalogue[TextKey::instructionText]));
+    texts.relationSetLabel = printed(catalogue[TextKey::relationSetCaption]);
     if (relationSet >= 1 && relationSet <= relationSetCount)
-        texts.relationSetName = catalogue[setNames[relationSet - 1]];
-    texts.solution = QString(catalogue[TextKey::solutionCaption]).remove(QLatin1Char('&'));
+        texts.relationSetName = printed(catalogue[setNames[relationSet - 1]]);
+    texts.solution = printed(QString(catalogue[TextKey::solutionCaption]).remove(QLatin1Char('&')));
     return texts;
 }
 

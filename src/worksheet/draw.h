@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace talven::sheet {
 
 constexpr int relationSetCount = 6;
@@ -32,16 +34,25 @@ struct SheetItem {
 // machine.
 QList<SheetItem> drawItems(int relationSet, int count, quint32 seed);
 
+// The worked example that opens a sheet of `items` drawn with `seed`: an
+// item of the same set that is none of them (another noun, relation or
+// number), from a random stream of its own, so that the items themselves
+// stay as drawItems gives them. Nothing in the unlikely case that no such
+// item turns up within a few hundred draws.
+std::optional<SheetItem> drawExample(int relationSet, const QList<SheetItem> &items, quint32 seed);
+
 // The other answers the drill accepts for `item` beside `item.answer`;
 // empty where there are none.
 QStringList acceptedVariants(const SheetItem &item);
 
 enum class SheetLanguage { English, Hungarian, Spanish };
 
-// The catalogue texts of a sheet in one dialogue language.
+// The catalogue texts of a sheet in one dialogue language, as print shows
+// them: every run of blanks as one blank, since on paper a double blank is a
+// visible gap.
 struct SheetTexts {
     QString title;             // the exercise title
-    QString instruction;       // the drill's instruction
+    QString instruction;       // the drill's instruction without its note on the series' length
     QString relationSetLabel;  // the caption in front of the relation-set list
     QString relationSetName;   // the list entry of the sheet's set
     QString solution;          // the Solution button's caption, without its access key

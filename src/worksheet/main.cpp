@@ -31,11 +31,12 @@ const char programName[] = "talven-worksheet";
 
 const char usage[] =
     "Usage: talven-worksheet [--set N] [--items N] [--seed N] [--language en|hu|es] "
-    "[--no-answers] -o FILE.pdf\n"
-    "Writes a printable A4 worksheet of the TALVEN 5 drill as a PDF file: numbered items,\n"
-    "each with the picture of a place relation, a noun, the pronoun ez or az and a line\n"
-    "to write the phrase on, and after them the answer key. The items are drawn as the\n"
-    "drill draws a series; the same seed gives the same sheet.\n"
+    "[--no-answers] [--copies N] [--keys-last] [--no-example] -o FILE.pdf\n"
+    "Writes a printable A4 worksheet of the TALVEN 5 drill as a PDF file: a worked\n"
+    "example and numbered items, each with the picture of a place relation, a noun,\n"
+    "the pronoun ez or az and a line to write the phrase on, and after them the\n"
+    "answer key. The items are drawn as the drill draws a series; within one version\n"
+    "of the program the same seed gives the same sheet.\n"
     "\n"
     "Options:\n"
     "  --set N          relation set of the drill's list, 1-6 (default 6):\n"
@@ -48,6 +49,12 @@ const char usage[] =
     "  --language LANG  language of the title and the instruction: en, hu or es\n"
     "                   (default en)\n"
     "  --no-answers     leave out the answer key\n"
+    "  --copies N       a class set of N different sheets, 1-60 (default 1), drawn\n"
+    "                   with the seed, the seed + 1 and so on (after 4294967295 comes\n"
+    "                   0); each sheet starts on a new page, followed by its key\n"
+    "  --keys-last      all the answer keys after all the sheets, each headed by the\n"
+    "                   seed of its sheet\n"
+    "  --no-example     leave out the worked example (item 0)\n"
     "  -o FILE.pdf      the file to write; it appears complete or not at all\n"
     "  --help           show this help and exit\n"
     "  --version        show the version and exit\n"
@@ -76,13 +83,14 @@ constexpr quint32 drawnSeeds = 1000000;
 struct LanguageCode {
     const char *code;
     SheetLanguage language;
-    const char16_t *nameLabel;  // in front of the pupil's name line
+    const char16_t *nameLabel;     // in front of the pupil's name line
+    const char16_t *exampleLabel;  // beside the worked example
 };
 
 constexpr LanguageCode languages[] = {
-    {"en", SheetLanguage::English, u"Name"},
-    {"hu", SheetLanguage::Hungarian, u"Név"},
-    {"es", SheetLanguage::Spanish, u"Nombre"},
+    {"en", SheetLanguage::English, u"Name", u"Example"},
+    {"hu", SheetLanguage::Hungarian, u"Név", u"Minta"},
+    {"es", SheetLanguage::Spanish, u"Nombre", u"Ejemplo"},
 };
 
 void printLine(std::FILE *stream, const QString &text)
@@ -110,6 +118,9 @@ int main(int argc, char *argv[])
                                                                  {"--seed", true},
                                                                  {"--language", true},
                                                                  {"--no-answers", false},
+                                                                 {"--copies", true},
+                                                                 {"--keys-last", false},
+                                                                 {"--no-example", false},
                                                                  {"-o", true},
                                                                  {"--help", false},
                                                                  {"--version", false}});
@@ -140,6 +151,10 @@ int main(int argc, char *argv[])
             return badCommandLine(
                 QStringLiteral("--language must be en, hu or es, not '%1'").arg(code));
     }
+    if (commandLine.has("--keys-last") && commandLine.has("--no-answers"))
+        return badCommandLine(
+            QStringLiteral("--keys-last places the answer keys: it cannot go "
+                           "with --no-answers"));
     if (!commandLine.has("-o"))
         return badCommandLine(QStringLiteral("no output file: give -o FILE.pdf"));
     const QString output = commandLine.value("-o");
@@ -171,20 +186,39 @@ int main(int argc, char *argv[])
     qInstallMessageHandler(&dropRuntimeFolderNotice);
     QGuiApplication app(argc, argv);
 
-    const quint32 seed =
+    const quint32 firstSeed =
         request.seed ? *request.seed : QRandomGenerator::system()->bounded(drawnSeeds);
-    SheetContent content;
-    content.texts = sheetTexts(language->language, request.relationSet);
-    content.nameLabel = QString::fromUtf16(language->nameLabel);
-    content.items = drawItems(request.relationSet, request.items, seed);
-    for (const SheetItem &item : content.items)
-        content.variants.append(acceptedVariants(item));
-    content.withAnswers = !commandLine.has("--no-answers");
-    content.footer = QLatin1String(programName) + QLatin1Char(' ') + drawOptionsText(request, seed)
-                     + QStringLiteral(" --language ") + QLatin1String(language->code);
-    content.creator = QLatin1String(programName) + QLatin1Char(' ') + QLatin1String(TALVEN_VERSION);
+    const bool withExample = !commandLine.has("--no-example");
+    const QString sheetOptions = QStringLiteral(" --language ") + QLatin1String(language->code)
+                                 + (withExample ? QString() : QStringLiteral(" --no-example"));
+    const SheetTexts texts = sheetTexts(language->language, request.relationSet);
+    SheetSet set;
+    set.withAnswers = !commandLine.has("--no-answers");
+    set.keysLast = commandLine.has("--keys-last");
+    set.creator = QLatin1String(programName) + QLatin1Char(' ') + QLatin1String(TALVEN_VERSION);
+    for (int copy = 0; copy < request.copies; ++copy) {
+        // Unsigned arithmetic: past the highest seed the count goes on from 0.
+        const quint32 seed = firstSeed + static_cast<quint32>(copy);
+        SheetContent sheet;
+        sheet.texts = texts;
+        sheet.nameLabel = QString::fromUtf16(language->nameLabel);
+        sheet.exampleLabel = QString::fromUtf16(language->exampleLabel);
+        sheet.items = drawItems(request.relationSet, request.items, seed);
+        if (withExample)
+            sheet.example = drawExample(request.relationSet, sheet.items, seed);
+        for (const SheetItem &item : sheet.items)
+            sheet.variants.append(acceptedVariants(item));
+        // The options that make this one sheet again, and the version whose
+        // draws they name: another version may draw other items.
+        sheet.footer = QLatin1String(programName) + QLatin1Char(' ')
+                       + drawOptionsText(request, seed) + sheetOptions
+                       + QStringLiteral(" (version ") + QLatin1String(TALVEN_VERSION)
+                       + QLatin1Char(')');
+        sheet.keyTag = QStringLiteral("--seed %1").arg(seed);
+        set.sheets.append(sheet);
+    }
 
-    if (!writeSheet(file, content)) {
+    if (!writeSheets(file, set)) {
         file.cancelWriting();
         printLine(stderr,
                   QStringLiteral("cannot write '%1': the PDF could not be made").arg(output));

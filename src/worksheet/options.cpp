@@ -94,6 +94,8 @@ QString readDrawOptions(const CommandLine &commandLine, DrawRequest &request)
          [](DrawRequest &r, qint64 value) { r.items = static_cast<int>(value); }},
         {"--seed", 0, highestSeed,
          [](DrawRequest &r, qint64 value) { r.seed = static_cast<quint32>(value); }},
+        {"--copies", 1, maximumCopies,
+         [](DrawRequest &r, qint64 value) { r.copies = static_cast<int>(value); }},
     };
     for (const NumberOption &option : numbers) {
         if (!commandLine.has(option.name))

@@ -38,16 +38,18 @@ std::optional<qint64> parseWholeNumber(const QString &text, qint64 lowest, qint6
 
 constexpr int defaultItems = 25;
 constexpr qint64 highestSeed = 4294967295;  // the seed is a 32-bit unsigned number
+constexpr int maximumCopies = 60;           // a class set: a sheet for every pupil
 
-// What chooses the items of a sheet.
+// What chooses the items of a sheet, or of a class set of sheets.
 struct DrawRequest {
     int relationSet = allRelations;
     int items = defaultItems;
     std::optional<quint32> seed;  // nothing: draw one
+    int copies = 1;               // sheets with the seeds seed, seed + 1, ..., modulo 2^32
 };
 
-// Reads --set, --items and --seed from `commandLine` into `request`; returns
-// the error of the first bad value, or an empty text.
+// Reads --set, --items, --seed and --copies from `commandLine` into
+// `request`; returns the error of the first bad value, or an empty text.
 QString readDrawOptions(const CommandLine &commandLine, DrawRequest &request);
 
 // The options above as a command line, for the footer of a sheet.

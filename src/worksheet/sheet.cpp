@@ -62,6 +62,8 @@ const QColor pronounInk(192, 0, 0);  // the dark red of the drill's pronoun labe
 const QColor lineInk(80, 80, 80);
 const QColor frameInk(150, 150, 150);
 const QColor footerInk(90, 90, 90);
+const QColor exampleInk(100, 100, 100);   // what the example writes on its line
+const QColor exampleBand(240, 240, 240);  // behind the example's row
 
 enum class Family { Sans, Serif };
 
@@ -96,16 +98,25 @@ struct KeyEntry {
     double top;  // device units
 };
 
+// Where everything of one sheet stands.
+struct SheetPlan {
+    double nounColumn = 0;     // device units, from the left edge of the page
+    double pronounColumn = 0;  // device units
+    double lineStart = 0;      // device units
+    QList<ItemPage> itemPages;
+    QList<QList<KeyEntry>> keyPages;
+};
+
 class SheetWriter {
 public:
-    SheetWriter(QIODevice &device, const SheetContent &content)
-        : content_(content), writer_(&device)
+    SheetWriter(QIODevice &device, const SheetSet &set) : set_(set), writer_(&device)
     {
         writer_.setResolution(dotsPerInch);
         writer_.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                           QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-        writer_.setTitle(content.texts.title);
-        writer_.setCreator(content.creator);
+        if (!set.sheets.isEmpty())
+            writer_.setTitle(set.sheets.first().texts.title);
+        writer_.setCreator(set.creator);
     }
 
     bool write();
@@ -116,17 +127,26 @@ private:
     double wrappedHeight(const QFont &font, double width, const QString &text);
 
     double headerBottom();
-    void planItemPages();
-    void planKeyPages();
+    SheetPlan planSheet();
+    void planItemPages(SheetPlan &plan);
+    void planKeyPages(SheetPlan &plan);
 
+    void startPage();
+    void paintItemPages();
+    void paintKeyPages(int firstPage, int pageCount);
     void paintHeader();
+    void paintExampleRow(const SheetItem &item, double top);
     void paintItemRow(const SheetItem &item, qsizetype number, double top);
     void paintPicture(int relation, const QRectF &box);
     void paintKeyHeading();
     void paintKeyEntry(const KeyEntry &entry);
     void paintFooter(int page, int pageCount);
 
-    const SheetContent &content_;
+    const SheetSet &set_;
+    // The sheet being painted and where its parts stand.
+    const SheetContent *sheet_ = nullptr;
+    const SheetPlan *plan_ = nullptr;
+    bool pageStarted_ = false;
     QPdfWriter writer_;
     QPainter painter_;
     std::map<int, std::unique_ptr<QSvgRenderer>> pictures_;  // by relation, read when first drawn
@@ -138,12 +158,9 @@ private:
     QFont keyFont_ = sheetFont(Family::Serif, 11);
     QFont variantFont_ = sheetFont(Family::Serif, 10, false, true);
     QFont footerFont_ = sheetFont(Family::Sans, 8);
+    QFont exampleFont_ = sheetFont(Family::Serif, 13, false, true);
+    QFont exampleLabelFont_ = sheetFont(Family::Sans, 8, false, true);
 
-    double nounColumn_ = 0;     // device units, from the left edge of the page
-    double pronounColumn_ = 0;  // device units
-    double lineStart_ = 0;      // device units
-    QList<ItemPage> itemPages_;
-    QList<QList<KeyEntry>> keyPages_;
     double keyTop_ = 0;  // device units: where the key's columns begin
 };
 
@@ -159,39 +176,52 @@ double SheetWriter::wrappedHeight(const QFont &font, double width, const QString
 double SheetWriter::headerBottom()
 {
     double y = mm(marginTop);
-    y += wrappedHeight(titleFont_, mm(contentWidth), content_.texts.title) + mm(3);
+    y += wrappedHeight(titleFont_, mm(contentWidth), sheet_->texts.title) + mm(3);
     y += metrics(textFont_).height() + mm(3);
-    y += wrappedHeight(textFont_, mm(contentWidth), content_.texts.instruction) + mm(3);
+    y += wrappedHeight(textFont_, mm(contentWidth), sheet_->texts.instruction) + mm(3);
     return y + mm(3);  // the rule under the header and the space after it
 }
 
-void SheetWriter::planItemPages()
+SheetPlan SheetWriter::planSheet()
+{
+    SheetPlan plan;
+    planItemPages(plan);
+    planKeyPages(plan);
+    return plan;
+}
+
+void SheetWriter::planItemPages(SheetPlan &plan)
 {
     // The noun column is as wide as the longest noun on the sheet.
     double nounWidth = 0;
     const QFontMetricsF nouns = metrics(nounFont_);
-    for (const SheetItem &item : content_.items)
+    for (const SheetItem &item : sheet_->items)
         nounWidth = std::max(nounWidth, nouns.horizontalAdvance(item.noun));
-    nounColumn_ = mm(marginLeft + pictureLeft + pictureWidth + columnGap);
-    pronounColumn_ = nounColumn_ + nounWidth + mm(columnGap);
-    lineStart_ = pronounColumn_ + nouns.horizontalAdvance(QStringLiteral("az")) + mm(columnGap);
-    lineStart_ = std::min(lineStart_, mm(pageWidth - marginRight - shortestWritingLine));
+    if (sheet_->example)
+        nounWidth = std::max(nounWidth, nouns.horizontalAdvance(sheet_->example->noun));
+    plan.nounColumn = mm(marginLeft + pictureLeft + pictureWidth + columnGap);
+    plan.pronounColumn = plan.nounColumn + nounWidth + mm(columnGap);
+    plan.lineStart =
+        plan.pronounColumn + nouns.horizontalAdvance(QStringLiteral("az")) + mm(columnGap);
+    plan.lineStart = std::min(plan.lineStart, mm(pageWidth - marginRight - shortestWritingLine));
 
-    const double firstPageRows = std::floor((mm(contentBottom) - headerBottom()) / mm(rowHeight));
+    // The example takes the first row of the first page.
+    const double firstPageRows = std::floor((mm(contentBottom) - headerBottom()) / mm(rowHeight))
+                                 - (sheet_->example ? 1 : 0);
     const double otherPageRows = std::floor((mm(contentBottom - marginTop)) / mm(rowHeight));
     qsizetype first = 0;
     qsizetype perPage = static_cast<qsizetype>(firstPageRows);
-    while (first < content_.items.size()) {
-        const qsizetype count = std::min(perPage, content_.items.size() - first);
-        itemPages_.append({first, count});
+    while (first < sheet_->items.size()) {
+        const qsizetype count = std::min(perPage, sheet_->items.size() - first);
+        plan.itemPages.append({first, count});
         first += count;
         perPage = static_cast<qsizetype>(otherPageRows);
     }
 }
 
-void SheetWriter::planKeyPages()
+void SheetWriter::planKeyPages(SheetPlan &plan)
 {
-    if (!content_.withAnswers)
+    if (!set_.withAnswers)
         return;
     keyTop_ =
         mm(marginTop) + metrics(titleFont_).height() + mm(2) + metrics(textFont_).height() + mm(6);
@@ -201,15 +231,15 @@ void SheetWriter::planKeyPages()
     QList<KeyEntry> page;
     int column = 0;
     double y = keyTop_;
-    for (qsizetype i = 0; i < content_.items.size(); ++i) {
-        double height = wrappedHeight(keyFont_, textWidth, content_.items.at(i).answer);
-        const QStringList &variants = content_.variants.value(i);
+    for (qsizetype i = 0; i < sheet_->items.size(); ++i) {
+        double height = wrappedHeight(keyFont_, textWidth, sheet_->items.at(i).answer);
+        const QStringList &variants = sheet_->variants.value(i);
         if (!variants.isEmpty())
             height += wrappedHeight(variantFont_, textWidth, variants.join(QStringLiteral("; ")));
         if (y + height > mm(contentBottom) && y > keyTop_) {
             y = keyTop_;
             if (++column == keyColumns) {
-                keyPages_.append(page);
+                plan.keyPages.append(page);
                 page.clear();
                 column = 0;
             }
@@ -218,39 +248,82 @@ void SheetWriter::planKeyPages()
         y += height + mm(keyEntryGap);
     }
     if (!page.isEmpty())
-        keyPages_.append(page);
+        plan.keyPages.append(page);
 }
 
 bool SheetWriter::write()
 {
     if (!painter_.begin(&writer_))
         return false;
-    planItemPages();
-    planKeyPages();
-    const int pageCount = static_cast<int>(itemPages_.size() + keyPages_.size());
+    QList<SheetPlan> plans;
+    plans.reserve(set_.sheets.size());
+    for (const SheetContent &sheet : set_.sheets) {
+        sheet_ = &sheet;
+        plans.append(planSheet());
+    }
+    // A sheet's pages are numbered from 1, its key's with them when the key
+    // follows it; a key gathered at the end numbers its own pages.
+    for (qsizetype i = 0; i < set_.sheets.size(); ++i) {
+        sheet_ = &set_.sheets.at(i);
+        plan_ = &plans.at(i);
+        paintItemPages();
+        if (!set_.keysLast) {
+            const auto itemPages = static_cast<int>(plan_->itemPages.size());
+            paintKeyPages(itemPages, itemPages + static_cast<int>(plan_->keyPages.size()));
+        }
+    }
+    if (set_.keysLast) {
+        for (qsizetype i = 0; i < set_.sheets.size(); ++i) {
+            sheet_ = &set_.sheets.at(i);
+            plan_ = &plans.at(i);
+            paintKeyPages(0, static_cast<int>(plan_->keyPages.size()));
+        }
+    }
+    return painter_.end();
+}
+
+void SheetWriter::startPage()
+{
+    if (pageStarted_)
+        writer_.newPage();
+    pageStarted_ = true;
+}
+
+void SheetWriter::paintItemPages()
+{
+    const int pageCount =
+        static_cast<int>(plan_->itemPages.size() + (set_.keysLast ? 0 : plan_->keyPages.size()));
     int page = 0;
-    for (const ItemPage &items : itemPages_) {
-        if (page > 0)
-            writer_.newPage();
+    for (const ItemPage &items : plan_->itemPages) {
+        startPage();
         double top = mm(marginTop);
         if (page == 0) {
             paintHeader();
             top = headerBottom();
+            if (sheet_->example) {
+                paintExampleRow(*sheet_->example, top);
+                top += mm(rowHeight);
+            }
         }
         for (qsizetype i = items.first; i < items.first + items.count; ++i) {
-            paintItemRow(content_.items.at(i), i + 1, top);
+            paintItemRow(sheet_->items.at(i), i + 1, top);
             top += mm(rowHeight);
         }
         paintFooter(++page, pageCount);
     }
-    for (const QList<KeyEntry> &entries : keyPages_) {
-        writer_.newPage();
+}
+
+// The key's pages, numbered from `firstPage` + 1 of `pageCount`.
+void SheetWriter::paintKeyPages(int firstPage, int pageCount)
+{
+    int page = firstPage;
+    for (const QList<KeyEntry> &entries : plan_->keyPages) {
+        startPage();
         paintKeyHeading();
         for (const KeyEntry &entry : entries)
             paintKeyEntry(entry);
         paintFooter(++page, pageCount);
     }
-    return painter_.end();
 }
 
 void SheetWriter::paintHeader()
@@ -261,19 +334,19 @@ void SheetWriter::paintHeader()
     painter_.setPen(ink);
 
     painter_.setFont(titleFont_);
-    const double titleHeight = wrappedHeight(titleFont_, width, content_.texts.title);
-    painter_.drawText(QRectF(left, y, width, titleHeight), Qt::TextWordWrap, content_.texts.title);
+    const double titleHeight = wrappedHeight(titleFont_, width, sheet_->texts.title);
+    painter_.drawText(QRectF(left, y, width, titleHeight), Qt::TextWordWrap, sheet_->texts.title);
     y += titleHeight + mm(3);
 
     // The set on the left, the pupil's name line on the right.
     painter_.setFont(textFont_);
     const QFontMetricsF text = metrics(textFont_);
     const QString set =
-        content_.texts.relationSetLabel + QLatin1Char(' ') + content_.texts.relationSetName;
+        sheet_->texts.relationSetLabel + QLatin1Char(' ') + sheet_->texts.relationSetName;
     painter_.drawText(QRectF(left, y, width, text.height()), Qt::AlignLeft | Qt::AlignVCenter, set);
     const double nameLineWidth = mm(62);
     const double nameLineStart = left + width - nameLineWidth;
-    const QString name = content_.nameLabel + QLatin1Char(':');
+    const QString name = sheet_->nameLabel + QLatin1Char(':');
     const double nameWidth = text.horizontalAdvance(name);
     painter_.drawText(QRectF(nameLineStart - nameWidth - mm(2), y, nameWidth, text.height()),
                       Qt::AlignLeft | Qt::AlignVCenter, name);
@@ -285,13 +358,45 @@ void SheetWriter::paintHeader()
     y += text.height() + mm(3);
 
     painter_.setPen(ink);
-    const double instructionHeight = wrappedHeight(textFont_, width, content_.texts.instruction);
+    const double instructionHeight = wrappedHeight(textFont_, width, sheet_->texts.instruction);
     painter_.drawText(QRectF(left, y, width, instructionHeight), Qt::TextWordWrap,
-                      content_.texts.instruction);
+                      sheet_->texts.instruction);
     y += instructionHeight + mm(3);
 
     painter_.setPen(QPen(frameInk, mm(thinLine)));
     painter_.drawLine(QPointF(left, y), QPointF(left + width, y));
+}
+
+// Item 0, done as the pupil is to do the others: the phrase written on its
+// line in a pen-like grey italic, the row on a light band and labelled.
+void SheetWriter::paintExampleRow(const SheetItem &item, double top)
+{
+    const double right = mm(pageWidth - marginRight);
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(exampleBand);
+    painter_.drawRoundedRect(QRectF(mm(marginLeft - 2), top + mm(0.5),
+                                    right - mm(marginLeft - 2) + mm(1), mm(rowHeight - 1)),
+                             mm(1.5), mm(1.5));
+    painter_.setBrush(Qt::NoBrush);
+    paintItemRow(item, 0, top);
+
+    const double baseline = top + mm(baselineFromRowTop);
+    const double textLeft = plan_->lineStart + mm(2);
+    painter_.setPen(exampleInk);
+    painter_.setFont(exampleLabelFont_);
+    const QFontMetricsF label = metrics(exampleLabelFont_);
+    painter_.drawText(QPointF(right - label.horizontalAdvance(sheet_->exampleLabel),
+                              baseline - metrics(nounFont_).ascent() - mm(0.5)),
+                      sheet_->exampleLabel);
+
+    // A long phrase is written smaller rather than past the margin.
+    QFont font = exampleFont_;
+    const double room = right - textLeft - mm(1);
+    const double width = metrics(font).horizontalAdvance(item.answer);
+    if (width > room)
+        font.setPointSizeF(font.pointSizeF() * room / width);
+    painter_.setFont(font);
+    painter_.drawText(QPointF(textLeft, baseline), item.answer);
 }
 
 void SheetWriter::paintItemRow(const SheetItem &item, qsizetype number, double top)
@@ -313,12 +418,12 @@ void SheetWriter::paintItemRow(const SheetItem &item, qsizetype number, double t
 
     painter_.setPen(ink);
     painter_.setFont(nounFont_);
-    painter_.drawText(QPointF(nounColumn_, baseline), item.noun);
+    painter_.drawText(QPointF(plan_->nounColumn, baseline), item.noun);
     painter_.setPen(pronounInk);
-    painter_.drawText(QPointF(pronounColumn_, baseline), item.pronoun);
+    painter_.drawText(QPointF(plan_->pronounColumn, baseline), item.pronoun);
 
     painter_.setPen(QPen(lineInk, mm(writingLine)));
-    painter_.drawLine(QPointF(lineStart_, baseline + mm(0.8)),
+    painter_.drawLine(QPointF(plan_->lineStart, baseline + mm(0.8)),
                       QPointF(mm(pageWidth - marginRight), baseline + mm(0.8)));
 }
 
@@ -343,12 +448,15 @@ void SheetWriter::paintKeyHeading()
     painter_.setFont(titleFont_);
     const QFontMetricsF title = metrics(titleFont_);
     painter_.drawText(QRectF(left, y, width, title.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                      content_.texts.solution);
+                      sheet_->texts.solution);
+    painter_.setFont(textFont_);
+    painter_.drawText(QRectF(left, y, width, title.height()), Qt::AlignRight | Qt::AlignVCenter,
+                      sheet_->keyTag);
     y += title.height() + mm(2);
     painter_.setFont(textFont_);
     const QFontMetricsF text = metrics(textFont_);
     painter_.drawText(QRectF(left, y, width, text.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                      content_.texts.title);
+                      sheet_->texts.title);
     y += text.height() + mm(3);
     painter_.setPen(QPen(frameInk, mm(thinLine)));
     painter_.drawLine(QPointF(left, y), QPointF(left + width, y));
@@ -361,7 +469,7 @@ void SheetWriter::paintKeyEntry(const KeyEntry &entry)
     const double columnLeft = mm(marginLeft) + entry.column * (columnWidth + mm(keyColumnGap));
     const double textLeft = columnLeft + mm(keyTextIndent);
     const double textWidth = columnWidth - mm(keyTextIndent);
-    const SheetItem &item = content_.items.at(entry.item);
+    const SheetItem &item = sheet_->items.at(entry.item);
 
     painter_.setPen(ink);
     painter_.setFont(keyFont_);
@@ -373,7 +481,7 @@ void SheetWriter::paintKeyEntry(const KeyEntry &entry)
     painter_.drawText(QRectF(textLeft, entry.top, textWidth, answerHeight), Qt::TextWordWrap,
                       item.answer);
 
-    const QStringList &variants = content_.variants.value(entry.item);
+    const QStringList &variants = sheet_->variants.value(entry.item);
     if (variants.isEmpty())
         return;
     const QString others = variants.join(QStringLiteral("; "));
@@ -390,16 +498,16 @@ void SheetWriter::paintFooter(int page, int pageCount)
                       mm(contentWidth), footer.height());
     painter_.setPen(footerInk);
     painter_.setFont(footerFont_);
-    painter_.drawText(band, Qt::AlignLeft | Qt::AlignVCenter, content_.footer);
+    painter_.drawText(band, Qt::AlignLeft | Qt::AlignVCenter, sheet_->footer);
     painter_.drawText(band, Qt::AlignRight | Qt::AlignVCenter,
                       QStringLiteral("%1 / %2").arg(page).arg(pageCount));
 }
 
 }  // namespace
 
-bool writeSheet(QIODevice &device, const SheetContent &content)
+bool writeSheets(QIODevice &device, const SheetSet &set)
 {
-    SheetWriter writer(device, content);
+    SheetWriter writer(device, set);
     return writer.write();
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 
-// The worksheet as an A4 PDF: the items with their pictures, nouns, pronouns
-// and writing lines, then the answer key. Qt Gui and Qt Svg only.
+// The worksheets as one A4 PDF: each sheet with its worked example, its
+// items (pictures, nouns, pronouns and writing lines) and its answer key,
+// the key either after its sheet or, for a class set, all keys at the end.
+// Qt Gui and Qt Svg only.
 
 #include <QIODevice>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 #include "draw.h"
 
@@ -14,16 +18,26 @@ namespace talven::sheet {
 
 struct SheetContent {
     SheetTexts texts;
-    QString nameLabel;  // in front of the pupil's name line
+    QString nameLabel;                 // in front of the pupil's name line
+    QString exampleLabel;              // beside the worked example
+    std::optional<SheetItem> example;  // item 0, filled in; nothing: the sheet opens with item 1
     QList<SheetItem> items;
     QList<QStringList> variants;  // per item, the other accepted answers
-    bool withAnswers = true;
-    QString footer;   // how to make the same sheet again: the command and its options
-    QString creator;  // the program and version, for the document's properties
+    QString footer;  // how to make the same sheet again: the command, its options, the version
+    QString keyTag;  // names the sheet on its key's heading, so a gathered key finds its sheet
 };
 
-// Writes the sheet into `device`, which is open for writing. False when
-// the PDF could not be made.
-bool writeSheet(QIODevice &device, const SheetContent &content);
+// The sheets of one PDF file.
+struct SheetSet {
+    QList<SheetContent> sheets;
+    bool withAnswers = true;
+    bool keysLast = false;  // all keys after all sheets, not each after its sheet
+    QString creator;        // the program and version, for the document's properties
+};
+
+// Writes the sheets into `device`, which is open for writing. Each sheet
+// begins on a new page and numbers its pages from 1. False when the PDF
+// could not be made.
+bool writeSheets(QIODevice &device, const SheetSet &set);
 
 }  // namespace talven::sheet
