@@ -113,7 +113,8 @@ std::string escapedForTerminal(const char *text)
 
 std::string environmentValue(const char *name)
 {
-    return isSet(name) ? escapedForTerminal(std::getenv(name)) : std::string();
+    const char *value = std::getenv(name);
+    return value != nullptr ? escapedForTerminal(value) : std::string();
 }
 
 // Writes one of the program's own texts to standard output; false, after one

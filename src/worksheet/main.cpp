@@ -207,7 +207,8 @@ int main(int argc, char *argv[])
     // The options are the program's own: Qt gets none of them, so that no
     // value (-o -platform) is taken for one of Qt's options.
     int qtArgc = 1;
-    char *qtArgv[] = {argc > 0 ? argv[0] : const_cast<char *>(programName), nullptr};
+    char nameArgument[] = "talven-worksheet";
+    char *qtArgv[] = {argc > 0 ? argv[0] : nameArgument, nullptr};
     QGuiApplication app(qtArgc, qtArgv);
 
     const quint32 seed =
