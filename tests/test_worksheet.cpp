@@ -135,6 +135,7 @@ private slots:
     void drawsAreTheDrillsItems_data();
     void drawsAreTheDrillsItems();
     void sameSeedSameText();
+    void keyListsTheVariants();
     void a4Pages();
     void picturesAreVectors();
 
@@ -319,6 +320,30 @@ void TestWorksheet::sameSeedSameText()
                                      "21\t23\t2\taz\tgarázsok\tazok mögé a garázsok mögé\t\n"
                                      "81\t4\t1\taz\tposta\tarra a postára\t\n"
                                      "78\t7\t2\taz\tpadok\tazokról a padokról\t\n"));
+}
+
+void TestWorksheet::keyListsTheVariants()
+{
+    // Seed 3 with the where? postpositions has a közt and a felett item
+    // among its first six.
+    const QStringList options{QStringLiteral("--seed"),  QStringLiteral("3"),
+                              QStringLiteral("--set"),   QStringLiteral("2"),
+                              QStringLiteral("--items"), QStringLiteral("6")};
+    const QStringList pages = pageTexts(makeSheet(options));
+    QVERIFY(!pages.isEmpty());
+    const QString text = simplified(pages.join(QLatin1Char(' ')));
+    const Run key = run(phrases, options);
+    QCOMPARE(key.exitCode, 0);
+    QStringList variants;
+    for (const QString &line : key.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1)) {
+        const QString column = line.section(QLatin1Char('\t'), 6, 6);
+        if (!column.isEmpty())
+            variants << column.split(QStringLiteral(" | "));
+    }
+    QVERIFY(variants.size() >= 2);
+    QVERIFY(!variants.filter(QStringLiteral(" közt")).isEmpty());
+    for (const QString &variant : variants)
+        QVERIFY2(text.contains(variant), qPrintable(variant));
 }
 
 void TestWorksheet::a4Pages()
