@@ -3,7 +3,9 @@
 # last one naming the accepted variants; and the first six columns of every
 # row exactly as they were when the variants column came in, but for the
 # eight singular "on" rows of the nouns that drop a vowel (tükrön, termen),
-# which were wrong before and are checked here in their right form.
+# which were wrong before and are checked here in their right form, and the
+# singular rows of between, to between and from between (13, 21, 28), which
+# are not Hungarian and have been left out since.
 #
 # usage: answer_key.sh <talven-phrases>
 set -u
@@ -33,8 +35,12 @@ expected=$(printf '%s\n' \
 actual=$(cut -f1-6 "$work/key" | grep -P "$vowel_dropping")
 [ "$actual" = "$expected" ] || fail "the vowel-dropping rows:"$'\n'"$actual"
 
+# No phrase with a single noun between things.
+single_between=$(grep -m1 -P '^[0-9]+\t(13|21|28)\t1\t' "$work/key")
+[ -z "$single_between" ] || fail "a singular row of 13, 21 or 28: $single_between"
+
 # Every other row, header included, as it stood: its SHA-256.
 digest=$(cut -f1-6 "$work/key" | grep -v -P "$vowel_dropping" | sha256sum | cut -d' ' -f1)
-[ "$digest" = b2a6fd7c188be9c49e4938c560f2b0e853e01961bead3533bd73f3a4220dd1c5 ] \
+[ "$digest" = a9b57716253a6cf632c4b3e27c3e5e6a9506f0793e44fb1fb8fbfc4978b7c963 ] \
     || fail "the first six columns changed outside the vowel-dropping rows (SHA-256 $digest)"
 echo PASS

@@ -2,6 +2,7 @@
 #
 #   -DTOOL=<talven-phrases> [-DARGS=<option>] -DEXPECT_RC=<exit code>
 #   [-DEXPECT_LINES=<line count>] [-DEXPECT_LINE=<a whole line it must print>]
+#   [-DEXPECT_LINE_2=<another such line>]
 #   [-DEXPECT_NO_MATCH_1..9=<pattern no line may begin with, up to a tab>]
 #   [-DEXPECT_STDERR=<text its error output must hold>]
 execute_process(COMMAND ${TOOL} ${ARGS}
@@ -16,12 +17,14 @@ if(DEFINED EXPECT_LINES)
     message(FATAL_ERROR "${lines} lines, expected ${EXPECT_LINES}")
   endif()
 endif()
-if(DEFINED EXPECT_LINE)
-  string(FIND "${out}" "\n${EXPECT_LINE}\n" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "missing line: ${EXPECT_LINE}")
+foreach(line EXPECT_LINE EXPECT_LINE_2)
+  if(DEFINED ${line})
+    string(FIND "${out}" "\n${${line}}\n" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "missing line: ${${line}}")
+    endif()
   endif()
-endif()
+endforeach()
 foreach(i RANGE 1 9)
   if(DEFINED EXPECT_NO_MATCH_${i})
     # The pattern is anchored here: -D values lose blanks at their ends.

@@ -133,6 +133,9 @@ private slots:
     void wrongAnswerBeepsThenMarks();
     void answerComparison_data();
     void answerComparison();
+    void answerInTheBoxKeepsItsCharacters();
+    void normaliseAnswer_data();
+    void normaliseAnswer();
     void blanksShortenedInTheBox();
     void longPastedAnswer();
     void scoreRounding_data();
@@ -630,32 +633,114 @@ void TestSeries::wrongAnswerBeepsThenMarks()
 
 void TestSeries::answerComparison_data()
 {
+    // `item` is a row of `items`: 0 ebben a szobában, 3 ezekhez a tükrökhöz,
+    // 8 ezen a lépcsőn. Escapes spell out what the eye cannot tell apart.
+    QTest::addColumn<int>("item");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("right");
-    QTest::newRow("exact") << "ebben a szobában" << true;
-    QTest::newRow("blanks everywhere") << "  ebben  a   szobában " << true;
-    QTest::newRow("capital letter") << "Ebben a szobában" << false;
-    QTest::newRow("a for á") << "ebben a szobaban" << false;
-    QTest::newRow("grave for acute") << "ebben a szobàban" << false;
-    QTest::newRow("no blanks") << "ebbenaszobában" << false;
-    QTest::newRow("tab between words") << "ebben\ta szobában" << false;
-    QTest::newRow("full stop") << "ebben a szobában." << false;
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("only blanks") << "    " << false;
+    const auto row = [](const char *name, int item, const QString &typed, bool right) {
+        QTest::newRow(name) << item << typed << right;
+    };
+    row("exact", 0, QStringLiteral("ebben a szobában"), true);
+    row("blanks everywhere", 0, QStringLiteral("  ebben  a   szobában "), true);
+
+    // Text that looks the same is the same.
+    row("á as a + combining acute", 0, QStringLiteral("ebben a szoba\u0301ban"), true);
+    row("ö as o + combining diaeresis", 3, QStringLiteral("ezekhez a tu\u0308kro\u0308kho\u0308z"),
+        true);
+    row("ő as o + combining double acute", 8, QStringLiteral("ezen a le\u0301pcso\u030Bn"), true);
+    row("whole answer decomposed", 8,
+        QStringLiteral("ezen a lépcsőn").normalized(QString::NormalizationForm_D), true);
+    row("no-break space", 0, QStringLiteral("ebben\u00A0a\u00A0szobában"), true);
+    row("thin space", 0, QStringLiteral("ebben\u2009a szobában"), true);
+    row("narrow no-break space", 0, QStringLiteral("ebben a\u202Fszobában"), true);
+    row("ideographic space", 0, QStringLiteral("ebben\u3000a szobában"), true);
+    row("no-break space beside a blank", 0, QStringLiteral("ebben \u00A0 a szobában"), true);
+    row("tab before the words", 0, QStringLiteral("\tebben a szobában"), true);
+    row("tab between words", 0, QStringLiteral("ebben\ta szobában"), true);
+    row("line feed at the end", 0, QStringLiteral("ebben a szobában\n"), true);
+    row("carriage return and line feed", 0, QStringLiteral("ebben a szobában\r\n"), true);
+    row("line separator between words", 0, QStringLiteral("ebben\u2028a szobában"), true);
+    row("zero width space", 0, QStringLiteral("ebben a szo\u200Bbában"), true);
+    row("zero width non-joiner", 0, QStringLiteral("ebben\u200C a szobában"), true);
+    row("zero width joiner", 0, QStringLiteral("ebben a\u200D szobában"), true);
+    row("word joiner", 0, QStringLiteral("ebben a szobá\u2060ban"), true);
+    row("byte order mark first", 0, QStringLiteral("\uFEFFebben a szobában"), true);
+    row("zero width between letter and accent", 3,
+        QStringLiteral("ezekhez a tu\u200B\u0308kr\u00F6kh\u00F6z"), true);
+
+    // Everything else stays exact.
+    row("capital letter", 0, QStringLiteral("Ebben a szobában"), false);
+    row("capital letter, decomposed", 0, QStringLiteral("Ebben a szoba\u0301ban"), false);
+    row("a for á", 0, QStringLiteral("ebben a szobaban"), false);
+    row("grave for acute", 0, QStringLiteral("ebben a szobàban"), false);
+    row("o for ö", 3, QStringLiteral("ezekhez a tukrokhoz"), false);
+    row("ö for ő", 8, QStringLiteral("ezen a lépcsön"), false);
+    row("o + diaeresis for ő", 8, QStringLiteral("ezen a le\u0301pcso\u0308n"), false);
+    row("a letter more", 0, QStringLiteral("ebben a szobábban"), false);
+    row("a letter more, decomposed", 8, QStringLiteral("ezen a le\u0301pcso\u030Bnn"), false);
+    row("no blanks", 0, QStringLiteral("ebbenaszobában"), false);
+    row("zero width in place of a blank", 0, QStringLiteral("ebben\u200Ba szobában"), false);
+    row("full stop", 0, QStringLiteral("ebben a szobában."), false);
+    row("hyphen for a blank", 0, QStringLiteral("ebben-a szobában"), false);
+    row("empty", 0, QString(), false);
+    row("only blanks", 0, QStringLiteral("    "), false);
+    row("only tabs and no-break spaces", 0, QStringLiteral("\t\u00A0\n"), false);
+    row("only zero width", 0, QStringLiteral("\u200B\uFEFF"), false);
 }
 
 void TestSeries::answerComparison()
 {
+    QFETCH(int, item);
     QFETCH(QString, typed);
     QFETCH(bool, right);
     Drill d;
-    d.script(0, 8, false, ez);
+    d.script(items[item]);
     d.series.start();
     d.type(typed);
     QCOMPARE(d.q().itemNo, right ? 2 : 1);
     QCOMPARE(d.q().correct, right ? 1 : 0);
     QCOMPARE(d.q().marks, right ? QString() : QStringLiteral("!"));
     QCOMPARE(d.notifier.messageCount, right ? 0 : 1);
+    // The log keeps the builder's phrase, however the answer was typed.
+    if (right)
+        QCOMPARE(d.view.log, QString::fromUtf8(items[item].answer) + QStringLiteral("; "));
+}
+
+void TestSeries::answerInTheBoxKeepsItsCharacters()
+{
+    // Only runs of ordinary blanks are shortened in the box; what the check
+    // reads past (a no-break space, a tab, a combining accent) stays there.
+    Drill d;
+    d.script(0, 8, false, ez);
+    d.series.start();
+    const QString typed = QStringLiteral("Ebben\u00A0\u00A0a\t szoba\u0301ban  ");
+    d.type(typed);
+    QCOMPARE(d.view.answer, QStringLiteral("Ebben\u00A0\u00A0a\t szoba\u0301ban "));
+}
+
+void TestSeries::normaliseAnswer_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("already normal")
+        << QStringLiteral("ezen a lépcsőn") << QStringLiteral("ezen a lépcsőn");
+    QTest::newRow("composed") << QStringLiteral("le\u0301pcso\u030Bn") << QStringLiteral("lépcsőn");
+    QTest::newRow("every kind of blank, one blank")
+        << QStringLiteral(" \t\u00A0a\u2009\u202F\u3000\u2028\u2029\u0085\r\n\v\fb\u1680")
+        << QStringLiteral("a b");
+    QTest::newRow("zero width dropped, not a blank")
+        << QStringLiteral("\u200Ba\u200Cb\u200Dc\u2060d\uFEFF") << QStringLiteral("abcd");
+    QTest::newRow("capitals and other letters kept")
+        << QStringLiteral("Ő\u00A0ﬁ\u0301") << QStringLiteral("Ő ﬁ\u0301");
+}
+
+void TestSeries::normaliseAnswer()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    QCOMPARE(talven::normaliseAnswer(typed), expected);
 }
 
 void TestSeries::blanksShortenedInTheBox()

@@ -22,6 +22,8 @@ constexpr int kert = 3;
 constexpr int asztal = 65;
 constexpr PlaceRelation above = 11;
 constexpr PlaceRelation fromAbove = 27;
+constexpr PlaceRelation between = 13;
+constexpr int fa = 68;
 
 // A series with English texts whose first item is scripted.
 struct Drill {
@@ -108,6 +110,14 @@ void TestVariants::variantIsRightAtFirstTry_data()
         << "ezek fölött a kertek fölött";
     QTest::newRow("felül") << kert << int(fromAbove) << false << true << "e felül a kert felül"
                            << "e fölül a kert fölül";
+    // közt for között, in both places.
+    QTest::newRow("közt, ez") << fa << int(between) << true << true << "ezek közt a fák közt"
+                              << "ezek között a fák között";
+    QTest::newRow("közt, az") << kert << int(between) << true << false << "azok közt a kertek közt"
+                              << "azok között a kertek között";
+    QTest::newRow("falvak közt") << falu << int(between) << true << true
+                                 << "ezek közt a falvak közt"
+                                 << "ezek között a faluk között";
     // Two variants in one item.
     QTest::newRow("falvak felett")
         << falu << int(above) << true << false << "azok felett a falvak felett"
@@ -152,6 +162,12 @@ void TestVariants::nearMissStaysWrong_data()
         << kert << int(above) << false << true << "e felett a kert fölött";
     QTest::newRow("felül for fölött")
         << kert << int(above) << false << true << "e felül a kert felül";
+    QTest::newRow("között, then közt")
+        << fa << int(between) << true << true << "ezek között a fák közt";
+    QTest::newRow("közt, then között")
+        << fa << int(between) << true << true << "ezek közt a fák között";
+    QTest::newRow("közt for közé") << fa << 21 << true << true << "ezek közt a fák közt";
+    QTest::newRow("közt for közül") << fa << 28 << true << true << "ezek közt a fák közt";
     QTest::newRow("felett for felé") << kert << 18 << false << true << "e felett a kert felett";
     QTest::newRow("fotel, mixed endings") << fotel << 0 << true << true << "ezekben a fotelokben";
     QTest::newRow("fotel, front pronoun") << fotel << 0 << false << false << "ebben a fotelben";
@@ -207,6 +223,11 @@ void TestVariants::variantsOverAllItems()
 
     int withVariants = 0;
     for (const Built &b : all) {
+        // Typed answers are composed before they are compared: a decomposed
+        // accent in a table would make its phrase impossible to type.
+        QCOMPARE(b.answer.normalized(QString::NormalizationForm_C), b.answer);
+        for (const QString &variant : b.variants)
+            QCOMPARE(variant.normalized(QString::NormalizationForm_C), variant);
         if (b.variants.isEmpty())
             continue;
         ++withVariants;
@@ -215,7 +236,7 @@ void TestVariants::variantsOverAllItems()
                                 .arg(b.item.relation)
                                 .arg(b.item.number);
         QVERIFY2(b.item.nounIndex == falu || b.item.nounIndex == fotel || b.item.relation == above
-                     || b.item.relation == fromAbove,
+                     || b.item.relation == fromAbove || b.item.relation == between,
                  qPrintable(row + QStringLiteral(" has variants")));
         QCOMPARE(QSet<QString>(b.variants.begin(), b.variants.end()).size(), b.variants.size());
         for (const QString &variant : b.variants) {
@@ -230,7 +251,7 @@ void TestVariants::variantsOverAllItems()
         }
     }
     // falu's plural items (31 relations, 2 pronouns), fotel's with a case
-    // suffix or in the plural, and the two postpositions with every noun.
+    // suffix or in the plural, and the three postpositions with every noun.
     QVERIFY(withVariants > 0);
 
     // The falv- plural stands in every plural item of falu.

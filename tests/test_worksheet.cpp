@@ -249,6 +249,7 @@ private slots:
     void classSet();
     void singleBlanks_data();
     void singleBlanks();
+    void keyListsTheVariants();
     void a4Pages();
     void picturesAreVectors();
 
@@ -707,6 +708,30 @@ void TestWorksheet::singleBlanks()
             qPrintable(
                 QStringLiteral("%1: gaps from %2 to %3 pt").arg(text).arg(narrowest).arg(widest)));
     }
+}
+
+void TestWorksheet::keyListsTheVariants()
+{
+    // Seed 3 with the where? postpositions has a közt and a felett item
+    // among its first six.
+    const QStringList options{QStringLiteral("--seed"),  QStringLiteral("3"),
+                              QStringLiteral("--set"),   QStringLiteral("2"),
+                              QStringLiteral("--items"), QStringLiteral("6")};
+    const QStringList pages = pageTexts(makeSheet(options));
+    QVERIFY(!pages.isEmpty());
+    const QString text = simplified(pages.join(QLatin1Char(' ')));
+    const Run key = run(phrases, options);
+    QCOMPARE(key.exitCode, 0);
+    QStringList variants;
+    for (const QString &line : key.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1)) {
+        const QString column = line.section(QLatin1Char('\t'), 6, 6);
+        if (!column.isEmpty())
+            variants << column.split(QStringLiteral(" | "));
+    }
+    QVERIFY(variants.size() >= 2);
+    QVERIFY(!variants.filter(QStringLiteral(" közt")).isEmpty());
+    for (const QString &variant : variants)
+        QVERIFY2(text.contains(variant), qPrintable(variant));
 }
 
 void TestWorksheet::a4Pages()

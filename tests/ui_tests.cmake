@@ -94,6 +94,12 @@ foreach(case help version no-display bad-display qt-option)
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/cli/command_line.sh $<TARGET_FILE:talven> ${case})
 endforeach()
 
+# The conventions the three programs share: failed writes, -h, --, -o -,
+# arguments for Qt, escaped arguments in messages.
+add_test(NAME cli_conventions
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/cli/conventions.sh $<TARGET_FILE:talven-phrases>
+                 $<TARGET_FILE:talven-worksheet> $<TARGET_FILE:talven>)
+
 # Both windows under a dark desktop theme: the same pixels as under the light
 # one, and readable texts.
 talven_test(test_darktheme SOURCES test_darktheme.cpp textgeometry.h recording.h windowfixture.h

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,15 +14,16 @@ namespace talven {
 namespace {
 
 constexpr const char *helpText =
-    "Usage: talven [QT-OPTION]...\n"
+    "Usage: talven [OPTION]... [QT-OPTION]...\n"
     "TALVEN 5: a drill for learners of Hungarian on demonstrative pronouns and\n"
     "adverbial modifiers of place. Each item shows a noun, a picture of a place\n"
     "relation and the pronoun ez or az; type the whole phrase and the drill\n"
     "checks it. Dialogue in English, Hungarian or Spanish.\n"
     "\n"
     "Options:\n"
-    "      --help     display this help and exit\n"
+    "  -h, --help     display this help and exit\n"
     "      --version  output version information and exit\n"
+    "      --         end of the options: what follows is ignored, also by Qt\n"
     "\n"
     "Any other argument is passed to Qt, for example -platform wayland or\n"
     "-style fusion.\n"
@@ -29,6 +31,11 @@ constexpr const char *helpText =
     "The drill needs a graphical session: an X11 display (DISPLAY) or a Wayland\n"
     "compositor (WAYLAND_DISPLAY), unless QT_QPA_PLATFORM or -platform names a\n"
     "platform that needs neither.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  the drill was closed, or the help or version was written\n"
+    "  1  no graphical session could be opened, or standard output cannot be\n"
+    "     written\n"
     "\n"
     "Report bugs to: talven@example.org\n"
     "TALVEN 5 home page: <https://talven.example.org>\n";
@@ -39,6 +46,8 @@ constexpr const char *versionText =
     "Copyright (C) 2026 the TALVEN team.\n"
     "TALVEN 5 is freeware: you may copy it and pass it on freely, without any\n"
     "change and free of charge.\n";
+
+constexpr const char *optionsEnd = "--";
 
 bool isSet(const char *name)
 {
@@ -51,6 +60,7 @@ bool isSet(const char *name)
 std::string chosenPlatform(int argc, char *argv[])
 {
     std::string platform;
+    argc = qtArgumentCount(argc, argv);
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
             platform = argv[i + 1];
@@ -83,6 +93,53 @@ bool needsDisplayServer(const std::string &platforms)
     return true;
 }
 
+// `text` with its control characters written as escapes (\x1b), so that a
+// message repeating it stays one line and sends the terminal no sequence.
+std::string escapedForTerminal(const char *text)
+{
+    std::string result;
+    for (const char *c = text; *c != '\0'; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        if (byte < 0x20 || byte == 0x7f) {
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+            result += escape;
+        } else {
+            result += *c;
+        }
+    }
+    return result;
+}
+
+std::string environmentValue(const char *name)
+{
+    const char *value = std::getenv(name);
+    return value != nullptr ? escapedForTerminal(value) : std::string();
+}
+
+// Writes one of the program's own texts to standard output; false, after one
+// line on standard error, when that fails (a full disk, a closed output).
+bool writeText(const char *text)
+{
+    errno = 0;
+    bool written = std::fputs(text, stdout) >= 0;
+    int error = errno;
+    if (written && (std::fflush(stdout) != 0 || std::ferror(stdout) != 0)) {
+        written = false;
+        error = errno;
+    }
+    if (written) {
+        errno = 0;
+        written = std::fclose(stdout) == 0;
+        error = errno;
+    }
+    if (written)
+        return true;
+    std::fprintf(stderr, "talven: cannot write to standard output: %s\n",
+                 std::strerror(error != 0 ? error : EIO));
+    return false;
+}
+
 // The handler that was in place before ours, to pass other messages on to.
 QtMessageHandler &previousHandler()
 {
@@ -96,9 +153,9 @@ void briefDisplayFailure(QtMsgType type, const QMessageLogContext &context, cons
     // then aborts; the learner gets one line and a plain failure instead.
     if (type == QtFatalMsg && message.contains(QLatin1String("platform plugin"))) {
         std::fputs("talven: cannot open the graphical session (DISPLAY=", stderr);
-        std::fputs(isSet("DISPLAY") ? std::getenv("DISPLAY") : "", stderr);
+        std::fputs(environmentValue("DISPLAY").c_str(), stderr);
         std::fputs(", WAYLAND_DISPLAY=", stderr);
-        std::fputs(isSet("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY") : "", stderr);
+        std::fputs(environmentValue("WAYLAND_DISPLAY").c_str(), stderr);
         std::fputs(")\n", stderr);
         std::fflush(stderr);
         std::_Exit(1);
@@ -118,17 +175,23 @@ void briefDisplayFailure(QtMsgType type, const QMessageLogContext &context, cons
 
 }  // namespace
 
-EarlyExit handleCommandLine(int argc, char *argv[])
+int qtArgumentCount(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::fputs(helpText, stdout);
-            return EarlyExit::Success;
-        }
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::fputs(versionText, stdout);
-            return EarlyExit::Success;
-        }
+        if (std::strcmp(argv[i], optionsEnd) == 0)
+            return i;
+    }
+    return argc;
+}
+
+EarlyExit handleCommandLine(int argc, char *argv[])
+{
+    const int options = qtArgumentCount(argc, argv);
+    for (int i = 1; i < options; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
+            return writeText(helpText) ? EarlyExit::Success : EarlyExit::WriteFailed;
+        if (std::strcmp(argv[i], "--version") == 0)
+            return writeText(versionText) ? EarlyExit::Success : EarlyExit::WriteFailed;
     }
     if (needsDisplayServer(chosenPlatform(argc, argv)) && !isSet("DISPLAY")
         && !isSet("WAYLAND_DISPLAY")) {

@@ -9,13 +9,17 @@ int main(int argc, char *argv[])
     case talven::EarlyExit::Success:
         return 0;
     case talven::EarlyExit::NoDisplay:
+    case talven::EarlyExit::WriteFailed:
         return 1;
     case talven::EarlyExit::None:
         break;
     }
     talven::reportDisplayFailureBriefly();
 
-    QApplication app(argc, argv);
+    // What follows "--" is no option, Qt's included.
+    int qtArgc = talven::qtArgumentCount(argc, argv);
+    argv[qtArgc] = nullptr;
+    QApplication app(qtArgc, argv);
     talven::displayOpened();
     QApplication::setApplicationName(QStringLiteral("talven5"));
     QApplication::setApplicationDisplayName(QString());

@@ -46,7 +46,7 @@ constexpr std::array<PluralStem, 8> pluralStems{{
 // Standard forms a learner may type beside the builder's own. Each row is
 // one choice, made independently of the other rows that apply to the item.
 // clang-format off
-constexpr std::array<AcceptedVariant, 4> acceptedVariantRows{{
+constexpr std::array<AcceptedVariant, 5> acceptedVariantRows{{
     // fotel takes front endings as well as back ones: fotelben, fotelek.
     {50, anyRelation, true, Harmony::FrontUnrounded, nullptr, nullptr, nullptr},
     // falu has the plural stem falv- beside faluk: falvak, falvakban.
@@ -54,6 +54,8 @@ constexpr std::array<AcceptedVariant, 4> acceptedVariantRows{{
     // fölött and fölül have the standard forms felett and felül.
     {anyNoun, 11, false, Harmony::Back, nullptr, nullptr, " felett"},
     {anyNoun, 27, false, Harmony::Back, nullptr, nullptr, " felül"},
+    // között has the standard short form közt: ezek közt a fák közt.
+    {anyNoun, 13, false, Harmony::Back, nullptr, nullptr, " közt"},
 }};
 // clang-format on
 

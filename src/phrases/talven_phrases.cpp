@@ -1,43 +1,54 @@
 // Prints every phrase the builder makes, as UTF-8 tab-separated values: for
 // each noun, relation, number and pronoun the noun as the learner sees it,
 // the builder's answer, and the other standard forms the drill accepts.
-// With --seed, only the items of the worksheet drawn with that seed, in the
-// sheet's order.
+// Combinations that are not Hungarian (között, közé, közül after a single
+// noun) are left out. With --seed, only the items of the worksheet drawn
+// with that seed, in the sheet's order. A failed write is reported.
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-#include <cstdio>
+#include <cstring>
 
 #include "content/relations.h"
 #include "content/vocabulary.h"
 #include "morph/phrasebuilder.h"
 #include "worksheet/draw.h"
 #include "worksheet/options.h"
+#include "worksheet/terminal.h"
 
 namespace {
 
 using namespace talven;
 
+const char programName[] = "talven-phrases";
+
 const char usage[] =
     "Usage: talven-phrases [--askable]\n"
-    "  or:  talven-phrases --seed N [--set N] [--items N]\n"
+    "  or:  talven-phrases --seed N [--set N] [--items N] [--askable]\n"
     "Prints the phrases of the TALVEN 5 drill as UTF-8 tab-separated values, one\n"
     "line per item after a header line: noun (0-89), relation (0-30), number\n"
     "(1 singular, 2 plural), pronoun (ez, az), the noun as the drill shows it and\n"
     "the answer the drill expects, and the other answers it accepts as right\n"
     "(variants), separated by \" | \". Without --seed, every phrase the builder\n"
-    "makes.\n"
+    "makes, but for the combinations that are not Hungarian: relations 13, 21 and\n"
+    "28 (between, to between, from between) with a singular noun are left out.\n"
     "\n"
     "Options:\n"
-    "  --askable  only the items the drill can ask\n"
-    "  --seed N   only the items of the worksheet that talven-worksheet draws with\n"
-    "             this seed (0-4294967295), in the order of the sheet\n"
-    "  --set N    with --seed: the worksheet's relation set, 1-6 (default 6)\n"
-    "  --items N  with --seed: the worksheet's number of items, 1-100 (default 25)\n"
-    "  --help     show this help and exit\n"
-    "  --version  show the version and exit\n"
+    "  --askable   only the items the drill can ask (a worksheet's items always are)\n"
+    "  --seed N    only the items of the worksheet that talven-worksheet draws with\n"
+    "              this seed (0-4294967295), in the order of the sheet\n"
+    "  --set N     with --seed: the worksheet's relation set, 1-6 (default 6)\n"
+    "  --items N   with --seed: the worksheet's number of items, 1-100 (default 25)\n"
+    "  -h, --help  show this help and exit\n"
+    "  --version   show the version and exit\n"
+    "  --          end of the options\n"
+    "\n"
+    "Exit status:\n"
+    "  0  the phrases are written\n"
+    "  1  the output cannot be written (a full disk, a closed pipe)\n"
+    "  2  the command line is wrong\n"
     "\n"
     "Report bugs to: talven@example.org\n"
     "TALVEN 5 home page: <https://talven.example.org>\n";
@@ -48,19 +59,41 @@ const char version[] = "talven-phrases (TALVEN 5) " TALVEN_VERSION
                        "TALVEN 5 is freeware: you may copy it and pass it on freely, without any\n"
                        "change and free of charge.\n";
 
+constexpr int exitWritten = 0;
+constexpr int exitCannotWrite = 1;
+constexpr int exitBadCommandLine = 2;
+
+// Between, to between and from between need two things or more: with a
+// single noun (e között a ház között) the phrase is not Hungarian.
+bool isHungarian(const Item &item)
+{
+    return item.number == pluralNumber || !forcesPlural(item.relation);
+}
+
 bool isAskable(const Item &item)
 {
     const auto nouns = admittedNouns(item.relation);
     if (!nouns || item.nounIndex < nouns->first || item.nounIndex > nouns->second)
         return false;
-    return item.number == pluralNumber || !forcesPlural(item.relation);
+    return isHungarian(item);
 }
 
-void writeLine(const QString &line)
+void writeLine(const QString &line) { sheet::writeStandardOutput(line.toUtf8() + '\n'); }
+
+// Ends the program once everything is written: a write that failed on the
+// way or at the end is told in one line.
+int finish()
 {
-    const QByteArray bytes = line.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
-    std::fputc('\n', stdout);
+    const QString error = sheet::finishStandardOutput();
+    if (error.isEmpty())
+        return exitWritten;
+    sheet::printError(programName, QStringLiteral("cannot write to standard output: ") + error);
+    return exitCannotWrite;
+}
+
+void writeText(const char *text)
+{
+    sheet::writeStandardOutput(text, static_cast<qsizetype>(std::strlen(text)));
 }
 
 // The phrase of an item with the pronoun given, as the builder makes it
@@ -79,8 +112,8 @@ void writeItem(const Item &item, const QString &pronoun)
 
 int badCommandLine(const QString &error)
 {
-    std::fprintf(stderr, "talven-phrases: %s\n", error.toUtf8().constData());
-    return 2;
+    sheet::printError(programName, error);
+    return exitBadCommandLine;
 }
 
 }  // namespace
@@ -101,12 +134,12 @@ int main(int argc, char *argv[])
     if (!commandLine.error.isEmpty())
         return badCommandLine(commandLine.error);
     if (commandLine.has("--help") || commandLine.has("-h")) {
-        std::fputs(usage, stdout);
-        return 0;
+        writeText(usage);
+        return finish();
     }
     if (commandLine.has("--version")) {
-        std::fputs(version, stdout);
-        return 0;
+        writeText(version);
+        return finish();
     }
     sheet::DrawRequest request;
     const QString drawError = sheet::readDrawOptions(commandLine, request);
@@ -121,22 +154,26 @@ int main(int argc, char *argv[])
     if (request.seed) {
         // Each row is built afresh from the item's noun, relation, number and
         // pronoun, as in the full key, not copied from the draws.
+        // A series asks only askable items, so --askable keeps them all.
         const auto items = sheet::drawItems(request.relationSet, request.items, *request.seed);
-        for (const sheet::SheetItem &item : items) {
-            writeItem(Item{item.nounIndex, item.relation, item.number}, item.pronoun);
+        for (const sheet::SheetItem &drawn : items) {
+            const Item item{drawn.nounIndex, drawn.relation, drawn.number};
+            if (askableOnly && !isAskable(item))
+                continue;
+            writeItem(item, drawn.pronoun);
         }
-        return std::fflush(stdout) == 0 ? 0 : 1;
+        return finish();
     }
-    for (int nounIndex = 0; nounIndex < nounCount; ++nounIndex) {
+    for (int nounIndex = 0; nounIndex < nounCount && !sheet::standardOutputFailed(); ++nounIndex) {
         for (int relation = 0; relation < relationCount; ++relation) {
             for (int number : {singularNumber, pluralNumber}) {
                 const Item item{nounIndex, relation, number};
-                if (askableOnly && !isAskable(item))
+                if (!isHungarian(item) || (askableOnly && !isAskable(item)))
                     continue;
                 for (const char *pronoun : {"ez", "az"})
                     writeItem(item, QString::fromLatin1(pronoun));
             }
         }
     }
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return finish();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace talven {
 
@@ -29,7 +30,62 @@ constexpr KeySubstitution keySubstitutions[] = {
     {u'\\', u'\u0171'}, {u'|', u'\u0170'},  // ű Ű
 };
 
+// Invisible characters a copy can leave inside a word or between words.
+constexpr char16_t zeroWidthCharacters[] = {
+    u'\u200B',  // zero width space
+    u'\u200C',  // zero width non-joiner
+    u'\u200D',  // zero width joiner
+    u'\u2060',  // word joiner
+    u'\uFEFF',  // zero width no-break space, the byte order mark
+};
+
+bool isZeroWidth(QChar c)
+{
+    return std::find(std::begin(zeroWidthCharacters), std::end(zeroWidthCharacters), c.unicode())
+           != std::end(zeroWidthCharacters);
+}
+
+// A character that looks like a blank or ends a line: the space separators
+// (no-break, thin, ideographic...), tab, the line and paragraph separators
+// and the other line breaks.
+bool looksBlank(QChar c)
+{
+    switch (c.category()) {
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        break;
+    }
+    switch (c.unicode()) {
+    case u'\t':
+    case u'\n':
+    case u'\v':
+    case u'\f':
+    case u'\r':
+    case u'\u0085':  // next line
+        return true;
+    default:
+        return false;
+    }
+}
+
 }  // namespace
+
+QString normaliseAnswer(const QString &typed)
+{
+    // Zero-width characters go first, so that one between a letter and its
+    // combining accent does not keep them apart when they are composed.
+    QString plain;
+    plain.reserve(typed.size());
+    for (const QChar c : typed) {
+        if (isZeroWidth(c))
+            continue;
+        plain.append(looksBlank(c) ? blank : c);
+    }
+    return trimBlanks(collapseBlanks(plain.normalized(QString::NormalizationForm_C)));
+}
 
 QString collapseBlanks(const QString &text)
 {

@@ -12,6 +12,13 @@ QString collapseBlanks(const QString &text);
 // The text without leading and trailing blanks (blanks only, not other white space).
 QString trimBlanks(const QString &text);
 
+// The typed answer in the form it is compared in: composed (NFC), every
+// space character, tab and line break taken as a blank, zero-width
+// characters dropped, runs of blanks shortened to one and the ends trimmed.
+// Text that looks the same comes out the same, whatever the keyboard or the
+// clipboard sent; letters, accents and capitals are left as they are.
+QString normaliseAnswer(const QString &typed);
+
 // `text` with every occurrence of `search` replaced by one blank, one
 // occurrence at a time from the left, until none is left. An empty search
 // text or a single blank leaves the text as it is.

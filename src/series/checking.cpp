@@ -12,7 +12,10 @@ void Series::checkAnswer()
     if (!isRunning())
         return;
     shortenBlankRuns();
-    const QString answer = trimBlanks(view_.answerText());
+    // Compared in one form whatever the keyboard or the clipboard sent:
+    // composed accents, any space or line break as a blank, no zero-width
+    // characters. The box keeps what the learner typed, blanks shortened.
+    const QString answer = normaliseAnswer(view_.answerText());
     // A standard variant form (fotelben, falvakban, e felett) is as right as
     // the builder's own phrase, which Solution and the log keep showing.
     if (answer != state_.expectedAnswer

@@ -1,5 +1,6 @@
 // talven-worksheet: a printable A4 worksheet of the drill, with an answer key.
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -8,11 +9,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "draw.h"
 #include "options.h"
 #include "sheet.h"
+#include "terminal.h"
 
 namespace {
 
@@ -55,13 +59,15 @@ const char usage[] =
     "  --keys-last      all the answer keys after all the sheets, each headed by the\n"
     "                   seed of its sheet\n"
     "  --no-example     leave out the worked example (item 0)\n"
-    "  -o FILE.pdf      the file to write; it appears complete or not at all\n"
-    "  --help           show this help and exit\n"
+    "  -o FILE.pdf      the file to write; it appears complete or not at all;\n"
+    "                   -o - writes the PDF to standard output (not to a terminal)\n"
+    "  -h, --help       show this help and exit\n"
     "  --version        show the version and exit\n"
+    "  --               end of the options\n"
     "\n"
     "Exit status:\n"
     "  0  the sheet is written\n"
-    "  1  the file cannot be written; nothing is left behind\n"
+    "  1  the file or standard output cannot be written; no file is left behind\n"
     "  2  the command line is wrong\n"
     "\n"
     "Report bugs to: talven@example.org\n"
@@ -93,17 +99,28 @@ constexpr LanguageCode languages[] = {
     {"es", SheetLanguage::Spanish, u"Nombre", u"Ejemplo"},
 };
 
-void printLine(std::FILE *stream, const QString &text)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::fprintf(stream, "%s: %s\n", programName, bytes.constData());
-}
+void printLine(const QString &text) { printError(programName, text); }
 
 int badCommandLine(const QString &error)
 {
-    printLine(stderr, error);
+    printLine(error);
     return exitBadCommandLine;
 }
+
+// Writes a text of its own (the help, the version) to standard output and
+// says so when that fails.
+int writeText(const char *text)
+{
+    writeStandardOutput(text, static_cast<qsizetype>(std::strlen(text)));
+    const QString error = finishStandardOutput();
+    if (error.isEmpty())
+        return exitWritten;
+    printLine(QStringLiteral("cannot write to standard output: ") + error);
+    return exitCannotWrite;
+}
+
+// "-o -": the sheet goes to standard output, whole or not at all.
+constexpr char standardOutputName[] = "-";
 
 }  // namespace
 
@@ -123,17 +140,14 @@ int main(int argc, char *argv[])
                                                                  {"--no-example", false},
                                                                  {"-o", true},
                                                                  {"--help", false},
+                                                                 {"-h", false},
                                                                  {"--version", false}});
     if (!commandLine.error.isEmpty())
         return badCommandLine(commandLine.error);
-    if (commandLine.has("--help")) {
-        std::fputs(usage, stdout);
-        return exitWritten;
-    }
-    if (commandLine.has("--version")) {
-        std::fputs(version, stdout);
-        return exitWritten;
-    }
+    if (commandLine.has("--help") || commandLine.has("-h"))
+        return writeText(usage);
+    if (commandLine.has("--version"))
+        return writeText(version);
 
     DrawRequest request;
     const QString drawError = readDrawOptions(commandLine, request);
@@ -148,8 +162,8 @@ int main(int argc, char *argv[])
                 language = &candidate;
         }
         if (language == nullptr)
-            return badCommandLine(
-                QStringLiteral("--language must be en, hu or es, not '%1'").arg(code));
+            return badCommandLine(QStringLiteral("--language must be en, hu or es, not ")
+                                  + quotedArgument(code));
     }
     if (commandLine.has("--keys-last") && commandLine.has("--no-answers"))
         return badCommandLine(
@@ -158,21 +172,42 @@ int main(int argc, char *argv[])
     if (!commandLine.has("-o"))
         return badCommandLine(QStringLiteral("no output file: give -o FILE.pdf"));
     const QString output = commandLine.value("-o");
+    const bool toStandardOutput = output == QLatin1String(standardOutputName);
+    const QString shownOutput = quotedArgument(output);
 
     // Written beside the target under another name and renamed over it when
     // complete, so a failure leaves no partial file and any earlier file
     // intact. Only a regular file may be replaced so: the rename would put a
     // plain file in the place of a device or a pipe (as root, of /dev/null).
-    // Opened first: a path that cannot be written is told at once.
-    const QFileInfo target(output);
-    if (target.exists() && !target.isFile()) {
-        printLine(stderr, QStringLiteral("cannot write '%1': not a regular file").arg(output));
-        return exitCannotWrite;
-    }
+    // Opened first: a path that cannot be written is told at once. For
+    // standard output the sheet is made in memory and written when complete.
     QSaveFile file(output);
-    if (!file.open(QIODevice::WriteOnly)) {
-        printLine(stderr, QStringLiteral("cannot write '%1': %2").arg(output, file.errorString()));
-        return exitCannotWrite;
+    QBuffer memory;
+    if (toStandardOutput) {
+        // A closed descriptor would be reused by the files Qt opens, and a
+        // PDF is no text for a terminal.
+        if (!standardOutputIsOpen()) {
+            printLine(QStringLiteral("cannot write to standard output: ")
+                      + QString::fromLocal8Bit(std::strerror(EBADF)));
+            return exitCannotWrite;
+        }
+        if (standardOutputIsTerminal()) {
+            printLine(
+                QStringLiteral("standard output is a terminal: give -o FILE.pdf, or send "
+                               "the sheet on, as in -o - | lp"));
+            return exitCannotWrite;
+        }
+        memory.open(QIODevice::WriteOnly);
+    } else {
+        const QFileInfo target(output);
+        if (target.exists() && !target.isFile()) {
+            printLine(QStringLiteral("cannot write %1: not a regular file").arg(shownOutput));
+            return exitCannotWrite;
+        }
+        if (!file.open(QIODevice::WriteOnly)) {
+            printLine(QStringLiteral("cannot write %1: %2").arg(shownOutput, file.errorString()));
+            return exitCannotWrite;
+        }
     }
 
     // The sheet is never shown, so whatever platform the caller's session
@@ -184,7 +219,12 @@ int main(int argc, char *argv[])
     // standard error that it picks a runtime folder itself; the sheet needs
     // none, and a teacher's script should see only real errors there.
     qInstallMessageHandler(&dropRuntimeFolderNotice);
-    QGuiApplication app(argc, argv);
+    // The options are the program's own: Qt gets none of them, so that no
+    // value (-o -platform) is taken for one of Qt's options.
+    int qtArgc = 1;
+    char nameArgument[] = "talven-worksheet";
+    char *qtArgv[] = {argc > 0 ? argv[0] : nameArgument, nullptr};
+    QGuiApplication app(qtArgc, qtArgv);
 
     const quint32 firstSeed =
         request.seed ? *request.seed : QRandomGenerator::system()->bounded(drawnSeeds);
@@ -218,14 +258,26 @@ int main(int argc, char *argv[])
         set.sheets.append(sheet);
     }
 
+    if (toStandardOutput) {
+        if (!writeSheets(memory, set)) {
+            printLine(QStringLiteral("cannot write to standard output: the PDF could not be made"));
+            return exitCannotWrite;
+        }
+        writeStandardOutput(memory.data());
+        const QString error = finishStandardOutput();
+        if (!error.isEmpty()) {
+            printLine(QStringLiteral("cannot write to standard output: ") + error);
+            return exitCannotWrite;
+        }
+        return exitWritten;
+    }
     if (!writeSheets(file, set)) {
         file.cancelWriting();
-        printLine(stderr,
-                  QStringLiteral("cannot write '%1': the PDF could not be made").arg(output));
+        printLine(QStringLiteral("cannot write %1: the PDF could not be made").arg(shownOutput));
         return exitCannotWrite;
     }
     if (!file.commit()) {
-        printLine(stderr, QStringLiteral("cannot write '%1': %2").arg(output, file.errorString()));
+        printLine(QStringLiteral("cannot write %1: %2").arg(shownOutput, file.errorString()));
         return exitCannotWrite;
     }
     return exitWritten;

@@ -1,5 +1,7 @@
 #include "options.h"
 
+#include "terminal.h"
+
 namespace talven::sheet {
 
 namespace {
@@ -13,16 +15,24 @@ const OptionSpec *findOption(const QList<OptionSpec> &options, const QString &na
     return nullptr;
 }
 
-QString quoted(const QString &text) { return QLatin1Char('\'') + text + QLatin1Char('\''); }
+QString quoted(const QString &text) { return quotedArgument(text); }
 
 }  // namespace
 
 CommandLine parseCommandLine(const QStringList &arguments, const QList<OptionSpec> &options)
 {
     CommandLine result;
+    bool optionsEnded = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
-        if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
+        // "--" ends the options: what follows is no option, even if it
+        // begins with a dash, and neither tool takes anything else.
+        if (!optionsEnded && argument == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || !argument.startsWith(QLatin1Char('-'))
+            || argument == QLatin1String("-")) {
             result.error = QStringLiteral("unexpected argument ") + quoted(argument);
             return result;
         }

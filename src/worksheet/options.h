@@ -2,8 +2,9 @@
 
 // The command lines of talven-worksheet and talven-phrases: GNU-style
 // options ("--set 3" or "--set=3", "-o FILE"), and the checks of the values
-// that choose a sheet's items. Errors are one line of text without the
-// program's name.
+// that choose a sheet's items. "--" ends the options. Errors are one line
+// of text without the program's name; an argument they repeat is quoted
+// with its control characters escaped.
 
 #include <QHash>
 #include <QList>

@@ -1,0 +1,43 @@
+#pragma once
+
+// What talven-worksheet and talven-phrases write to the terminal: their
+// standard output, whose failures are reported and never pass silently, and
+// the arguments their messages repeat, made safe to print on one line.
+
+#include <QByteArray>
+#include <QString>
+
+namespace talven::sheet {
+
+// `text` with every control character written as an escape (\n, \t, \r,
+// \x1b, \u0085...), so that a message repeating it stays one line and sends
+// no escape sequence to the terminal.
+QString escapedForTerminal(const QString &text);
+
+// `text` escaped and in single quotes, as the messages quote an argument.
+QString quotedArgument(const QString &text);
+
+// Writes to standard output; after the first failure nothing more is
+// written and the failure is kept for finishStandardOutput().
+void writeStandardOutput(const char *data, qsizetype size);
+inline void writeStandardOutput(const QByteArray &bytes)
+{
+    writeStandardOutput(bytes.constData(), bytes.size());
+}
+// Whether a write has failed so far (a full disk, a closed pipe): a long
+// output stops early.
+bool standardOutputFailed();
+// Flushes and closes standard output; call it once, after the last write.
+// Returns why a write failed (the
+// system's reason, e.g. "No space left on device"), or an empty text.
+QString finishStandardOutput();
+
+// Whether standard output is an open file descriptor at all.
+bool standardOutputIsOpen();
+// Whether standard output is a terminal.
+bool standardOutputIsTerminal();
+
+// Prints "<program>: <message>" as one line on standard error.
+void printError(const char *program, const QString &message);
+
+}  // namespace talven::sheet

@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# The conventions the three programs share at the command line, one row per
+# case: a write that fails is told in one line with status 1 (a full disk, a
+# closed standard output, a broken pipe with SIGPIPE ignored); -h is --help;
+# "--" ends the options; talven-worksheet writes the PDF to standard output
+# with -o - and gives Qt none of its arguments; --askable with --seed is
+# honoured; an argument repeated in a message has its control characters
+# escaped. Nothing here needs a display.
+#
+# usage: conventions.sh <talven-phrases> <talven-worksheet> <talven>
+set -u
+phrases=$1
+worksheet=$2
+talven=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+failures=0
+esc=$'\e'
+
+# Runs a program with no display of any kind and stdout sent as `mode` says:
+# file (captured), full (/dev/full), closed, pipe (a reader that is gone).
+run() {
+    local mode=$1
+    shift
+    local -a cmd=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@")
+    : >"$work/out"
+    case $mode in
+    file) "${cmd[@]}" </dev/null >"$work/out" 2>"$work/err" ;;
+    full) "${cmd[@]}" </dev/null >/dev/full 2>"$work/err" ;;
+    closed) "${cmd[@]}" </dev/null >&- 2>"$work/err" ;;
+    pipe) (trap '' PIPE; "${cmd[@]}" </dev/null 2>"$work/err" | true; exit "${PIPESTATUS[0]}") ;;
+    tty) script -qec "$(printf '%q ' "${cmd[@]}") 2>'$work/err'" /dev/null >"$work/out" ;;
+    esac
+}
+
+# What standard output must hold besides: nothing checked (-), a whole PDF
+# (pdf), the program's own --help (help), the rows of --seed 7 (seed7).
+output_is() {
+    local check=$1 program=$2
+    case $check in
+    -) return 0 ;;
+    pdf) [ "$(head -c5 "$work/out")" = '%PDF-' ] && tail -c7 "$work/out" | grep -q '%%EOF' ;;
+    help) "$program" --help >"$work/expected" && cmp -s "$work/out" "$work/expected" ;;
+    seed7) "$phrases" --seed 7 >"$work/expected" && cmp -s "$work/out" "$work/expected" ;;
+    esac
+}
+
+# row NAME STDOUT STATUS STDERR CHECK PROGRAM ARGUMENT...
+# STDERR is an extended regular expression the one line on standard error
+# must match, or empty for nothing on standard error.
+row() {
+    local name=$1 mode=$2 status=$3 err=$4 check=$5
+    shift 5
+    run "$mode" "$@"
+    local got=$? problem=
+    if [ "$got" -ne "$status" ]; then
+        problem="status $got, expected $status"
+    elif [ -z "$err" ] && [ -s "$work/err" ]; then
+        problem="standard error not empty"
+    elif [ -n "$err" ] && [ "$(grep -c '' "$work/err")" -ne 1 ]; then
+        problem="not one line on standard error"
+    elif [ -n "$err" ] && ! grep -Eq -- "$err" "$work/err"; then
+        problem="standard error does not match $err"
+    elif grep -q "$esc" "$work/err"; then
+        problem="an escape character reached standard error"
+    elif ! output_is "$check" "$1"; then
+        problem="standard output is not $check"
+    fi
+    if [ -n "$problem" ]; then
+        echo "FAIL ($name): $problem"
+        sed 's/^/    stderr: /' "$work/err" | cat -v
+        failures=$((failures + 1))
+    else
+        echo "ok   ($name)"
+    fi
+}
+
+nospace='cannot write to standard output: No space left on device$'
+closed='cannot write to standard output: Bad file descriptor$'
+brokenpipe='cannot write to standard output: Broken pipe$'
+nodisplay='^talven: needs a graphical session'
+
+# Failed writes of the answer key.
+row "key to a full disk" full 1 "^talven-phrases: $nospace" - "$phrases"
+row "key to a closed output" closed 1 "^talven-phrases: $closed" - "$phrases"
+row "key into a broken pipe" pipe 1 "^talven-phrases: $brokenpipe" - "$phrases"
+row "askable key to a full disk" full 1 "^talven-phrases: $nospace" - "$phrases" --askable
+row "sheet rows to a full disk" full 1 "^talven-phrases: $nospace" - "$phrases" --seed 7
+row "sheet rows to a closed output" closed 1 "^talven-phrases: $closed" - "$phrases" --seed 7
+
+# Failed writes of --help and --version, and -h as --help, for each program.
+for program in "$phrases" "$worksheet" "$talven"; do
+    name=$(basename "$program")
+    for option in --help -h --version; do
+        row "$name $option to a full disk" full 1 "^$name: $nospace" - "$program" "$option"
+        row "$name $option to a closed output" closed 1 "^$name: $closed" - "$program" "$option"
+    done
+    row "$name -h" file 0 "" help "$program" -h
+done
+
+# "--" ends the options.
+row "phrases: -- then an option" file 2 "^talven-phrases: unexpected argument '--help'$" - \
+    "$phrases" -- --help
+row "phrases: -- at the end" file 0 "" - "$phrases" --askable --
+row "worksheet: -- then an option" file 2 "^talven-worksheet: unexpected argument '--seed'$" - \
+    "$worksheet" -o sheet.pdf -- --seed 7
+row "worksheet: -- then a stray argument" file 2 "unexpected argument 'sheet.pdf'$" - \
+    "$worksheet" -- sheet.pdf
+row "drill: -- then --help is no help" file 1 "$nodisplay" - "$talven" -- --help
+row "drill: Qt's options after -- go to no one" file 1 "$nodisplay" - \
+    "$talven" -- -platform offscreen
+
+# The sheet on standard output.
+row "worksheet -o -" file 0 "" pdf "$worksheet" --seed 7 -o -
+row "worksheet -o - to a full disk" full 1 "^talven-worksheet: $nospace" - \
+    "$worksheet" --seed 7 -o -
+row "worksheet -o - to a closed output" closed 1 "^talven-worksheet: $closed" - \
+    "$worksheet" --seed 7 -o -
+row "worksheet -o - to a terminal" tty 1 "^talven-worksheet: standard output is a terminal" - \
+    "$worksheet" --seed 7 -o -
+
+# Qt gets none of the worksheet's arguments.
+row "worksheet -o -platform" file 0 "" - "$worksheet" --seed 7 -o -platform --no-answers
+[ "$(head -c5 ./-platform 2>/dev/null)" = '%PDF-' ] \
+    || { echo "FAIL (worksheet -o -platform): no PDF named -platform"; failures=$((failures + 1)); }
+row "worksheet: Qt's -platform is unknown" file 2 "^talven-worksheet: unknown option '-platform'$" - \
+    "$worksheet" --seed 7 -o sheet.pdf -platform offscreen
+
+# --askable with --seed: a worksheet's items are all askable.
+row "--askable with --seed" file 0 "" seed7 "$phrases" --askable --seed 7
+row "--seed with --askable" file 0 "" seed7 "$phrases" --seed 7 --askable
+
+# Control characters in a repeated argument.
+row "escape sequence in an option" file 2 \
+    "^talven-phrases: unknown option '--bo\\\\x1b\\[31mgus'$" - "$phrases" "--bo${esc}[31mgus"
+row "line break in an argument" file 2 "^talven-worksheet: unexpected argument 'a\\\\nb'$" - \
+    "$worksheet" $'a\nb'
+row "tab in a value" file 2 "^talven-worksheet: --language must be en, hu or es, not 'h\\\\tu'$" - \
+    "$worksheet" --language $'h\tu' -o sheet.pdf
+row "carriage return in a number" file 2 "not '7\\\\r'$" - "$phrases" --seed $'7\r'
+row "escape sequence in a file name" file 1 \
+    "^talven-worksheet: cannot write '/nonexistent/\\\\x1b\\]0;x\\\\x07\\.pdf': " - \
+    "$worksheet" --seed 7 -o "/nonexistent/${esc}]0;x"$'\a'".pdf"
+row "C1 control in an option" file 2 "unknown option '--x\\\\u009by'$" - "$phrases" $'--x\xc2\x9by'
+
+[ "$failures" -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }
+echo PASS
