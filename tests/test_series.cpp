@@ -467,7 +467,7 @@ void TestSeries::numberDraw()
     QFETCH(QString, label);
     QFETCH(QString, answer);
     Drill d;
-    d.random.push({rFor(relation, {0, 30}), r, rFor(nounIndex, *admittedNouns(relation)), 0.0});
+    d.random.push({rFor(relation, {0, 30}), r, rForNoun(nounIndex, relation), 0.0});
     d.series.start();
     ScriptedRandom rollDraw(r);
     QCOMPARE(drawInRange(rollDraw, 1, 6), roll);

@@ -92,11 +92,11 @@ void TestVariants::variantIsRightAtFirstTry_data()
     // The falv- plural of falu.
     QTest::newRow("falu, plural, in") << falu << 0 << true << true << "ezekben a falvakban"
                                       << "ezekben a falukban";
-    QTest::newRow("falu, plural, on") << falu << 1 << true << false << "azokon a falvakon"
-                                      << "azokon a falukon";
-    QTest::newRow("falu, plural, behind")
-        << falu << 15 << true << true << "ezek mögött a falvak mögött"
-        << "ezek mögött a faluk mögött";
+    QTest::newRow("falu, plural, at") << falu << 2 << true << false << "azoknál a falvaknál"
+                                      << "azoknál a faluknál";
+    QTest::newRow("falu, plural, beside")
+        << falu << 14 << true << true << "ezek mellett a falvak mellett"
+        << "ezek mellett a faluk mellett";
     // felett and felül, in both places, singular and plural.
     QTest::newRow("felett, ez") << asztal << int(above) << false << true
                                 << "e felett az asztal felett"
@@ -158,8 +158,8 @@ void TestVariants::nearMissStaysWrong_data()
     QTest::newRow("falvok") << falu << 0 << true << true << "ezekben a falvokban";
     QTest::newRow("falv in the singular") << falu << 0 << false << true << "ebben a falvban";
     QTest::newRow("falvak, capital") << falu << 0 << true << true << "Ezekben a falvakban";
-    QTest::newRow("ez mögött") << kert << 15 << false << true << "ez mögött a kert mögött";
-    QTest::newRow("emögött") << kert << 15 << false << true << "emögött a kert mögött";
+    QTest::newRow("ez mögött") << asztal << 15 << false << true << "ez mögött az asztal mögött";
+    QTest::newRow("emögött") << asztal << 15 << false << true << "emögött az asztal mögött";
     QTest::newRow("fotelen for fotel alatt") << fotel << 9 << false << true << "ez alatt a fotelen";
 }
 

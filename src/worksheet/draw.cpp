@@ -113,16 +113,12 @@ SheetTexts sheetTexts(SheetLanguage language, int relationSet)
         catalogue.loadLanguage(spanish);
         break;
     }
-    constexpr TextKey setNames[relationSetCount] = {
-        TextKey::relationSetName1, TextKey::relationSetName2, TextKey::relationSetName3,
-        TextKey::relationSetName4, TextKey::relationSetName5, TextKey::relationSetName6,
-    };
     SheetTexts texts;
     texts.title = catalogue[TextKey::titleText];
     texts.instruction = catalogue[TextKey::instructionText];
     texts.relationSetLabel = catalogue[TextKey::relationSetCaption];
     if (relationSet >= 1 && relationSet <= relationSetCount)
-        texts.relationSetName = catalogue[setNames[relationSet - 1]];
+        texts.relationSetName = catalogue[relationSetNameKeys[relationSet - 1]];
     texts.solution = QString(catalogue[TextKey::solutionCaption]).remove(QLatin1Char('&'));
     return texts;
 }

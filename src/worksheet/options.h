@@ -41,7 +41,7 @@ constexpr qint64 highestSeed = 4294967295;  // the seed is a 32-bit unsigned num
 
 // What chooses the items of a sheet.
 struct DrawRequest {
-    int relationSet = allRelations;
+    int relationSet = allRelationSets;
     int items = defaultItems;
     std::optional<quint32> seed;  // nothing: draw one
 };
