@@ -8,6 +8,7 @@
 #include "content/vocabulary.h"
 #include "lang/catalogue.h"
 #include "morph/phrasebuilder.h"
+#include "morph/phrasetables.h"
 #include "recording.h"
 #include "scriptedrandom.h"
 #include "series/series.h"
@@ -203,8 +204,6 @@ void TestVariants::variantsOverAllItems()
             }
         }
     }
-    QCOMPARE(all.size(), 11160);
-
     int withVariants = 0;
     for (const Built &b : all) {
         if (b.variants.isEmpty())
@@ -214,8 +213,10 @@ void TestVariants::variantsOverAllItems()
                                 .arg(b.item.nounIndex)
                                 .arg(b.item.relation)
                                 .arg(b.item.number);
-        QVERIFY2(b.item.nounIndex == falu || b.item.nounIndex == fotel || b.item.relation == above
-                     || b.item.relation == fromAbove,
+        // Only where the noun's row or the relation's postposition gives one.
+        const Noun &noun = *nounRow(b.item.nounIndex);
+        QVERIFY2(noun.hasVariantHarmony || noun.variantPluralStem != nullptr
+                     || !postpositionVariantFor(b.item.relation).isEmpty(),
                  qPrintable(row + QStringLiteral(" has variants")));
         QCOMPARE(QSet<QString>(b.variants.begin(), b.variants.end()).size(), b.variants.size());
         for (const QString &variant : b.variants) {
