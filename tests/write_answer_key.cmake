@@ -1,5 +1,6 @@
 # Writes the checked-in copies of the answer key that the phrases_key tests
-# compare with: the full key and the items a series can ask. Run it through
+# compare with: the full key, the items a series can ask, and the items of
+# the worksheet of seed 7, which pin the draws. Run it through
 # the build's target:
 #
 #   cmake --build build --target answer-key
@@ -15,3 +16,4 @@ endfunction()
 
 write_key(answer-key.tsv)
 write_key(answer-key-askable.tsv --askable)
+write_key(answer-key-seed-7.tsv --seed 7 --items 100)
