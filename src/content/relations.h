@@ -40,10 +40,11 @@ private:
 };
 
 struct RelationInfo {
-    RelationKind kind;
-    const char *meaning;  // English meaning, e.g. "to under"; also the picture's accessible name
-    NounGroups admittedGroups;
-    bool alwaysPlural;  // 13, 21 and 28 make every item plural
+    RelationKind kind = RelationKind::Suffix;
+    const char *meaning =
+        "";  // English meaning, e.g. "to under"; also the picture's accessible name
+    NounGroups admittedGroups{};
+    bool alwaysPlural = false;  // 13, 21 and 28 make every item plural
 };
 
 using IndexRange = std::pair<int, int>;  // inclusive (lowest, highest)
