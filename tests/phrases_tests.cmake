@@ -8,20 +8,13 @@ function(phrases_test name)
            -P ${check_script})
 endfunction()
 
-# 90 nouns x 31 relations x 2 numbers x 2 pronouns, but for the 90 x 3 x 2
-# singular rows of between, to between and from between, and the header.
-phrases_test(phrases_all -DEXPECT_RC=0 -DEXPECT_LINES=10621
-             "-DEXPECT_LINE=2\t0\t2\tez\tfaluk\tezekben a falukban\tezekben a falvakban"
-             "-DEXPECT_LINE_2=68\t13\t2\tez\tfák\tezek között a fák között\tezek közt a fák közt"
+# Every line of the full key and of --askable is checked against its
+# checked-in copy (phrases_key, phrases_key_askable); here only what
+# either leaves out by rule: the singular of the plural-only relations,
+# which is not Hungarian and which a series never asks.
+phrases_test(phrases_all -DEXPECT_RC=0 "-DEXPECT_NO_MATCH_1=[0-9]+\t(13|21|28)\t1")
+phrases_test(phrases_askable -DARGS=--askable -DEXPECT_RC=0
              "-DEXPECT_NO_MATCH_1=[0-9]+\t(13|21|28)\t1")
-# Only admitted nouns, and no singular of 13, 21, 28: nothing of nouns 0-40
-# with on/onto/off, 65-89 with in/into/out of, 0-11 with the behind relations.
-phrases_test(phrases_askable -DARGS=--askable -DEXPECT_RC=0 -DEXPECT_LINES=9685
-             "-DEXPECT_LINE=50\t11\t2\taz\tfotelok\tazok fölött a fotelok fölött\tazok fölött a fotelek fölött | azok felett a fotelok felett | azok felett a fotelek felett"
-             "-DEXPECT_NO_MATCH_1=[0-9]+\t(13|21|28)\t1"
-             "-DEXPECT_NO_MATCH_2=([0-9]|[1-3][0-9]|40)\t[147]"
-             "-DEXPECT_NO_MATCH_3=(6[5-9]|[78][0-9])\t[036]"
-             "-DEXPECT_NO_MATCH_4=([0-9]|1[01])\t(15|23|30)")
 phrases_test(phrases_help -DARGS=--help -DEXPECT_RC=0 -DEXPECT_LINES=27)
 phrases_test(phrases_bad_option -DARGS=--bogus -DEXPECT_RC=2 -DEXPECT_LINES=0
              "-DEXPECT_STDERR=unknown option '--bogus'")

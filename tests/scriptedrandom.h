@@ -4,9 +4,11 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <deque>
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 #include "content/randomsource.h"
 #include "content/relations.h"
@@ -58,16 +60,26 @@ inline double rFor(int value, int lowest, int highest)
     return (value - lowest + 0.5) / (highest - lowest + 1);
 }
 inline double rFor(int value, IndexRange range) { return rFor(value, range.first, range.second); }
+// The r that makes the noun draw of `relation` give noun `nounIndex`: the
+// draw picks a place among the admitted nouns. The noun must be admitted.
+inline double rForNoun(int nounIndex, PlaceRelation relation)
+{
+    const std::vector<int> nouns = admittedNouns(relation);
+    const auto place = std::find(nouns.begin(), nouns.end(), nounIndex);
+    if (place == nouns.end())
+        qFatal("noun %d is not admitted by relation %d", nounIndex, relation);
+    return rFor(static_cast<int>(place - nouns.begin()), 0, static_cast<int>(nouns.size()) - 1);
+}
 
 // Queues the four draws of one item in the order a series makes them:
-// relation from `set`, number (1 singular, 5 plural), noun from the
-// relation's admitted range, pronoun.
+// relation from `set`, number (1 singular, 5 plural), noun among the
+// relation's admitted nouns, pronoun.
 inline void pushItemDraws(ScriptedRandom &random, RelationSet set, const Item &item,
                           bool nearPronoun)
 {
-    random.push(
-        {rFor(item.relation, *relationsOfSet(set)), rFor(item.number == pluralNumber ? 5 : 1, 1, 6),
-         rFor(item.nounIndex, *admittedNouns(item.relation)), rFor(nearPronoun ? 1 : 2, 1, 2)});
+    random.push({rFor(item.relation, *relationsOfSet(set)),
+                 rFor(item.number == pluralNumber ? 5 : 1, 1, 6),
+                 rForNoun(item.nounIndex, item.relation), rFor(nearPronoun ? 1 : 2, 1, 2)});
 }
 
 }  // namespace talven

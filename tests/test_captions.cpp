@@ -156,7 +156,7 @@ private slots:
         WindowFixture f;
         QVERIFY(f.showAndActivate());
         // The longest noun the drill shows: éjjeliszekrények.
-        f.script({0, true, 49, 0, 64, true});
+        f.script({0, true, 49, true});
         f.window.chooseLanguage(language - 1);
         f.button("Start")->click();
         f.button("Command9")->click();  // the character list

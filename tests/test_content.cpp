@@ -13,6 +13,8 @@
 
 using namespace talven;
 
+Q_DECLARE_METATYPE(talven::NounGroup)
+
 namespace {
 
 // The largest double below 1: the top of what a generator of 0 <= r < 1 gives.
@@ -34,12 +36,11 @@ private slots:
 
     void drawReachesBothEnds_data();
     void drawReachesBothEnds();
-    void nounDrawStaysInTheRange_data();
-    void nounDrawStaysInTheRange();
     void systemSource();
 
     void nounsByIndex_data();
     void nounsByIndex();
+    void outsideTheVocabulary();
     void wholeVocabulary();
 };
 
@@ -83,27 +84,43 @@ void TestContent::outsideTheTable()
 {
     for (int relation : {-1, relationCount}) {
         QVERIFY(!relationInfo(relation));
-        QVERIFY(!admittedNouns(relation));
+        QVERIFY(admittedNouns(relation).empty());
+        QVERIFY(!admits(relation, 0));
         QVERIFY(!forcesPlural(relation));
     }
 }
 
 void TestContent::admittedNounsFollowTheGroups()
 {
-    // In, into, out of: no surfaces; on, onto, off: no rooms or buildings;
-    // the behind relations: no rooms; every other relation: all nouns.
+    // In, into, out of: no surfaces and open places; on, onto, off: no rooms
+    // or buildings; the behind relations: no rooms; every other relation:
+    // every group.
+    using G = NounGroup;
+    const QSet<G> every{G::RoomsAndAreas, G::BuildingsAndContainers, G::ObjectsAndVehicles,
+                        G::SurfacesAndOpenPlaces};
+    const QSet<G> inside{G::RoomsAndAreas, G::BuildingsAndContainers, G::ObjectsAndVehicles};
+    const QSet<G> surface{G::ObjectsAndVehicles, G::SurfacesAndOpenPlaces};
+    const QSet<G> back{G::BuildingsAndContainers, G::ObjectsAndVehicles, G::SurfacesAndOpenPlaces};
     const QSet<int> inner{0, 3, 6};
-    const QSet<int> surface{1, 4, 7};
+    const QSet<int> onto{1, 4, 7};
     const QSet<int> behind{15, 23, 30};
     for (int relation = 0; relation < relationCount; ++relation) {
-        const IndexRange expected = inner.contains(relation)     ? IndexRange{0, 64}
-                                    : surface.contains(relation) ? IndexRange{41, 89}
-                                    : behind.contains(relation)  ? IndexRange{12, 89}
-                                                                 : IndexRange{0, 89};
-        const auto range = admittedNouns(relation);
-        QVERIFY(range);
-        QCOMPARE(*range, expected);
+        const QSet<G> groups = inner.contains(relation)    ? inside
+                               : onto.contains(relation)   ? surface
+                               : behind.contains(relation) ? back
+                                                           : every;
+        // Exactly the nouns of those groups, in index order.
+        std::vector<int> expected;
+        for (int i = 0; i < nounCount; ++i) {
+            const bool admitted = groups.contains(nounRow(i)->group);
+            QCOMPARE(admits(relation, i), admitted);
+            if (admitted)
+                expected.push_back(i);
+        }
+        QCOMPARE(admittedNouns(relation), expected);
     }
+    QVERIFY(!admits(0, -1));
+    QVERIFY(!admits(2, nounCount));
 }
 
 void TestContent::relationSets_data()
@@ -153,10 +170,11 @@ void TestContent::drawReachesBothEnds_data()
         QTest::addRow("relation set %d", set) << r.first << r.second;
     }
     QTest::newRow("number roll") << 1 << 6;
-    QTest::newRow("inner nouns") << 0 << 64;
-    QTest::newRow("surface nouns") << 41 << 89;
-    QTest::newRow("nouns but rooms") << 12 << 89;
-    QTest::newRow("all nouns") << 0 << 89;
+    // The noun draws pick a place among the admitted nouns.
+    for (int relation : {0, 1, 2, 15}) {
+        const int admitted = static_cast<int>(admittedNouns(relation).size());
+        QTest::addRow("nouns of relation %d", relation) << 0 << admitted - 1;
+    }
     QTest::newRow("pronoun") << 0 << 1;
     QTest::newRow("single value") << 5 << 5;
 }
@@ -168,8 +186,8 @@ void TestContent::drawReachesBothEnds()
 
     ScriptedRandom bottom(0.0);
     QCOMPARE(drawInRange(bottom, lowest, highest), lowest);
-    // The largest r below 1 rounds up to highest + 1 in some ranges (41-89,
-    // 9-15, 16-23, 24-30) unless the draw keeps it inside.
+    // The largest r below 1 rounds up to highest + 1 in some ranges (9-15,
+    // 16-23, 24-30, 0-48) unless the draw keeps it inside.
     ScriptedRandom top(topR);
     QCOMPARE(drawInRange(top, lowest, highest), highest);
 
@@ -185,31 +203,6 @@ void TestContent::drawReachesBothEnds()
     }
     for (int h : hits)
         QVERIFY2(h >= perValue - 1 && h <= perValue + 1, qPrintable(QString::number(h)));
-}
-
-void TestContent::nounDrawStaysInTheRange_data()
-{
-    QTest::addColumn<int>("relation");
-    QTest::addColumn<double>("r");
-    QTest::addColumn<int>("noun");
-    QTest::newRow("in, first noun") << 0 << 0.0 << 0;
-    QTest::newRow("in, never a surface") << 0 << topR << 64;
-    QTest::newRow("on, never below 41") << 1 << 0.0 << 41;
-    QTest::newRow("on, villamos reachable") << 1 << topR << 89;
-    QTest::newRow("at, ebédlő reachable") << 2 << 0.0 << 0;
-    QTest::newRow("at, villamos reachable") << 2 << topR << 89;
-    QTest::newRow("from behind, no room") << 30 << 0.0 << 12;
-    QTest::newRow("from the direction of, rooms too") << 26 << 0.0 << 0;
-}
-
-void TestContent::nounDrawStaysInTheRange()
-{
-    QFETCH(int, relation);
-    QFETCH(double, r);
-    QFETCH(int, noun);
-    const IndexRange range = *admittedNouns(relation);
-    ScriptedRandom random(r);
-    QCOMPARE(drawInRange(random, range.first, range.second), noun);
 }
 
 void TestContent::systemSource()
@@ -238,41 +231,46 @@ void TestContent::systemSource()
 
 void TestContent::nounsByIndex_data()
 {
+    using G = NounGroup;
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("noun");
-    // The ends of the four groups.
-    QTest::newRow("first room") << 0 << "ebédlő";
-    QTest::newRow("last room") << 11 << "város";
-    QTest::newRow("first building") << 12 << "áruház";
-    QTest::newRow("last building") << 40 << "váza";
-    QTest::newRow("first object") << 41 << "ablak";
-    QTest::newRow("last object") << 64 << "vonat";
-    QTest::newRow("first surface") << 65 << "asztal";
-    QTest::newRow("last surface") << 89 << "villamos";
-    // The nouns the phrase builder names by index.
-    const QList<QPair<int, QString>> named{
-        {9, "tanterem"}, {10, "terem"},  {19, "étterem"}, {22, "gyár"},
-        {25, "kórház"},  {30, "pohár"},  {33, "színház"}, {36, "tükör"},
-        {39, "vár"},     {42, "ágy"},    {54, "könyv"},   {56, "mosógép"},
-        {57, "kosár"},   {59, "szótár"}, {72, "híd"},     {88, "tér"},
-    };
-    for (const auto &n : named)
-        QTest::addRow("%d %s", n.first, qPrintable(n.second)) << n.first << n.second;
+    QTest::addColumn<NounGroup>("group");
+    // Where the groups meet in the first ninety nouns, whose indices the
+    // answer key and the seeded worksheets keep.
+    QTest::newRow("ebédlő") << 0 << "ebédlő" << G::RoomsAndAreas;
+    QTest::newRow("város") << 11 << "város" << G::RoomsAndAreas;
+    QTest::newRow("áruház") << 12 << "áruház" << G::BuildingsAndContainers;
+    QTest::newRow("váza") << 40 << "váza" << G::BuildingsAndContainers;
+    QTest::newRow("ablak") << 41 << "ablak" << G::ObjectsAndVehicles;
+    QTest::newRow("vonat") << 64 << "vonat" << G::ObjectsAndVehicles;
+    QTest::newRow("asztal") << 65 << "asztal" << G::SurfacesAndOpenPlaces;
+    QTest::newRow("villamos") << 89 << "villamos" << G::SurfacesAndOpenPlaces;
     // Double acute letters as Unicode code points.
-    QTest::newRow("ő is U+0151") << 1 << (QStringLiteral("erd") + QChar(0x0151));
+    QTest::newRow("ő is U+0151") << 1 << (QStringLiteral("erd") + QChar(0x0151))
+                                 << G::RoomsAndAreas;
     QTest::newRow("ű is U+0171") << 52
                                  << (QStringLiteral("h") + QChar(0x0171) + QStringLiteral("t")
                                      + QChar(0x0151) + QStringLiteral("szekr") + QChar(0x00E9)
-                                     + QStringLiteral("ny"));
-    QTest::newRow("below the list") << -1 << QString();
-    QTest::newRow("above the list") << nounCount << QString();
+                                     + QStringLiteral("ny"))
+                                 << G::ObjectsAndVehicles;
 }
 
 void TestContent::nounsByIndex()
 {
     QFETCH(int, index);
     QFETCH(QString, noun);
+    QFETCH(NounGroup, group);
     QCOMPARE(nounAt(index), noun);
+    QVERIFY(nounRow(index));
+    QCOMPARE(nounRow(index)->group, group);
+}
+
+void TestContent::outsideTheVocabulary()
+{
+    for (int index : {-1, nounCount}) {
+        QVERIFY(!nounRow(index));
+        QCOMPARE(nounAt(index), QString());
+    }
 }
 
 void TestContent::wholeVocabulary()

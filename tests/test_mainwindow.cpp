@@ -670,9 +670,9 @@ private slots:
 
     void completeSeriesTypedWithTheSubstitutionKeys()
     {
-        f->script({0, false, 8, 0, 64, true});    // ebben a szobában
-        f->script({9, true, 65, 0, 89, false});   // azok alatt az asztalok alatt
-        f->script({7, false, 74, 41, 89, true});  // erről a képről
+        f->script({0, false, 8, true});   // ebben a szobában
+        f->script({9, true, 65, false});  // azok alatt az asztalok alatt
+        f->script({7, false, 74, true});  // erről a képről
         auto *log = f->find<QTextEdit>("Text4");
 
         QTest::mouseClick(f->button("Start"), Qt::LeftButton);
@@ -749,8 +749,7 @@ private slots:
         QFETCH(int, relation);
         const int next = (relation + 1) % relationCount;
         for (const int r : {relation, next}) {
-            const IndexRange nouns = *admittedNouns(r);
-            f->script({r, false, nouns.first, nouns.first, nouns.second, true});
+            f->script({r, false, admittedNouns(r).front(), true});
         }
         QLabel *picture = f->label("Image1");
 

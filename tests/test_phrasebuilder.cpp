@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/relations.h"
@@ -73,6 +74,7 @@ private slots:
     void harmonyByLetters_data();
     void harmonyByLetters();
     void harmonyOverTheVocabulary();
+    void endClassAndLengthening_data();
     void endClassAndLengthening();
     void nounParts_data();
     void nounParts();
@@ -157,7 +159,7 @@ void TestPhraseBuilder::nounForms()
         int relation;
         QString expected;
     };
-    QCOMPARE(code(harmony(noun, indexOf(noun))), harmonyClass);
+    QCOMPARE(code(harmony(*nounRow(indexOf(noun)))), harmonyClass);
     for (const Run &run :
          {Run{singularNumber, 0, beforeCase}, Run{singularNumber, 9, beforePostposition},
           Run{pluralNumber, 9, pluralForm}}) {
@@ -173,7 +175,7 @@ void TestPhraseBuilder::nounForms()
 
 void TestPhraseBuilder::harmonyByLetters_data()
 {
-    // Words outside the vocabulary (index -1) show the letter rules alone.
+    // Words outside the vocabulary show the letter rules alone.
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("harmonyClass");
     // clang-format off
@@ -196,43 +198,84 @@ void TestPhraseBuilder::harmonyByLetters()
 {
     QFETCH(QString, word);
     QFETCH(QString, harmonyClass);
-    QCOMPARE(code(harmony(word, -1)), harmonyClass);
-    QCOMPARE(pluralClass(-1), PluralClass::Regular);
+    QCOMPARE(code(talven::harmonyByLetters(word)), harmonyClass);
+    // A noun whose row says nothing else follows its letters.
+    const QByteArray utf8 = word.toUtf8();
+    const Noun plain{utf8.constData(), NounGroup::ObjectsAndVehicles};
+    QCOMPARE(code(harmony(plain)), harmonyClass);
+    QCOMPARE(pluralClass(plain), PluralClass::Regular);
 }
 
 void TestPhraseBuilder::harmonyOverTheVocabulary()
 {
-    QMap<QString, int> byLetters;
-    QMap<QString, int> final;
-    QStringList changed;
+    // What the rows of the vocabulary say about harmony is what the builder
+    // does, and no row says what the letters say already.
     for (int i = 0; i < nounCount; ++i) {
-        const Harmony letters = harmony(nounAt(i), -1);
-        ++byLetters[code(letters)];
-        const Harmony h = harmony(nounAt(i), i);
-        ++final[code(h)];
-        if (h != letters)
-            changed.append(nounAt(i));
+        const Noun &noun = *nounRow(i);
+        const QString word = QString::fromUtf8(noun.word);
+        const Harmony letters = talven::harmonyByLetters(word);
+        switch (noun.harmonyRule) {
+        case HarmonyRule::ByLetters:
+            QCOMPARE(harmony(noun), letters);
+            QCOMPARE(pluralClass(noun), PluralClass::Regular);
+            break;
+        case HarmonyRule::Lowering:
+            QCOMPARE(harmony(noun), Harmony::Back);
+            QCOMPARE(pluralClass(noun), PluralClass::Lowering);
+            break;
+        case HarmonyRule::FrontUnrounded:
+            QVERIFY2(letters != Harmony::FrontUnrounded, qPrintable(word));
+            QCOMPARE(harmony(noun), Harmony::FrontUnrounded);
+            QCOMPARE(pluralClass(noun), PluralClass::Regular);
+            break;
+        }
+        // The rules need a vowel among the last four letters and two letters
+        // at least, so that a final vowel can be cut and lengthened.
+        QVERIFY2(word.size() >= 2, qPrintable(word));
+        QVERIFY2(std::any_of(word.end() - std::min<qsizetype>(4, word.size()), word.end(),
+                             [](QChar c) { return vowelLetters.contains(c); }),
+                 qPrintable(word));
+        // An ending against the noun's harmony is the ending of a harmony,
+        // which the suffixes after it follow.
+        if (noun.pluralEnding != nullptr) {
+            const QString ending = QString::fromUtf8(noun.pluralEnding);
+            QVERIFY2(ending == "ok" || ending == "ek" || ending == "ök", qPrintable(word));
+        }
     }
-    // The letters make 63 nouns back; the index exceptions move tanterem and
-    // mosógép to front unrounded and híd to back.
-    QCOMPARE(byLetters, (QMap<QString, int>{{"ve", 63}, {"pa", 21}, {"eos", 6}}));
-    QCOMPARE(final, (QMap<QString, int>{{"ve", 62}, {"pa", 22}, {"eos", 6}}));
-    QCOMPARE(changed, (QStringList{"tanterem", "mosógép", "híd"}));
+}
+
+void TestPhraseBuilder::endClassAndLengthening_data()
+{
+    // Words outside the vocabulary: the rules by the letters alone.
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("endClass");
+    QTest::addColumn<QString>("beforeCase");
+    QTest::addColumn<QString>("beforePostposition");
+    QTest::addColumn<QString>("beforePlural");
+    // clang-format off
+    QTest::newRow("final a") << "kefa" << "mgh" << "kefá" << "kefa" << "kefá";
+    QTest::newRow("final e") << "kefe" << "mgh" << "kefé" << "kefe" << "kefé";
+    QTest::newRow("final long vowel") << "kávé" << "mgh" << "kávé" << "kávé" << "kávé";
+    QTest::newRow("final o") << "kakaó" << "mgh" << "kakaó" << "kakaó" << "kakaó";
+    QTest::newRow("final consonant") << "kert" << "msgh" << "kert" << "kert" << "kert";
+    QTest::newRow("two letters") << "fa" << "mgh" << "fá" << "fa" << "fá";
+    // clang-format on
 }
 
 void TestPhraseBuilder::endClassAndLengthening()
 {
-    int vowelFinal = 0;
-    QStringList lengthened;
-    for (int i = 0; i < nounCount; ++i) {
-        vowelFinal += ending(nounAt(i)) == Ending::Vowel;
-        if (stem(nounAt(i), Item{i, 0, singularNumber}) != nounAt(i))
-            lengthened.append(nounAt(i));
-        QVERIFY(!nounAt(i).endsWith(QLatin1Char('e')));
-    }
-    QCOMPARE(vowelFinal, 28);
-    QCOMPARE(lengthened, (QStringList{"konyha", "szoba", "iskola", "uszoda", "váza", "táska", "fa",
-                                      "lámpa", "óra", "posta", "tábla"}));
+    QFETCH(QString, word);
+    QFETCH(QString, endClass);
+    QFETCH(QString, beforeCase);
+    QFETCH(QString, beforePostposition);
+    QFETCH(QString, beforePlural);
+    const QByteArray utf8 = word.toUtf8();
+    const Noun noun{utf8.constData(), NounGroup::SurfacesAndOpenPlaces};
+    QCOMPARE(code(ending(word)), endClass);
+    QCOMPARE(stem(noun, 0, singularNumber), beforeCase);
+    QCOMPARE(stem(noun, 1, singularNumber), beforeCase);
+    QCOMPARE(stem(noun, 9, singularNumber), beforePostposition);
+    QCOMPARE(stem(noun, 9, pluralNumber), beforePlural);
 }
 
 void TestPhraseBuilder::nounParts_data()
@@ -290,6 +333,12 @@ void TestPhraseBuilder::nounParts_data()
     row("tér", 1, 1, "téren");
     row("szoba", 2, 0, "szobákban");
     row("villamos", 2, 30, "villamosok mögül");
+    // A stem that drops its vowel stands before "on" in the singular too.
+    row("tükör", 1, 1, "tükrön");
+    row("terem", 1, 1, "termen");
+    row("tanterem", 1, 1, "tantermen");
+    row("étterem", 1, 1, "éttermen");
+    row("terem", 1, 0, "teremben");
 }
 
 void TestPhraseBuilder::nounParts()

@@ -1,8 +1,12 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <cmath>
+#include <vector>
+
 #include "catalogues.h"
 #include "content/relations.h"
+#include "content/vocabulary.h"
 #include "lang/catalogue.h"
 #include "recording.h"
 #include "scriptedrandom.h"
@@ -405,33 +409,38 @@ void TestSeries::relationSetInForce()
 void TestSeries::nounRange_data()
 {
     QTest::addColumn<int>("relation");
-    QTest::addColumn<double>("r");
-    QTest::addColumn<int>("nounIndex");
-    QTest::addColumn<QString>("noun");
-    const double top = 0.999999;
-    QTest::newRow("on, lowest") << 1 << 0.0 << 41 << "ablak";
-    QTest::newRow("onto, lowest") << 4 << 0.0 << 41 << "ablak";
-    QTest::newRow("off, lowest") << 7 << 0.0 << 41 << "ablak";
-    QTest::newRow("on, highest") << 1 << top << 89 << "villamos";
-    QTest::newRow("in, highest") << 0 << top << 64 << "vonat";
-    QTest::newRow("in, lowest") << 0 << 0.0 << 0 << "ebédlő";
-    QTest::newRow("from behind, lowest") << 30 << 0.0 << 12 << "áruház";
-    QTest::newRow("from the direction of, lowest") << 26 << 0.0 << 0 << "ebédlő";
-    QTest::newRow("at, highest") << 2 << top << 89 << "villamos";
+    for (int relation = 0; relation < relationCount; ++relation)
+        QTest::addRow("relation %d", relation) << relation;
 }
 
 void TestSeries::nounRange()
 {
+    // The lowest r draws the first noun the relation admits, the highest
+    // the last, and an even grid of r every admitted noun equally often
+    // and no other.
     QFETCH(int, relation);
-    QFETCH(double, r);
-    QFETCH(int, nounIndex);
-    QFETCH(QString, noun);
-    Drill d;
-    d.random.push({rFor(relation, {0, 30}), 0.0, r, 0.0});
-    d.series.start();
-    QCOMPARE(d.q().item.relation, relation);
-    QCOMPARE(d.q().item.nounIndex, nounIndex);
-    QCOMPARE(d.view.noun, noun);
+    const std::vector<int> admitted = admittedNouns(relation);
+    QVERIFY(!admitted.empty());
+    // The noun shows as drawn: singular with a drawn roll of 1, plural
+    // with the relations that are asked in the plural only.
+    const auto drawn = [relation](double r) {
+        Drill d;
+        d.random.push({rFor(relation, {0, 30}), 0.0, r, 0.0});
+        d.series.start();
+        const int nounIndex = d.q().item.nounIndex;
+        const QString shown = forcesPlural(relation) ? d.q().phrase.shownNoun() : nounAt(nounIndex);
+        return d.view.noun == shown ? nounIndex : -1;
+    };
+    QCOMPARE(drawn(0.0), admitted.front());
+    QCOMPARE(drawn(std::nextafter(1.0, 0.0)), admitted.back());
+
+    const int count = static_cast<int>(admitted.size());
+    QMap<int, int> hits;
+    for (int i = 0; i < 2 * count; ++i)
+        ++hits[drawn((i + 0.5) / (2 * count))];
+    QCOMPARE(hits.size(), count);
+    for (int nounIndex : admitted)
+        QCOMPARE(hits.value(nounIndex), 2);
 }
 
 void TestSeries::numberDraw_data()
@@ -470,7 +479,7 @@ void TestSeries::numberDraw()
     QFETCH(QString, label);
     QFETCH(QString, answer);
     Drill d;
-    d.random.push({rFor(relation, {0, 30}), r, rFor(nounIndex, *admittedNouns(relation)), 0.0});
+    d.random.push({rFor(relation, {0, 30}), r, rForNoun(nounIndex, relation), 0.0});
     d.series.start();
     ScriptedRandom rollDraw(r);
     QCOMPARE(drawInRange(rollDraw, 1, 6), roll);
@@ -500,11 +509,11 @@ void TestSeries::drawsStayInRangeWithSystemRandom()
                          qPrintable(QString::number(item.relation)));
             } else {
                 QVERIFY(item.relation >= 0 && item.relation <= 8);
-                if (item.relation == 1 || item.relation == 4 || item.relation == 7)
-                    QVERIFY2(item.nounIndex >= 41, qPrintable(QString::number(item.nounIndex)));
-                if (item.relation == 0 || item.relation == 3 || item.relation == 6)
-                    QVERIFY2(item.nounIndex <= 64, qPrintable(QString::number(item.nounIndex)));
             }
+            QVERIFY2(
+                admits(item.relation, item.nounIndex),
+                qPrintable(
+                    QStringLiteral("noun %1, relation %2").arg(item.nounIndex).arg(item.relation)));
             view.answer = series.state().expectedAnswer;
             series.checkAnswer();
         }

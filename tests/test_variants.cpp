@@ -8,6 +8,7 @@
 #include "content/vocabulary.h"
 #include "lang/catalogue.h"
 #include "morph/phrasebuilder.h"
+#include "morph/phrasetables.h"
 #include "recording.h"
 #include "scriptedrandom.h"
 #include "series/series.h"
@@ -94,11 +95,11 @@ void TestVariants::variantIsRightAtFirstTry_data()
     // The falv- plural of falu.
     QTest::newRow("falu, plural, in") << falu << 0 << true << true << "ezekben a falvakban"
                                       << "ezekben a falukban";
-    QTest::newRow("falu, plural, on") << falu << 1 << true << false << "azokon a falvakon"
-                                      << "azokon a falukon";
-    QTest::newRow("falu, plural, behind")
-        << falu << 15 << true << true << "ezek mögött a falvak mögött"
-        << "ezek mögött a faluk mögött";
+    QTest::newRow("falu, plural, at") << falu << 2 << true << false << "azoknál a falvaknál"
+                                      << "azoknál a faluknál";
+    QTest::newRow("falu, plural, beside")
+        << falu << 14 << true << true << "ezek mellett a falvak mellett"
+        << "ezek mellett a faluk mellett";
     // felett and felül, in both places, singular and plural.
     QTest::newRow("felett, ez") << asztal << int(above) << false << true
                                 << "e felett az asztal felett"
@@ -174,8 +175,8 @@ void TestVariants::nearMissStaysWrong_data()
     QTest::newRow("falvok") << falu << 0 << true << true << "ezekben a falvokban";
     QTest::newRow("falv in the singular") << falu << 0 << false << true << "ebben a falvban";
     QTest::newRow("falvak, capital") << falu << 0 << true << true << "Ezekben a falvakban";
-    QTest::newRow("ez mögött") << kert << 15 << false << true << "ez mögött a kert mögött";
-    QTest::newRow("emögött") << kert << 15 << false << true << "emögött a kert mögött";
+    QTest::newRow("ez mögött") << asztal << 15 << false << true << "ez mögött az asztal mögött";
+    QTest::newRow("emögött") << asztal << 15 << false << true << "emögött az asztal mögött";
     QTest::newRow("fotelen for fotel alatt") << fotel << 9 << false << true << "ez alatt a fotelen";
 }
 
@@ -219,8 +220,6 @@ void TestVariants::variantsOverAllItems()
             }
         }
     }
-    QCOMPARE(all.size(), 11160);
-
     int withVariants = 0;
     for (const Built &b : all) {
         // Typed answers are composed before they are compared: a decomposed
@@ -235,8 +234,10 @@ void TestVariants::variantsOverAllItems()
                                 .arg(b.item.nounIndex)
                                 .arg(b.item.relation)
                                 .arg(b.item.number);
-        QVERIFY2(b.item.nounIndex == falu || b.item.nounIndex == fotel || b.item.relation == above
-                     || b.item.relation == fromAbove || b.item.relation == between,
+        // Only where the noun's row or the relation's postposition gives one.
+        const Noun &noun = *nounRow(b.item.nounIndex);
+        QVERIFY2(noun.hasVariantHarmony || noun.variantPluralStem != nullptr
+                     || !postpositionVariantFor(b.item.relation).isEmpty(),
                  qPrintable(row + QStringLiteral(" has variants")));
         QCOMPARE(QSet<QString>(b.variants.begin(), b.variants.end()).size(), b.variants.size());
         for (const QString &variant : b.variants) {

@@ -408,15 +408,9 @@ void TestWorksheet::sameSeedSameText()
     QVERIFY(!first.isEmpty());
     QCOMPARE(pageTexts(makeSheet(seven)), first);
     QVERIFY(pageTexts(makeSheet({QStringLiteral("--seed"), QStringLiteral("8")})) != first);
-
-    // The same seed gives the same items with any machine's and any
-    // library's generator: the first items of seed 7 are fixed.
-    const Run key = run(phrases, {QStringLiteral("--seed"), QStringLiteral("7"),
-                                  QStringLiteral("--items"), QStringLiteral("3")});
-    QCOMPARE(key.out, QStringLiteral("noun\trelation\tnumber\tpronoun\tshown\tanswer\tvariants\n"
-                                     "21\t23\t2\taz\tgarázsok\tazok mögé a garázsok mögé\t\n"
-                                     "81\t4\t1\taz\tposta\tarra a postára\t\n"
-                                     "78\t7\t2\taz\tpadok\tazokról a padokról\t\n"));
+    // That the same seed gives the same items with any machine's and any
+    // library's generator, the items of seed 7 show against their
+    // checked-in copy (phrases_key_seed).
 }
 
 void TestWorksheet::workedExample_data()

@@ -18,14 +18,12 @@
 namespace talven {
 
 // One item of a series from set 6 (relations 0-30), as the four draws of
-// the question step take it: relation, number, noun (in the relation's
-// admitted range), pronoun.
+// the question step take it: relation, number, noun (one the relation
+// admits), pronoun.
 struct ScriptedItem {
     int relation;
     bool plural;
     int noun;
-    int lowestNoun;
-    int highestNoun;
     bool ez;
 };
 
@@ -56,8 +54,8 @@ public:
 
     void script(const ScriptedItem &item)
     {
-        random.push({rFor(item.relation, 0, 30), rFor(item.plural ? 5 : 1, 1, 6),
-                     rFor(item.noun, item.lowestNoun, item.highestNoun),
+        random.push({rFor(item.relation, *relationsOfSet(allRelationSets)),
+                     rFor(item.plural ? 5 : 1, 1, 6), rForNoun(item.noun, item.relation),
                      rFor(item.ez ? 1 : 2, 1, 2)});
     }
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <utility>
+#include <vector>
+
+#include "content/vocabulary.h"
 
 namespace talven {
 
@@ -20,12 +24,27 @@ constexpr RelationSet allRelationSets = 6;
 
 enum class RelationKind { Suffix, Postposition };
 
+// A set of noun groups: the nouns a relation admits.
+class NounGroups {
+public:
+    constexpr NounGroups(std::initializer_list<NounGroup> groups)
+    {
+        for (NounGroup group : groups)
+            bits_ |= bit(group);
+    }
+    constexpr bool contains(NounGroup group) const { return (bits_ & bit(group)) != 0; }
+
+private:
+    static constexpr unsigned bit(NounGroup group) { return 1U << static_cast<unsigned>(group); }
+    unsigned bits_ = 0;
+};
+
 struct RelationInfo {
-    RelationKind kind;
-    const char *meaning;  // English meaning, e.g. "to under"; also the picture's accessible name
-    int lowestNoun;       // inclusive range of admitted noun indices
-    int highestNoun;
-    bool alwaysPlural;  // 13, 21 and 28 make every item plural
+    RelationKind kind = RelationKind::Suffix;
+    const char *meaning =
+        "";  // English meaning, e.g. "to under"; also the picture's accessible name
+    NounGroups admittedGroups{};
+    bool alwaysPlural = false;  // 13, 21 and 28 make every item plural
 };
 
 using IndexRange = std::pair<int, int>;  // inclusive (lowest, highest)
@@ -33,8 +52,13 @@ using IndexRange = std::pair<int, int>;  // inclusive (lowest, highest)
 // The row of the relation table; nullptr outside 0-30.
 const RelationInfo *relationInfo(PlaceRelation relation);
 
-// The nouns a relation admits; nothing for a value outside 0-30.
-std::optional<IndexRange> admittedNouns(PlaceRelation relation);
+// Whether a relation admits a noun: whether it admits the noun's group.
+// False for a value outside 0-30 or outside the vocabulary.
+bool admits(PlaceRelation relation, int nounIndex);
+
+// The indices of the nouns a relation admits, in index order; empty for a
+// value outside 0-30.
+std::vector<int> admittedNouns(PlaceRelation relation);
 
 // The relations of a set; nothing for a value outside 1-6.
 std::optional<IndexRange> relationsOfSet(RelationSet set);

@@ -1,45 +1,129 @@
 #include "content/vocabulary.h"
 
-#include <array>
+#include <iterator>
 
 namespace talven {
 
 namespace {
 
-// The dictionary forms in index order, in four groups that only the
-// admission ranges of the relations know of: rooms and areas (0-11),
-// buildings and containers (12-40), objects and vehicles (41-64), surfaces
-// and open places (65-89). ő is U+0151 and ű is U+0171.
-// clang-format off
-constexpr std::array<const char *, nounCount> nouns{{
-    // 0-11
-    "ebédlő", "erdő", "falu", "kert", "konyha", "lakás", "ország", "park",
-    "szoba", "tanterem", "terem", "város",
-    // 12-40
-    "áruház", "bank", "bár", "bolt", "büfé", "cirkusz", "diszkó", "étterem",
-    "fiók", "garázs", "gyár", "iskola", "kollégium", "kórház", "minisztérium",
-    "mozi", "múzeum", "parkoló", "pohár", "presszó", "stadion", "színház",
-    "templom", "trafik", "tükör", "uszoda", "üzlet", "vár", "váza",
-    // 41-64
-    "ablak", "ágy", "ajtó", "autó", "autóbusz", "boríték", "bőrönd", "doboz",
-    "éjjeliszekrény", "fotel", "gép", "hűtőszekrény", "kocsi", "könyv", "lift",
-    "mosógép", "kosár", "szekrény", "szótár", "tányér", "táska", "taxi",
-    "üveg", "vonat",
-    // 65-89
-    "asztal", "bicikli", "egyetem", "fa", "fogas", "hajó", "hegy", "híd",
-    "kanapé", "kép", "lámpa", "lépcső", "óra", "pad", "pályaudvar", "polc",
-    "posta", "repülőgép", "szék", "sziget", "szőnyeg", "tábla", "teherautó",
-    "tér", "villamos",
-}};
-// clang-format on
+constexpr Noun room(const char *word) { return {word, NounGroup::RoomsAndAreas}; }
+constexpr Noun building(const char *word) { return {word, NounGroup::BuildingsAndContainers}; }
+constexpr Noun object(const char *word) { return {word, NounGroup::ObjectsAndVehicles}; }
+constexpr Noun surface(const char *word) { return {word, NounGroup::SurfacesAndOpenPlaces}; }
+
+// One row per noun: its dictionary form, its group, and what the rules of
+// the phrase builder need to know about it beyond its letters. A noun's
+// index is its place in this table; the answer key, the draws and the
+// seeded worksheets follow it, so a new noun goes at the end, in any group.
+// ő is U+0151 and ű is U+0171.
+constexpr Noun vocabulary[] = {
+    room("ebédlő"),
+    room("erdő"),
+    room("falu").alsoWithPlural("falv", "ak"),
+    room("kert"),
+    room("konyha"),
+    room("lakás"),
+    room("ország"),
+    room("park"),
+    room("szoba"),
+    room("tanterem").frontUnrounded().withVowelDroppingStem("tanterm"),
+    room("terem").withVowelDroppingStem("term"),
+    room("város"),
+    building("áruház").lowering(),
+    building("bank"),
+    building("bár"),
+    building("bolt"),
+    building("büfé"),
+    building("cirkusz"),
+    building("diszkó"),
+    building("étterem").withVowelDroppingStem("étterm"),
+    building("fiók"),
+    building("garázs"),
+    building("gyár").lowering(),
+    building("iskola"),
+    building("kollégium"),
+    building("kórház").lowering(),
+    building("minisztérium"),
+    building("mozi"),
+    building("múzeum"),
+    building("parkoló"),
+    building("pohár").lowering().withPluralStem("pohar"),
+    building("presszó"),
+    building("stadion"),
+    building("színház").lowering(),
+    building("templom"),
+    building("trafik"),
+    building("tükör").withVowelDroppingStem("tükr"),
+    building("uszoda"),
+    building("üzlet"),
+    building("vár").lowering(),
+    building("váza"),
+    object("ablak"),
+    object("ágy").lowering(),
+    object("ajtó"),
+    object("autó"),
+    object("autóbusz"),
+    object("boríték"),
+    object("bőrönd"),
+    object("doboz"),
+    object("éjjeliszekrény"),
+    object("fotel").alsoWithHarmony(Harmony::FrontUnrounded),
+    object("gép"),
+    object("hűtőszekrény"),
+    object("kocsi"),
+    object("könyv").withPluralEnding("ek"),
+    object("lift"),
+    object("mosógép").frontUnrounded(),
+    object("kosár").lowering().withPluralStem("kosar"),
+    object("szekrény"),
+    object("szótár").lowering(),
+    object("tányér"),
+    object("táska"),
+    object("taxi"),
+    object("üveg"),
+    object("vonat"),
+    surface("asztal"),
+    surface("bicikli"),
+    surface("egyetem"),
+    surface("fa"),
+    surface("fogas"),
+    surface("hajó"),
+    surface("hegy"),
+    surface("híd").lowering().withPluralStem("hid"),
+    surface("kanapé"),
+    surface("kép"),
+    surface("lámpa"),
+    surface("lépcső"),
+    surface("óra"),
+    surface("pad"),
+    surface("pályaudvar"),
+    surface("polc"),
+    surface("posta"),
+    surface("repülőgép"),
+    surface("szék"),
+    surface("sziget"),
+    surface("szőnyeg"),
+    surface("tábla"),
+    surface("teherautó"),
+    surface("tér").withPluralStem("ter"),
+    surface("villamos"),
+};
 
 }  // namespace
 
-QString nounAt(int index)
+const int nounCount = static_cast<int>(std::size(vocabulary));
+
+const Noun *nounRow(int index)
 {
     if (index < 0 || index >= nounCount)
-        return QString();
-    return QString::fromUtf8(nouns[static_cast<std::size_t>(index)]);
+        return nullptr;
+    return &vocabulary[index];
+}
+
+QString nounAt(int index)
+{
+    const Noun *noun = nounRow(index);
+    return noun ? QString::fromUtf8(noun->word) : QString();
 }
 
 }  // namespace talven

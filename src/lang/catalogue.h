@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <array>
+
+#include "content/relations.h"
+
 namespace talven {
 
 // The dialogue texts. The enumerators carry the keys' names.
@@ -58,6 +62,14 @@ enum class TextKey {
     charListHint,
     capitalsHint,
 };
+
+// The entries of the relation-set list, in list order: entry i names
+// relation set i + 1.
+inline constexpr std::array<TextKey, relationSetCount> relationSetNameKeys{
+    TextKey::relationSetName1, TextKey::relationSetName2, TextKey::relationSetName3,
+    TextKey::relationSetName4, TextKey::relationSetName5, TextKey::relationSetName6,
+};
+
 constexpr int textKeyCount = 45;
 
 // Dialogue languages.

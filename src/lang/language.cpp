@@ -26,11 +26,6 @@ const QString startupRelationSetPrompt = QStringLiteral("Adverbs of place");
 // The language menu: item i stands for language i + 1.
 constexpr int languageItemCount = 3;
 
-constexpr TextKey relationSetNameKeys[] = {
-    TextKey::relationSetName1, TextKey::relationSetName2, TextKey::relationSetName3,
-    TextKey::relationSetName4, TextKey::relationSetName5, TextKey::relationSetName6,
-};
-
 // One step of applying a language: a caption step writes `key` into a
 // caption slot, with "&" in front when `accessKey` is set.
 enum class StepKind { Caption, WindowCaption, RelationSets };

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "content/relations.h"
+#include "content/vocabulary.h"
 
 namespace talven {
 
@@ -16,8 +17,6 @@ struct Item {
     int number = singularNumber;  // singularNumber or pluralNumber
 };
 
-// Vowel harmony: which of the three forms of a suffix the noun takes.
-enum class Harmony { Back, FrontUnrounded, FrontRounded };
 // The lowering nouns take "-ak" in the plural whatever their harmony says.
 enum class PluralClass { Regular, Lowering };
 // How the dictionary form of the noun ends.

@@ -33,22 +33,26 @@ Phrase buildPhrase(const Item &item, RandomSource &random)
 
 Phrase composePhrase(const Item &item, const QString &drawnPronoun, const FormChoice &choice)
 {
-    const QString noun = nounAt(item.nounIndex);
+    // An index outside the vocabulary builds from an empty word.
+    static constexpr Noun noWord{"", NounGroup::RoomsAndAreas};
+    const Noun *row = nounRow(item.nounIndex);
+    const Noun &noun = row ? *row : noWord;
+    const QString word = QString::fromUtf8(noun.word);
+
     Phrase phrase;
-    phrase.article = article(noun);
-    phrase.harmony = choice.otherHarmony ? choice.harmony : harmony(noun, item.nounIndex);
-    phrase.pluralClass = pluralClass(item.nounIndex);
-    phrase.ending = ending(noun);
-    phrase.stem = stem(noun, item);
+    phrase.article = article(word);
+    phrase.harmony = choice.otherHarmony ? choice.harmony : harmony(noun);
+    phrase.pluralClass = pluralClass(noun);
+    phrase.ending = ending(word);
+    phrase.stem = stem(noun, item.relation, item.number);
     if (item.number == pluralNumber) {
         if (choice.pluralStem.isEmpty()) {
-            phrase.pluralEnding =
-                pluralEnding(phrase.harmony, phrase.pluralClass, phrase.ending, item.nounIndex);
+            phrase.pluralEnding = pluralEnding(noun, phrase.harmony);
         } else {
             phrase.stem = choice.pluralStem;
             phrase.pluralEnding = choice.pluralEnding;
         }
-        phrase.harmony = harmonyAfterPlural(phrase.harmony, item.nounIndex);
+        phrase.harmony = harmonyAfterPlural(noun, phrase.harmony);
     }
     phrase.nounSuffix = choice.postposition.isEmpty()
                             ? nounSuffix(item, phrase.harmony, phrase.ending)
@@ -59,40 +63,66 @@ Phrase composePhrase(const Item &item, const QString &drawnPronoun, const FormCh
     return phrase;
 }
 
+namespace {
+
+// The variant forms that apply to an item, one choice each, in a fixed
+// order: the noun's other harmony, its other plural, the relation's other
+// postposition. A plural stem in a singular item changes nothing.
+std::vector<FormChoice> variantChoices(const Item &item)
+{
+    std::vector<FormChoice> choices;
+    const Noun *noun = nounRow(item.nounIndex);
+    if (noun && noun->hasVariantHarmony) {
+        FormChoice choice;
+        choice.otherHarmony = true;
+        choice.harmony = noun->variantHarmony;
+        choices.push_back(choice);
+    }
+    if (noun && noun->variantPluralStem != nullptr && item.number == pluralNumber) {
+        FormChoice choice;
+        choice.pluralStem = QString::fromUtf8(noun->variantPluralStem);
+        choice.pluralEnding = QString::fromUtf8(noun->variantPluralEnding);
+        choices.push_back(choice);
+    }
+    const QString postposition = postpositionVariantFor(item.relation);
+    if (!postposition.isEmpty()) {
+        FormChoice choice;
+        choice.postposition = postposition;
+        choices.push_back(choice);
+    }
+    return choices;
+}
+
+}  // namespace
+
 QStringList acceptedVariants(const Item &item, const QString &drawnPronoun)
 {
-    // Only the rows that change something in this item count: a plural stem
-    // in a singular item changes nothing.
-    std::vector<AcceptedVariant> rows;
-    for (const AcceptedVariant &row : acceptedVariantsOf(item.nounIndex, item.relation)) {
-        if (row.pluralStem == nullptr || item.number == pluralNumber)
-            rows.push_back(row);
-    }
+    const std::vector<FormChoice> choices = variantChoices(item);
 
-    // Every combination of the rows, each taken or not, but the one that
+    // Every combination of the choices, each taken or not, but the one that
     // takes none: the builder's own phrase.
     const QString own = composePhrase(item, drawnPronoun).answer();
     QStringList variants;
-    const std::size_t combinations = std::size_t{1} << rows.size();
+    const std::size_t combinations = std::size_t{1} << choices.size();
     for (std::size_t taken = 1; taken < combinations; ++taken) {
-        FormChoice choice;
-        for (std::size_t i = 0; i < rows.size(); ++i) {
+        FormChoice combined;
+        for (std::size_t i = 0; i < choices.size(); ++i) {
             if ((taken & (std::size_t{1} << i)) == 0)
                 continue;
-            const AcceptedVariant &row = rows[i];
-            if (row.otherHarmony) {
-                choice.otherHarmony = true;
-                choice.harmony = row.harmony;
+            const FormChoice &choice = choices[i];
+            if (choice.otherHarmony) {
+                combined.otherHarmony = true;
+                combined.harmony = choice.harmony;
             }
-            if (row.pluralStem != nullptr) {
-                choice.pluralStem = QString::fromUtf8(row.pluralStem);
-                choice.pluralEnding = QString::fromUtf8(row.pluralEnding);
+            if (!choice.pluralStem.isEmpty()) {
+                combined.pluralStem = choice.pluralStem;
+                combined.pluralEnding = choice.pluralEnding;
             }
-            if (row.postposition != nullptr)
-                choice.postposition = QString::fromUtf8(row.postposition);
+            if (!choice.postposition.isEmpty())
+                combined.postposition = choice.postposition;
         }
         // A front ending in an item with a postposition leaves the phrase as it was.
-        const QString answer = composePhrase(item, drawnPronoun, choice).answer();
+        const QString answer = composePhrase(item, drawnPronoun, combined).answer();
         if (answer != own && !variants.contains(answer))
             variants.append(answer);
     }
@@ -104,17 +134,12 @@ QString article(const QString &noun)
     return !noun.isEmpty() && isVowel(noun.front()) ? QStringLiteral("az") : QStringLiteral("a");
 }
 
-Harmony harmony(const QString &noun, int nounIndex)
+Harmony harmonyByLetters(const QString &word)
 {
-    if (isLoweringNoun(nounIndex))
-        return Harmony::Back;
-    if (isForcedFrontNoun(nounIndex))
-        return Harmony::FrontUnrounded;
-
     // Any back vowel anywhere makes the word back.
     Harmony byLetters = Harmony::FrontUnrounded;
     for (QChar letter : backVowels()) {
-        if (noun.contains(letter)) {
+        if (word.contains(letter)) {
             byLetters = Harmony::Back;
             break;
         }
@@ -124,64 +149,77 @@ Harmony harmony(const QString &noun, int nounIndex)
     // the word is front rounded, whatever the back test found. The window
     // grows by one letter from the end, so the first vowel it holds is the
     // last vowel of the word.
-    const qsizetype length = noun.size();
+    const qsizetype length = word.size();
     for (qsizetype k = 0; k <= 3; ++k) {
         const qsizetype from = std::max<qsizetype>(0, length - 1 - k);
         for (QChar letter : vowelLetters()) {
-            if (noun.indexOf(letter, from) >= 0)
+            if (word.indexOf(letter, from) >= 0)
                 return roundedFrontVowels().contains(letter) ? Harmony::FrontRounded : byLetters;
         }
     }
     return byLetters;
 }
 
-PluralClass pluralClass(int nounIndex)
+Harmony harmony(const Noun &noun)
 {
-    return isLoweringNoun(nounIndex) ? PluralClass::Lowering : PluralClass::Regular;
+    switch (noun.harmonyRule) {
+    case HarmonyRule::Lowering:
+        return Harmony::Back;
+    case HarmonyRule::FrontUnrounded:
+        return Harmony::FrontUnrounded;
+    case HarmonyRule::ByLetters:
+        break;
+    }
+    return harmonyByLetters(QString::fromUtf8(noun.word));
 }
 
-Ending ending(const QString &noun)
+PluralClass pluralClass(const Noun &noun)
 {
-    return isVowel(lastLetter(noun)) ? Ending::Vowel : Ending::Consonant;
+    return noun.harmonyRule == HarmonyRule::Lowering ? PluralClass::Lowering : PluralClass::Regular;
 }
 
-QString stem(const QString &noun, const Item &item)
+Ending ending(const QString &word)
+{
+    return isVowel(lastLetter(word)) ? Ending::Vowel : Ending::Consonant;
+}
+
+QString stem(const Noun &noun, PlaceRelation relation, int number)
 {
     // A final a or e is lengthened before a case suffix or the plural ending,
     // but not before a postposition.
-    QString stem = noun;
-    const QChar lengthened = lengthenedVowel(lastLetter(noun));
-    if (!lengthened.isNull() && (isCaseSuffix(item.relation) || item.number == pluralNumber))
-        stem = withoutLastLetter(noun) + lengthened;
+    const QString word = QString::fromUtf8(noun.word);
+    QString stem = word;
+    const QChar lengthened = lengthenedVowel(lastLetter(word));
+    if (!lengthened.isNull() && (isCaseSuffix(relation) || number == pluralNumber))
+        stem = withoutLastLetter(word) + lengthened;
 
-    if (item.number == pluralNumber) {
-        const QString changed = pluralStem(item.nounIndex);
-        if (!changed.isEmpty())
-            stem = changed;
-    } else if (caseSuffixBeginsWithVowel(item.relation) && ending(noun) == Ending::Consonant) {
-        // tükör + ön is tükrön, terem + en is termen.
-        const QString changed = stemBeforeVowel(item.nounIndex);
-        if (!changed.isEmpty())
-            stem = changed;
-    }
+    if (noun.pluralStem == nullptr)
+        return stem;
+    // tükör + ön is tükrön, terem + en is termen.
+    const bool beforeVowel =
+        caseSuffixBeginsWithVowel(relation) && ending(word) == Ending::Consonant;
+    if (number == pluralNumber || (noun.stemDropsVowel && beforeVowel))
+        stem = QString::fromUtf8(noun.pluralStem);
     return stem;
 }
 
-QString pluralEnding(Harmony harmony, PluralClass pluralClass, Ending ending, int nounIndex)
+QString pluralEnding(const Noun &noun, Harmony harmony)
 {
-    if (nounIndex == pluralEndingException.nounIndex)
-        return QString::fromUtf8(pluralEndingException.ending);
-    if (ending == Ending::Vowel)
+    if (noun.pluralEnding != nullptr)
+        return QString::fromUtf8(noun.pluralEnding);
+    if (ending(QString::fromUtf8(noun.word)) == Ending::Vowel)
         return QStringLiteral("k");
-    if (pluralClass == PluralClass::Lowering)
+    if (pluralClass(noun) == PluralClass::Lowering)
         return QStringLiteral("ak");
     return pluralEndingFor(harmony);
 }
 
-Harmony harmonyAfterPlural(Harmony harmony, int nounIndex)
+Harmony harmonyAfterPlural(const Noun &noun, Harmony harmony)
 {
-    // The exception's ending is front unrounded, and so are the suffixes after it.
-    return nounIndex == pluralEndingException.nounIndex ? pluralEndingException.harmony : harmony;
+    // An ending against the noun's harmony brings its own: könyvek, könyveken.
+    if (noun.pluralEnding == nullptr)
+        return harmony;
+    return harmonyOfPluralEnding(QString::fromUtf8(noun.pluralEnding)).value_or(harmony);
 }
 
 QString nounSuffix(const Item &item, Harmony harmony, Ending ending)

@@ -10,8 +10,8 @@ namespace talven {
 
 // The phrase builder: from the drawn item and one draw of the pronoun to the
 // one correct phrase. buildPhrase runs the steps below in their order; each
-// step is a rule of its own and reads only what it is given. `noun` is the
-// dictionary form of the item's noun.
+// step is a rule of its own and reads only what it is given: the item, and
+// the row of its noun in the vocabulary.
 Phrase buildPhrase(const Item &item, RandomSource &random);
 
 // What a phrase may be built with instead of the builder's own choices, one
@@ -39,21 +39,24 @@ QString article(const QString &noun);
 
 // The harmony of a word by its letters: back when it holds any back vowel,
 // front rounded when its last vowel is rounded and among its last four
-// letters. The nouns of the index exceptions are back or front unrounded
-// whatever their letters say; a word outside the vocabulary (any other
-// index) follows its letters alone.
-Harmony harmony(const QString &noun, int nounIndex);
-PluralClass pluralClass(int nounIndex);
-Ending ending(const QString &noun);
+// letters, else front unrounded.
+Harmony harmonyByLetters(const QString &word);
+// The harmony of a noun: its letters', unless its row says otherwise.
+Harmony harmony(const Noun &noun);
+PluralClass pluralClass(const Noun &noun);
+Ending ending(const QString &word);
 
 // The noun as the endings attach to it: a final a or e lengthened before a
-// case suffix or the plural ending, and the plural stems of the exceptions.
-QString stem(const QString &noun, const Item &item);
+// case suffix or the plural ending, and the noun's own plural stem in the
+// plural (and, where that stem drops a vowel, before a case suffix that
+// begins with a vowel).
+QString stem(const Noun &noun, PlaceRelation relation, int number);
 
-// The plural ending, and the harmony the suffixes follow after it (which
-// differs from the noun's own for one noun only).
-QString pluralEnding(Harmony harmony, PluralClass pluralClass, Ending ending, int nounIndex);
-Harmony harmonyAfterPlural(Harmony harmony, int nounIndex);
+// The plural ending after a noun whose endings follow `harmony`, and the
+// harmony the suffixes follow after it (which is the ending's own where the
+// noun's row gives an ending against its harmony).
+QString pluralEnding(const Noun &noun, Harmony harmony);
+Harmony harmonyAfterPlural(const Noun &noun, Harmony harmony);
 
 // The case suffix in the form of the harmony, or the postposition with its
 // leading blank.

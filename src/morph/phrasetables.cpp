@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
-#include <vector>
 
 namespace talven {
 
@@ -19,45 +17,6 @@ struct Lengthening {
     char16_t lengthened;
 };
 constexpr std::array<Lengthening, 2> lengthenings{{{u'a', u'á'}, {u'e', u'é'}}};
-
-constexpr std::array<int, 10> loweringNouns{12, 22, 25, 30, 33, 39, 42, 57, 59, 72};
-constexpr std::array<int, 2> forcedFrontNouns{9, 56};
-
-// `dropsVowel`: the stem loses the vowel of the last syllable, which it
-// does before any ending that begins with a vowel, so it also stands before
-// such a case suffix in the singular (tükrön, termen). The others change
-// only before the plural ending (poharak, but poháron).
-struct PluralStem {
-    int nounIndex;
-    const char *stem;
-    bool dropsVowel;
-};
-constexpr std::array<PluralStem, 8> pluralStems{{
-    {9, "tanterm", true},
-    {10, "term", true},
-    {19, "étterm", true},
-    {30, "pohar", false},
-    {36, "tükr", true},
-    {57, "kosar", false},
-    {72, "hid", false},
-    {88, "ter", false},
-}};
-
-// Standard forms a learner may type beside the builder's own. Each row is
-// one choice, made independently of the other rows that apply to the item.
-// clang-format off
-constexpr std::array<AcceptedVariant, 5> acceptedVariantRows{{
-    // fotel takes front endings as well as back ones: fotelben, fotelek.
-    {50, anyRelation, true, Harmony::FrontUnrounded, nullptr, nullptr, nullptr},
-    // falu has the plural stem falv- beside faluk: falvak, falvakban.
-    {2, anyRelation, false, Harmony::Back, "falv", "ak", nullptr},
-    // fölött and fölül have the standard forms felett and felül.
-    {anyNoun, 11, false, Harmony::Back, nullptr, nullptr, " felett"},
-    {anyNoun, 27, false, Harmony::Back, nullptr, nullptr, " felül"},
-    // között has the standard short form közt: ezek közt a fák közt.
-    {anyNoun, 13, false, Harmony::Back, nullptr, nullptr, " közt"},
-}};
-// clang-format on
 
 // The form tables have one column per harmony, in the order of Harmony:
 // back, front unrounded, front rounded.
@@ -79,14 +38,31 @@ constexpr std::array<std::array<const char *, 3>, 9> caseSuffixes{{
     {"tól", "től", "től"},
 }};
 
-// By relation 9-30, each with the blank that separates it from the noun.
-// clang-format off
-constexpr std::array<const char *, 22> postpositions{
-    " alatt", " előtt", " fölött", " körül", " között", " mellett", " mögött",
-    " alá", " elé", " felé", " fölé", " köré", " közé", " mellé", " mögé",
-    " alól", " elől", " felől", " fölül", " közül", " mellől", " mögül",
+// By relation 9-30, each with the blank that separates it from the noun,
+// and the standard form a learner may write instead, where there is one.
+struct Postposition {
+    const char *form;
+    const char *variant;
 };
+// clang-format off
+constexpr std::array<Postposition, 22> postpositions{{
+    {" alatt", nullptr}, {" előtt", nullptr}, {" fölött", " felett"}, {" körül", nullptr},
+    {" között", " közt"}, {" mellett", nullptr}, {" mögött", nullptr},
+    {" alá", nullptr}, {" elé", nullptr}, {" felé", nullptr}, {" fölé", nullptr},
+    {" köré", nullptr}, {" közé", nullptr}, {" mellé", nullptr}, {" mögé", nullptr},
+    {" alól", nullptr}, {" elől", nullptr}, {" felől", nullptr}, {" fölül", " felül"},
+    {" közül", nullptr}, {" mellől", nullptr}, {" mögül", nullptr},
+}};
 // clang-format on
+
+// The row of a postposition; nullptr outside 9-30.
+const Postposition *postpositionOf(int relation)
+{
+    const int i = relation - static_cast<int>(caseSuffixes.size());
+    if (i < 0 || i >= static_cast<int>(postpositions.size()))
+        return nullptr;
+    return &postpositions[static_cast<std::size_t>(i)];
+}
 
 // By relation 0-30: the consonant after the cut pronoun, or the whole
 // pronoun before "on" and before the postpositions that begin with a vowel.
@@ -115,12 +91,6 @@ constexpr std::array<std::array<const char *, 2>, 9> pronounSuffixes{{
     {"től", "tól"},
 }};
 
-template <typename Table>
-bool holds(const Table &table, int value)
-{
-    return std::find(std::begin(table), std::end(table), value) != std::end(table);
-}
-
 }  // namespace
 
 QStringView vowelLetters() { return QStringView(vowels, vowelCount); }
@@ -139,41 +109,18 @@ QChar lengthenedVowel(QChar last)
     return QChar();
 }
 
-bool isLoweringNoun(int nounIndex) { return holds(loweringNouns, nounIndex); }
-bool isForcedFrontNoun(int nounIndex) { return holds(forcedFrontNouns, nounIndex); }
-
-QString pluralStem(int nounIndex)
-{
-    for (const PluralStem &s : pluralStems) {
-        if (s.nounIndex == nounIndex)
-            return QString::fromUtf8(s.stem);
-    }
-    return QString();
-}
-
-QString stemBeforeVowel(int nounIndex)
-{
-    for (const PluralStem &s : pluralStems) {
-        if (s.nounIndex == nounIndex && s.dropsVowel)
-            return QString::fromUtf8(s.stem);
-    }
-    return QString();
-}
-
-std::vector<AcceptedVariant> acceptedVariantsOf(int nounIndex, PlaceRelation relation)
-{
-    std::vector<AcceptedVariant> rows;
-    for (const AcceptedVariant &row : acceptedVariantRows) {
-        if ((row.nounIndex == anyNoun || row.nounIndex == nounIndex)
-            && (row.relation == anyRelation || row.relation == relation))
-            rows.push_back(row);
-    }
-    return rows;
-}
-
 QString pluralEndingFor(Harmony harmony)
 {
     return QString::fromUtf8(pluralEndings[columnOf(harmony)]);
+}
+
+std::optional<Harmony> harmonyOfPluralEnding(const QString &ending)
+{
+    for (Harmony harmony : {Harmony::Back, Harmony::FrontUnrounded, Harmony::FrontRounded}) {
+        if (ending == pluralEndingFor(harmony))
+            return harmony;
+    }
+    return std::nullopt;
 }
 
 QString caseSuffixFor(int relation, Harmony harmony)
@@ -195,10 +142,15 @@ bool caseSuffixBeginsWithVowel(int relation)
 
 QString postpositionFor(int relation)
 {
-    const int i = relation - static_cast<int>(caseSuffixes.size());
-    if (i < 0 || i >= static_cast<int>(postpositions.size()))
-        return QString();
-    return QString::fromUtf8(postpositions[static_cast<std::size_t>(i)]);
+    const Postposition *postposition = postpositionOf(relation);
+    return postposition ? QString::fromUtf8(postposition->form) : QString();
+}
+
+QString postpositionVariantFor(int relation)
+{
+    const Postposition *postposition = postpositionOf(relation);
+    return postposition && postposition->variant ? QString::fromUtf8(postposition->variant)
+                                                 : QString();
 }
 
 PronounJoin pronounJoinFor(int relation)

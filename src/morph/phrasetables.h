@@ -4,14 +4,14 @@
 #include <QString>
 #include <QStringView>
 
-#include <vector>
+#include <optional>
 
-#include "morph/phrase.h"
+#include "content/vocabulary.h"
 
 namespace talven {
 
-// The letters, noun exceptions and forms the phrase builder reads. Nouns
-// are named by vocabulary index.
+// The letters and forms the phrase builder reads. What it needs to know
+// about a noun stands in the noun's row of the vocabulary.
 
 // The fourteen vowel letters in the order the harmony search tries them:
 // a á o ó u ú e é i í ö ő ü ű.
@@ -24,44 +24,12 @@ QStringView roundedFrontVowels();
 // The long vowel that takes the place of a final a or e; null for any other letter.
 QChar lengthenedVowel(QChar last);
 
-// Nouns that are back whatever their letters say and whose plural is "-ak".
-bool isLoweringNoun(int nounIndex);
-// Nouns that are front unrounded whatever their letters say.
-bool isForcedFrontNoun(int nounIndex);
-// The stem a noun takes in the plural; empty where it keeps the dictionary form.
-QString pluralStem(int nounIndex);
-// The stem of a noun that drops a vowel before an ending that begins with a
-// vowel (tükr-, term-); empty for every other noun.
-QString stemBeforeVowel(int nounIndex);
-
-// A standard form that is a right answer beside the builder's own phrase.
-// A row applies to one noun or to any (anyNoun), to one relation or to any
-// (anyRelation), and says what the learner may write instead.
-inline constexpr int anyNoun = -1;
-inline constexpr PlaceRelation anyRelation = -1;
-struct AcceptedVariant {
-    int nounIndex;
-    PlaceRelation relation;
-    bool otherHarmony;  // the endings may follow `harmony` instead
-    Harmony harmony;
-    const char *pluralStem;  // in plural items, this stem and ending instead
-    const char *pluralEnding;
-    const char *postposition;  // this postposition (with its blank) instead
-};
-// The rows that apply to a noun and relation, in table order.
-std::vector<AcceptedVariant> acceptedVariantsOf(int nounIndex, PlaceRelation relation);
-
 // The plural ending of a harmony.
 QString pluralEndingFor(Harmony harmony);
 
-// The one noun whose plural ending goes against its harmony, and the
-// harmony that the suffixes after that ending follow.
-struct PluralEndingException {
-    int nounIndex;
-    const char *ending;
-    Harmony harmony;
-};
-inline constexpr PluralEndingException pluralEndingException{54, "ek", Harmony::FrontUnrounded};
+// The harmony whose plural ending `ending` is ("ek": front unrounded);
+// nothing for an ending of no harmony of its own ("ak", "k").
+std::optional<Harmony> harmonyOfPluralEnding(const QString &ending);
 
 // Case suffix (relations 0-8) in the form of a harmony; empty outside 0-8.
 QString caseSuffixFor(int relation, Harmony harmony);
@@ -74,6 +42,10 @@ inline constexpr const char *shortFormAfterVowel = "n";
 
 // Postposition (relations 9-30) with its leading blank; empty outside 9-30.
 QString postpositionFor(int relation);
+// The standard form a learner may write instead of the postposition of a
+// relation (felett beside fölött), with its leading blank; empty where
+// there is none.
+QString postpositionVariantFor(int relation);
 
 // How a singular pronoun joins its relation: whole ("ez", "az"), or cut to
 // "e"/"a" and followed by the consonant that doubles the suffix's first letter

@@ -28,7 +28,7 @@ const char usage[] =
     "Usage: talven-phrases [--askable]\n"
     "  or:  talven-phrases --seed N [--set N] [--items N] [--askable]\n"
     "Prints the phrases of the TALVEN 5 drill as UTF-8 tab-separated values, one\n"
-    "line per item after a header line: noun (0-89), relation (0-30), number\n"
+    "line per item after a header line: noun (index from 0), relation (0-30), number\n"
     "(1 singular, 2 plural), pronoun (ez, az), the noun as the drill shows it and\n"
     "the answer the drill expects, and the other answers it accepts as right\n"
     "(variants), separated by \" | \". Without --seed, every phrase the builder\n"
@@ -72,8 +72,7 @@ bool isHungarian(const Item &item)
 
 bool isAskable(const Item &item)
 {
-    const auto nouns = admittedNouns(item.relation);
-    if (!nouns || item.nounIndex < nouns->first || item.nounIndex > nouns->second)
+    if (!admits(item.relation, item.nounIndex))
         return false;
     return isHungarian(item);
 }

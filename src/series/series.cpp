@@ -130,8 +130,13 @@ void Series::drawNumber()
 
 void Series::drawNoun()
 {
-    if (const auto nouns = admittedNouns(state_.item.relation))
-        state_.item.nounIndex = drawInRange(random_, nouns->first, nouns->second);
+    // One of the admitted nouns, each with equal chance: the draw picks its
+    // place among them.
+    const std::vector<int> nouns = admittedNouns(state_.item.relation);
+    if (!nouns.empty()) {
+        const int place = drawInRange(random_, 0, static_cast<int>(nouns.size()) - 1);
+        state_.item.nounIndex = nouns[static_cast<std::size_t>(place)];
+    }
 }
 
 }  // namespace talven

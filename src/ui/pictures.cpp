@@ -1,5 +1,7 @@
 #include "ui/pictures.h"
 
+#include "content/relations.h"
+
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmapCache>
@@ -9,7 +11,6 @@ namespace talven {
 
 namespace {
 
-constexpr int relationCount = 31;
 constexpr int logoFrameCount = 3;
 
 // Sizes the window icon offers to the window system, which takes all of them

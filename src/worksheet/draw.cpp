@@ -179,16 +179,12 @@ SheetTexts sheetTexts(SheetLanguage language, int relationSet)
         catalogue.loadLanguage(spanish);
         break;
     }
-    constexpr TextKey setNames[relationSetCount] = {
-        TextKey::relationSetName1, TextKey::relationSetName2, TextKey::relationSetName3,
-        TextKey::relationSetName4, TextKey::relationSetName5, TextKey::relationSetName6,
-    };
     SheetTexts texts;
     texts.title = printed(catalogue[TextKey::titleText]);
     texts.instruction = printed(withoutSeriesLength(catalogue[TextKey::instructionText]));
     texts.relationSetLabel = printed(catalogue[TextKey::relationSetCaption]);
     if (relationSet >= 1 && relationSet <= relationSetCount)
-        texts.relationSetName = printed(catalogue[setNames[relationSet - 1]]);
+        texts.relationSetName = printed(catalogue[relationSetNameKeys[relationSet - 1]]);
     texts.solution = printed(QString(catalogue[TextKey::solutionCaption]).remove(QLatin1Char('&')));
     return texts;
 }

@@ -11,11 +11,10 @@
 #include <QStringList>
 
 #include <optional>
+#include "content/relations.h"
 
 namespace talven::sheet {
 
-constexpr int relationSetCount = 6;
-constexpr int allRelations = 6;  // the entry of the drill's list that holds every relation
 constexpr int maximumItems = 100;
 
 // One item of a sheet.

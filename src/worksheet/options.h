@@ -43,7 +43,7 @@ constexpr int maximumCopies = 60;           // a class set: a sheet for every pu
 
 // What chooses the items of a sheet, or of a class set of sheets.
 struct DrawRequest {
-    int relationSet = allRelations;
+    int relationSet = allRelationSets;
     int items = defaultItems;
     std::optional<quint32> seed;  // nothing: draw one
     int copies = 1;               // sheets with the seeds seed, seed + 1, ..., modulo 2^32

@@ -181,6 +181,12 @@ void pressKey(QWidget *widget, int key, const QString &text, Qt::KeyboardModifie
     QApplication::instance()->notify(widget, &release);
 }
 
+bool backspaceSplitPair(const QString &before, const QString &after)
+{
+    return !after.isEmpty() && after.size() < before.size() && before.startsWith(after)
+           && after.back().isHighSurrogate() && before.at(after.size()).isLowSurrogate();
+}
+
 int typeText(QWidget *widget, const QString &text)
 {
     int keys = 0;

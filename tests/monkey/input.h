@@ -57,6 +57,11 @@ void pressKey(QWidget *widget, int key, const QString &text = QString(),
 // Types `text` one character (or surrogate pair) at a time; returns the keys.
 int typeText(QWidget *widget, const QString &text);
 
+// Whether backspace, taking `before` to `after` from its end, left the high
+// half of a surrogate pair behind without its low half. A lone high
+// surrogate that was typed or pasted in, and stays at the end, is no split.
+bool backspaceSplitPair(const QString &before, const QString &after);
+
 // The text as a report can show it: invisible and control characters as
 // \uXXXX, long texts cut.
 QString shortened(const QString &text);

@@ -362,9 +362,8 @@ void Model::checkItem(const SeriesState &s)
     expect(s.chosenSet == seriesSet_ && range && item.relation >= range->first
                && item.relation <= range->second,
            QStringLiteral("relation %1 of set %2").arg(item.relation).arg(seriesSet_));
-    const auto nouns = admittedNouns(item.relation);
     expect(
-        nouns && item.nounIndex >= nouns->first && item.nounIndex <= nouns->second,
+        admits(item.relation, item.nounIndex),
         QStringLiteral("noun %1 admitted by relation %2").arg(item.nounIndex).arg(item.relation));
     expect((item.number == singularNumber && !forcesPlural(item.relation))
                || item.number == pluralNumber,

@@ -369,7 +369,7 @@ private:
             model_.expect(
                 before.startsWith(now) && now.size() >= before.size() - 2 * qsizetype(count),
                 QStringLiteral("backspace removes characters at the caret only"));
-            model_.expect(now.isEmpty() || !now.back().isHighSurrogate(),
+            model_.expect(!backspaceSplitPair(before, now),
                           QStringLiteral("backspace leaves no half of a surrogate pair behind: ")
                               + shortened(now));
         }

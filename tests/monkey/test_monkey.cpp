@@ -58,6 +58,33 @@ private slots:
         qtTestHandler() = qInstallMessageHandler(dropOffscreenWarnings);
     }
 
+    // The monkey's own check of backspace: a pair split by backspace is a
+    // fault, a lone surrogate that the paste held is not.
+    void surrogateSplitCheck_data()
+    {
+        const QString high(QChar(char16_t(0xD83D)));
+        const QString low(QChar(char16_t(0xDE00)));
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("split");
+        QTest::newRow("pair split") << "ab" + high + low << "ab" + high << true;
+        QTest::newRow("pair taken whole") << "ab" + high + low << "ab" << false;
+        QTest::newRow("pasted lone high, later letters taken") << "ab" + high + "cd"
+                                                               << "ab" + high << false;
+        QTest::newRow("pasted lone high, then a pair split")
+            << "ab" + high + high + low << "ab" + high + high << true;
+        QTest::newRow("pasted lone high before a lone low")
+            << "a" + high + "b" + low << "a" + high << false;
+        QTest::newRow("all taken") << high + low << "" << false;
+    }
+    void surrogateSplitCheck()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(bool, split);
+        QCOMPARE(backspaceSplitPair(before, after), split);
+    }
+
     void randomLearner_data()
     {
         QTest::addColumn<quint32>("seed");
