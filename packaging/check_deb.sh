@@ -31,8 +31,8 @@ expect_field Maintainer "the TALVEN team <talven@example.org>"
 expect_field Homepage https://talven.example.org
 expect_field Architecture "$(dpkg --print-architecture)"
 
-# Depends: the Qt libraries found through ${shlibs:Depends}, which carry a version,
-# and the run-time pieces named by hand.
+# Depends: the Qt libraries found through ${shlibs:Depends}, which carry a
+# version, and the run-time pieces named by hand.
 depends=$(field Depends)
 mapfile -t relations < <(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ *$//')
 expect_depends() {
@@ -78,7 +78,7 @@ strays=$(grep -v '/$' <<<"$contents" \
 
 # Stripped programs: the debugging information goes to the -dbgsym package.
 for program in talven talven-phrases talven-worksheet; do
-    if LC_ALL=C readelf -S "$root/usr/bin/$program" 2>/dev/null | grep -q '\.debug_info'; then
+    if grep -q '\.debug_info' <<<"$(LC_ALL=C readelf -S "$root/usr/bin/$program" 2>&1)"; then
         fail "usr/bin/$program still carries debugging information"
     fi
 done

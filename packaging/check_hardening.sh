@@ -22,7 +22,7 @@ options=()
 case $(dpkg --print-architecture) in
     amd64)
         start_file=$(${CC:-gcc} -print-file-name=Scrt1.o)
-        if ! LC_ALL=C readelf -n "$start_file" 2>/dev/null | grep -q 'x86 feature: .*IBT'; then
+        if ! grep -q 'x86 feature: .*IBT' <<<"$(LC_ALL=C readelf -n "$start_file" 2>&1)"; then
             echo "note: $start_file has no CET mark, so no program linked here can have it;"
             echo "      checking for the compiler's landing instructions instead"
             options+=(--nocfprotection)
