@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
-# Builds the Debian package with CPack into a scratch folder and reads it
-# back: its control fields, its dependencies and the files it carries.
+# Reads back the Debian package that build_debian.sh made: its control
+# fields, its dependencies, the files it carries, its copyright file and
+# its version against the programs'.
 #
-#   check_deb.sh <cpack> <CPackConfig.cmake> <scratch dir> <app id> "<sizes>"
+#   check_deb.sh <package dir> <app id> "<sizes>"
 set -euo pipefail
 
-cpack=$1 config=$2 scratch=$3 app_id=$4 sizes=$5
+dir=$1 app_id=$2 sizes=$3
 
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-. "$(dirname "$0")/build_deb.sh"
-build_deb "$cpack" "$config" "$scratch"
+shopt -s nullglob
+debs=("$dir"/talven5_*.deb)
+shopt -u nullglob
+[ ${#debs[@]} -eq 1 ] || { echo "FAIL: expected one talven5_*.deb in $dir, found ${#debs[@]}" >&2; exit 1; }
+deb=${debs[0]}
+root=$dir/root
 
 field() { dpkg-deb -f "$deb" "$1"; }
 
@@ -26,8 +31,8 @@ expect_field Maintainer "the TALVEN team <talven@example.org>"
 expect_field Homepage https://talven.example.org
 expect_field Architecture "$(dpkg --print-architecture)"
 
-# Depends: the Qt libraries found by dpkg-shlibdeps, which carry a version,
-# and the run-time pieces named by hand.
+# Depends: the Qt libraries found through ${shlibs:Depends}, which carry a
+# version, and the run-time pieces named by hand.
 depends=$(field Depends)
 mapfile -t relations < <(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ *$//')
 expect_depends() {
@@ -71,18 +76,43 @@ strays=$(grep -v '/$' <<<"$contents" \
     | grep -Ev "^\./usr/(bin/talven(-phrases|-worksheet)?|share/man/man1/talven(-phrases|-worksheet)?\.1\.gz|share/(applications|metainfo|icons/hicolor|doc/talven5)/.*)$" || true)
 [ -z "$strays" ] || fail "unexpected files in the package: $strays"
 
-# Stripped programs: the debugging information of the build stays behind.
-mkdir -p "$scratch/unpacked"
-dpkg-deb -x "$deb" "$scratch/unpacked"
+# Stripped programs: the debugging information goes to the -dbgsym package.
 for program in talven talven-phrases talven-worksheet; do
-    if LC_ALL=C readelf -S "$scratch/unpacked/usr/bin/$program" 2>/dev/null | grep -q '\.debug_info'; then
+    if grep -q '\.debug_info' <<<"$(LC_ALL=C readelf -S "$root/usr/bin/$program" 2>&1)"; then
         fail "usr/bin/$program still carries debugging information"
     fi
 done
+
+# The package's version is the one the programs report.
+version=$(field Version)
+for program in talven talven-phrases talven-worksheet; do
+    reported=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen \
+        "$root/usr/bin/$program" --version | head -n1)
+    [ "$reported" = "$program (TALVEN 5) $version" ] \
+        || fail "$program --version says '$reported'; the package is $version"
+done
+
+# The copyright file is machine-readable and states the terms the programs
+# state: freeware, passed on without any change and free of charge.
+copyright=$root/usr/share/doc/talven5/copyright
+if [ -f "$copyright" ]; then
+    grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright" \
+        || fail "copyright is not in the machine-readable format"
+    terms=$(tr -s ' \n' '  ' <"$copyright")
+    stated=$(env QT_QPA_PLATFORM=offscreen "$root/usr/bin/talven" --version | tail -n +2 | tr -s ' \n' '  ')
+    for phrase in freeware "without any change and free of charge" "Copyright (C) 2026 the TALVEN team"; do
+        grep -qF -- "$phrase" <<<"$stated" || fail "talven --version no longer says '$phrase'"
+    done
+    for phrase in freeware "without any change and free of charge" "Copyright: 2026 the TALVEN team"; do
+        grep -qF -- "$phrase" <<<"$terms" || fail "copyright does not say '$phrase'"
+    done
+fi
+
+# Built from a source package: the .dsc and the native tarball beside it.
+[ -f "$dir/talven5_$version.dsc" ] || fail "no source package talven5_$version.dsc"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures problem(s) in $deb" >&2
     exit 1
 fi
 echo "$(basename "$deb") is complete; Depends: $depends"
-rm -rf "$scratch"

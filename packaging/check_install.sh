@@ -1,27 +1,37 @@
 #!/usr/bin/env bash
-# Installs the build into a scratch prefix and checks that the programs and
-# their manual pages, the desktop entry, the metainfo and every icon land
-# where desktops look for them, and that the icon bitmaps have the sizes
-# their folders promise.
+# Checks an installed tree: that the programs and their manual pages, the
+# desktop entry, the metainfo and every icon are where desktops look for
+# them, that the icon bitmaps have the sizes their folders promise, and that
+# the installed desktop entry and metainfo pass their validators
+# (DESKTOP_FILE_VALIDATE, APPSTREAMCLI in the environment, where installed).
 #
-#   check_install.sh <cmake> <build dir> <scratch dir> <app id> <icon.svg> "<sizes>"
+#   check_install.sh <root> <app id> <icon.svg> "<sizes>" [<cmake> <build dir>]
+#
+# The tree is <root>/usr. With <cmake> and <build dir>, the build is first
+# installed there (and the root removed when all is well); without, <root>
+# is an unpacked package.
 set -euo pipefail
 
-cmake=$1 build=$2 scratch=$3 app_id=$4 icon_source=$5 sizes=$6
+root=$1 app_id=$2 icon_source=$3 sizes=$4 cmake=${5:-} build=${6:-}
 
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-# The scratch prefix is laid out like /usr, with a usr/ folder, so that the
+# The prefix is laid out like /usr, with a usr/ folder, so that the
 # AppStream tree check below finds it where it looks on a real system.
-rm -rf "$scratch"
-root=$scratch/root
 prefix=$root/usr
-"$cmake" --install "$build" --prefix "$prefix" >"$scratch.log" 2>&1 || {
-    cat "$scratch.log" >&2
-    echo "FAIL: cmake --install" >&2
-    exit 1
-}
+if [ -n "$cmake" ]; then
+    rm -rf "$root"
+    mkdir -p "$root"
+    "$cmake" --install "$build" --prefix "$prefix" >"$root/install.log" 2>&1 || {
+        cat "$root/install.log" >&2
+        echo "FAIL: cmake --install" >&2
+        exit 1
+    }
+    rm "$root/install.log"
+fi
+[ -d "$prefix" ] || { echo "FAIL: no $prefix" >&2; exit 1; }
+tool() { [ -n "${!1:-}" ] && [ -x "${!1}" ]; }
 
 expect_file() {
     if [ ! -f "$prefix/$1" ]; then
@@ -54,9 +64,19 @@ if expect_file "$desktop"; then
     if [ ! -x "$prefix/bin/$exec_program" ]; then
         fail "the desktop entry starts '$exec_program', which is not in bin/"
     fi
+    # The validator exits with success on warnings and hints; here they are
+    # faults too.
+    if tool DESKTOP_FILE_VALIDATE; then
+        report=$("$DESKTOP_FILE_VALIDATE" "$prefix/$desktop" 2>&1) || fail "desktop-file-validate: $report"
+        ! grep -qE 'error:|warning:|hint:' <<<"$report" || fail "desktop-file-validate: $report"
+    fi
 fi
 
-expect_file "share/metainfo/$app_id.metainfo.xml" || true
+metainfo=share/metainfo/$app_id.metainfo.xml
+if expect_file "$metainfo" && tool APPSTREAMCLI; then
+    report=$("$APPSTREAMCLI" validate --no-net "$prefix/$metainfo" 2>&1) || fail "appstreamcli validate: $report"
+    ! grep -qE "[EWI]: $app_id:" <<<"$report" || fail "appstreamcli validate: $report"
+fi
 expect_file "share/doc/talven5/copyright" || true
 
 scalable=share/icons/hicolor/scalable/apps/$app_id.svg
@@ -75,9 +95,9 @@ done
 
 # The installed files as a whole: the metainfo's launchable must point at a
 # desktop entry that is really there.
-if [ -n "${APPSTREAMCLI:-}" ]; then
-    if ! "$APPSTREAMCLI" validate-tree --no-net "$root" >"$scratch.tree" 2>&1; then
-        cat "$scratch.tree" >&2
+if tool APPSTREAMCLI; then
+    if ! report=$("$APPSTREAMCLI" validate-tree --no-net "$root" 2>&1); then
+        echo "$report" >&2
         fail "appstreamcli validate-tree"
     fi
 fi
@@ -87,4 +107,4 @@ if [ "$failures" -ne 0 ]; then
     exit 1
 fi
 echo "Installed tree under $prefix is complete"
-rm -rf "$scratch" "$scratch.log" "$scratch.tree"
+[ -z "$cmake" ] || rm -rf "$root"

@@ -4,7 +4,7 @@
 # the version being built.
 #
 #   cmake -DAPP_ID=... -DVERSION=... -DDESKTOP_ENTRY=... -DMETAINFO=...
-#         -DEXECUTABLE=... -P check_metadata.cmake
+#         -DEXECUTABLE=... -DCHANGELOG=debian/changelog -P check_metadata.cmake
 
 set(failures 0)
 macro(expect what actual expected)
@@ -50,6 +50,12 @@ expect("metainfo provided binary" "${CMAKE_MATCH_1}" "${EXECUTABLE}")
 # Releases are listed newest first; the newest must be the one being built.
 string(REGEX MATCH "<release [^>]*version=\"([^\"]*)\"" _ "${xml}")
 expect("metainfo newest release" "${CMAKE_MATCH_1}" "${VERSION}")
+
+# The Debian package takes its version from its change log, whose newest
+# entry comes first; a native package's version is the project's.
+file(STRINGS ${CHANGELOG} changelog_top LIMIT_COUNT 1 ENCODING UTF-8)
+string(REGEX MATCH "^talven5 \\(([^)]*)\\)" _ "${changelog_top}")
+expect("debian/changelog newest version" "${CMAKE_MATCH_1}" "${VERSION}")
 
 if(failures GREATER 0)
   message(FATAL_ERROR "${failures} mismatch(es) between the desktop files and the build")

@@ -18,7 +18,8 @@ cmake --build build-sanitize --parallel "$jobs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-# Valgrind cannot run sanitized programs, and the static checks do not
-# depend on how the program is built: both ran above.
+# Valgrind cannot run sanitized programs, and neither the static checks nor
+# the Debian package (built from the sources on its own) depend on how the
+# program is built: all ran above.
 ctest --test-dir build-sanitize --output-on-failure --timeout 900 --parallel "$jobs" \
-  --label-exclude 'memcheck|static'
+  --label-exclude 'memcheck|static|package'
