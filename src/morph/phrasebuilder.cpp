@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace talven {
@@ -61,6 +62,14 @@ Phrase composePhrase(const Item &item, const QString &drawnPronoun, const FormCh
 
 QStringList acceptedVariants(const Item &item, const QString &drawnPronoun)
 {
+    QStringList variants;
+    for (const Phrase &phrase : acceptedVariantPhrases(item, drawnPronoun))
+        variants.append(phrase.answer());
+    return variants;
+}
+
+std::vector<Phrase> acceptedVariantPhrases(const Item &item, const QString &drawnPronoun)
+{
     // Only the rows that change something in this item count: a plural stem
     // in a singular item changes nothing.
     std::vector<AcceptedVariant> rows;
@@ -72,7 +81,8 @@ QStringList acceptedVariants(const Item &item, const QString &drawnPronoun)
     // Every combination of the rows, each taken or not, but the one that
     // takes none: the builder's own phrase.
     const QString own = composePhrase(item, drawnPronoun).answer();
-    QStringList variants;
+    QStringList answers;
+    std::vector<Phrase> variants;
     const std::size_t combinations = std::size_t{1} << rows.size();
     for (std::size_t taken = 1; taken < combinations; ++taken) {
         FormChoice choice;
@@ -92,9 +102,12 @@ QStringList acceptedVariants(const Item &item, const QString &drawnPronoun)
                 choice.postposition = QString::fromUtf8(row.postposition);
         }
         // A front ending in an item with a postposition leaves the phrase as it was.
-        const QString answer = composePhrase(item, drawnPronoun, choice).answer();
-        if (answer != own && !variants.contains(answer))
-            variants.append(answer);
+        Phrase phrase = composePhrase(item, drawnPronoun, choice);
+        const QString answer = phrase.answer();
+        if (answer != own && !answers.contains(answer)) {
+            answers.append(answer);
+            variants.push_back(std::move(phrase));
+        }
     }
     return variants;
 }

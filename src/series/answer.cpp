@@ -61,6 +61,8 @@ QString trimBlanks(const QString &text)
     return text.mid(first, end - first);
 }
 
+QString normaliseAnswer(const QString &typed) { return trimBlanks(collapseBlanks(typed)); }
+
 QString replaceByBlank(const QString &text, const QString &search)
 {
     if (search == QLatin1String("  "))

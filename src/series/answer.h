@@ -12,6 +12,10 @@ QString collapseBlanks(const QString &text);
 // The text without leading and trailing blanks (blanks only, not other white space).
 QString trimBlanks(const QString &text);
 
+// The learner's answer as it is compared with the expected one: every run
+// of blanks shortened to one blank, and none at either end.
+QString normaliseAnswer(const QString &typed);
+
 // `text` with every occurrence of `search` replaced by one blank, one
 // occurrence at a time from the left, until none is left. An empty search
 // text or a single blank leaves the text as it is.
