@@ -83,13 +83,13 @@ ReadLine readAnswer(QByteArrayView line)
                          .arg(relationCount - 1)
                          .arg(fields[1]);
     else if (!number)
-        read.error =
-            QStringLiteral("the number must be 1 (singular) or 2 (plural), not '%1'").arg(fields[2]);
+        read.error = QStringLiteral("the number must be 1 (singular) or 2 (plural), not '%1'")
+                         .arg(fields[2]);
     else if (pronoun != u"ez" && pronoun != u"az")
         read.error = QStringLiteral("the pronoun must be ez or az, not '%1'").arg(pronoun);
     else
-        read.answer = Answer{Item{*noun, *relation, *number}, pronoun.toString(),
-                             fields[4].toString()};
+        read.answer =
+            Answer{Item{*noun, *relation, *number}, pronoun.toString(), fields[4].toString()};
     return read;
 }
 
@@ -145,8 +145,8 @@ int checkAnswers(std::FILE *in, std::FILE *out, std::FILE *err, int language)
         const ReadLine read = readAnswer(line);
         if (!read.answer) {
             malformed = true;
-            std::fprintf(err, "talven-phrases: line %lld: %s\n",
-                         static_cast<long long>(lineNumber), read.error.toUtf8().constData());
+            std::fprintf(err, "talven-phrases: line %lld: %s\n", static_cast<long long>(lineNumber),
+                         read.error.toUtf8().constData());
             continue;
         }
         const Answer &answer = *read.answer;

@@ -129,8 +129,8 @@ int checkMode(const sheet::CommandLine &commandLine)
                 QStringLiteral("--check reads its items from standard input: leave out %1")
                     .arg(QLatin1String(option)));
     }
-    const QString code = commandLine.has("--language") ? commandLine.value("--language")
-                                                       : QStringLiteral("en");
+    const QString code =
+        commandLine.has("--language") ? commandLine.value("--language") : QStringLiteral("en");
     const std::pair<const char *, int> languages[] = {
         {"en", english}, {"hu", hungarian}, {"es", spanish}};
     for (const auto &[name, language] : languages) {

@@ -221,8 +221,7 @@ private:
     void addStemChange(const RightPhrase &r);
     void addArticle(const RightPhrase &r);
     void addPronounForms(const RightPhrase &r);
-    std::optional<Reading> otherRelation(const QString &phrase,
-                                         MistakeDiagnoser &diagnoser) const;
+    std::optional<Reading> otherRelation(const QString &phrase, MistakeDiagnoser &diagnoser) const;
 
     std::optional<Diagnosis> byAccents(const QString &phrase) const;
     std::optional<Diagnosis> byCapitals(const QString &phrase) const;
@@ -242,8 +241,8 @@ MistakeDiagnoser::ItemReadings::ItemReadings(const Item &forItem, const QString 
         const Phrase &phrase = own.phrases[i];
         RightPhrase right{phrase, own.answers[i], pronounPart(phrase), nounPart(phrase), -1};
         if (endsInLengthenable && phrase.stem.size() == noun.size())
-            right.finalVowelAt = pronounPart(phrase).size() + 1 + phrase.article.size() + 1
-                                 + phrase.stem.size() - 1;
+            right.finalVowelAt =
+                pronounPart(phrase).size() + 1 + phrase.article.size() + 1 + phrase.stem.size() - 1;
         rights.push_back(std::move(right));
     }
     Item otherNumbered = item;
@@ -325,8 +324,7 @@ void MistakeDiagnoser::ItemReadings::addNounHarmony(const RightPhrase &r)
     forms.noun = singular() ? noun : p.stem + p.pluralEnding;
     forms.right = p.nounSuffix;
     forms.piece = r.noun;
-    for (Harmony harmony :
-         {Harmony::Back, Harmony::FrontUnrounded, Harmony::FrontRounded}) {
+    for (Harmony harmony : {Harmony::Back, Harmony::FrontUnrounded, Harmony::FrontRounded}) {
         const QString suffix = nounSuffix(item, harmony, p.ending);
         if (suffix == p.nounSuffix)
             continue;
@@ -398,8 +396,8 @@ void MistakeDiagnoser::ItemReadings::addPronounHarmony(const RightPhrase &r)
     forms.pronoun = drawnPronoun;
     forms.right = r.pronoun;
     forms.wrong = p.pronounBase + other;
-    add(joined(forms.wrong, p.article, r.noun), Rule::harmony,
-        ExplanationKey::pronounHarmony, forms);
+    add(joined(forms.wrong, p.article, r.noun), Rule::harmony, ExplanationKey::pronounHarmony,
+        forms);
 }
 
 // The noun in the other number, the pronoun right.
@@ -445,10 +443,9 @@ void MistakeDiagnoser::ItemReadings::addArticle(const RightPhrase &r)
     forms.noun = noun;
     forms.right = p.article + blank + r.noun;
     const QString pronoun = r.pronoun;
-    add(joined(pronoun, az ? QStringLiteral("a") : QStringLiteral("az"), r.noun),
-        Rule::article, az ? ExplanationKey::articleAz : ExplanationKey::articleA, forms);
-    add(joined(pronoun, QString(), r.noun), Rule::article, ExplanationKey::articleMissing,
-        forms);
+    add(joined(pronoun, az ? QStringLiteral("a") : QStringLiteral("az"), r.noun), Rule::article,
+        az ? ExplanationKey::articleAz : ExplanationKey::articleA, forms);
+    add(joined(pronoun, QString(), r.noun), Rule::article, ExplanationKey::articleMissing, forms);
 }
 
 // The pronoun of the other choice, in the other number, without its suffix
@@ -478,9 +475,9 @@ void MistakeDiagnoser::ItemReadings::addPronounForms(const RightPhrase &r)
     const QString cut = withoutLastLetter(drawnPronoun);
     forms.wrong = singular() ? drawnPronoun : p.pronounBase;
     forms.piece = caseSuffix() ? p.pronounSuffix : QString();
-    addPronoun(forms.wrong, Rule::pronounSuffix,
-               caseSuffix() ? ExplanationKey::pronounCaseSuffix
-                            : ExplanationKey::pronounPostposition);
+    addPronoun(
+        forms.wrong, Rule::pronounSuffix,
+        caseSuffix() ? ExplanationKey::pronounCaseSuffix : ExplanationKey::pronounPostposition);
     if (singular() && !caseSuffix() && p.pronounBase == cut)
         addPronoun(cut, Rule::pronounSuffix, ExplanationKey::pronounPostposition);
 
@@ -540,7 +537,8 @@ std::optional<Diagnosis> MistakeDiagnoser::ItemReadings::byAccents(const QString
         if (withoutAccents(right.answer) != plain)
             continue;
         // A lost or added accent on the noun's final vowel is a lengthening mistake.
-        if (right.finalVowelAt >= 0 && phrase[right.finalVowelAt] != right.answer[right.finalVowelAt])
+        if (right.finalVowelAt >= 0
+            && phrase[right.finalVowelAt] != right.answer[right.finalVowelAt])
             continue;
         Diagnosis d;
         d.rule = Rule::accent;
@@ -593,13 +591,15 @@ std::optional<Diagnosis> MistakeDiagnoser::ItemReadings::byBlanks(const QString 
             QString t = typedWords[j];
             QStringList rs{r};
             QStringList ts{t};
-            while (r != t && i + 1 < rightWords.size() && j + 1 < typedWords.size()) {
-                if (r.size() < t.size()) {
+            while (r != t) {
+                if (r.size() < t.size() && i + 1 < rightWords.size()) {
                     r += rightWords[++i];
                     rs.append(rightWords[i]);
-                } else {
+                } else if (r.size() > t.size() && j + 1 < typedWords.size()) {
                     t += typedWords[++j];
                     ts.append(typedWords[j]);
+                } else {
+                    break;  // cannot happen with the same letters
                 }
             }
             if (rs.size() > 1 && ts.size() > 1)
@@ -616,7 +616,7 @@ std::optional<Diagnosis> MistakeDiagnoser::ItemReadings::byBlanks(const QString 
         }
         Diagnosis d;
         d.rule = Rule::together;
-        if (mixed || (!joinedGroups.isEmpty() && !splitGroups.isEmpty())) {
+        if (mixed || joinedGroups.isEmpty() == splitGroups.isEmpty()) {
             d.explanation = ExplanationKey::spaces;
             d.forms.right = right.answer;
         } else if (!joinedGroups.isEmpty()) {
@@ -712,8 +712,8 @@ Diagnosis MistakeDiagnoser::diagnose(const Item &item, const QString &drawnProno
     if (found == readings_.end()) {
         if (readings_.size() >= keptItems)
             readings_.clear();
-        found = readings_.emplace(key, std::make_unique<ItemReadings>(item, drawnPronoun, *this))
-                    .first;
+        found =
+            readings_.emplace(key, std::make_unique<ItemReadings>(item, drawnPronoun, *this)).first;
     }
     return found->second->diagnose(phrase, *this);
 }
@@ -734,7 +734,7 @@ QString explainMistake(const Diagnosis &diagnosis, int language)
         theNoun[0] = theNoun[0].toUpper();
     QString text = explanationText(diagnosis.explanation, language);
     const std::pair<const char *, const QString &> placeholders[] = {
-        {"{noun}", f.noun},       {"{A-noun}", theNoun}, {"{right}", f.right},
+        {"{noun}", f.noun},       {"{A-noun}", theNoun},    {"{right}", f.right},
         {"{wrong}", f.wrong},     {"{pronoun}", f.pronoun}, {"{piece}", f.piece},
         {"{long}", f.lengthened},
     };

@@ -16,15 +16,15 @@ namespace talven {
 // Each has a code that teachers' scripts read (talven-phrases --check);
 // the codes never change.
 enum class Rule {
-    accent,               // accent marks, other than the noun's lengthened final vowel
-    lengthening,          // the noun's final a/e not lengthened (or lengthened before a postposition)
-    harmony,              // a suffix or ending in the wrong vowel harmony
-    plural,               // the noun in the other number, or its plural ending wrong
-    stem,                 // the noun's stem change missing
-    article,              // a for az, az for a, or no article
-    pronounChoice,        // the ez-forms for az or the reverse
-    pronounNumber,        // the pronoun in the other number
-    pronounSuffix,        // the pronoun without its suffix or postposition
+    accent,         // accent marks, other than the noun's lengthened final vowel
+    lengthening,    // the noun's final a/e not lengthened (or lengthened before a postposition)
+    harmony,        // a suffix or ending in the wrong vowel harmony
+    plural,         // the noun in the other number, or its plural ending wrong
+    stem,           // the noun's stem change missing
+    article,        // a for az, az for a, or no article
+    pronounChoice,  // the ez-forms for az or the reverse
+    pronounNumber,  // the pronoun in the other number
+    pronounSuffix,  // the pronoun without its suffix or postposition
     pronounAssimilation,  // the pronoun's z not assimilated to its suffix
     pronounForm,          // ez/az where e/a belongs before a postposition, or the reverse
     relation,             // a right phrase, but of another relation
