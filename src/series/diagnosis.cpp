@@ -122,7 +122,7 @@ constexpr PluralEndingForms pluralEndingForms[] = {
 const PluralEndingForms *formsOfPluralEnding(const QString &ending)
 {
     for (const PluralEndingForms &forms : pluralEndingForms) {
-        if (ending == QLatin1String(forms.ending))
+        if (ending == QString::fromUtf8(forms.ending))
             return &forms;
     }
     return nullptr;
