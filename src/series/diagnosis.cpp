@@ -166,17 +166,32 @@ QString withoutBlanks(const QString &text)
 // for two phrases with the same blanks.
 std::pair<QString, QString> differingWords(const QString &right, const QString &typed)
 {
-    const QStringList rightWords = right.split(blank);
-    const QStringList typedWords = typed.split(blank);
-    QStringList rightOnes;
-    QStringList typedOnes;
-    for (qsizetype i = 0; i < rightWords.size() && i < typedWords.size(); ++i) {
-        if (rightWords[i] != typedWords[i] && !rightOnes.contains(rightWords[i])) {
-            rightOnes.append(rightWords[i]);
-            typedOnes.append(typedWords[i]);
+    QString rightOnes;
+    QString typedOnes;
+    std::vector<QStringView> named;  // a word that stands twice is named once
+    qsizetype from = 0;
+    while (from <= right.size() && from <= typed.size()) {
+        qsizetype end = right.indexOf(blank, from);
+        if (end < 0)
+            end = right.size();
+        qsizetype typedEnd = typed.indexOf(blank, from);
+        if (typedEnd < 0)
+            typedEnd = typed.size();
+        const QStringView rightWord = QStringView(right).mid(from, end - from);
+        const QStringView typedWord = QStringView(typed).mid(from, typedEnd - from);
+        if (rightWord != typedWord
+            && std::find(named.begin(), named.end(), rightWord) == named.end()) {
+            named.push_back(rightWord);
+            if (!rightOnes.isEmpty()) {
+                rightOnes += QStringLiteral(", ");
+                typedOnes += QStringLiteral(", ");
+            }
+            rightOnes += rightWord;
+            typedOnes += typedWord;
         }
+        from = std::max(end, typedEnd) + 1;
     }
-    return {rightOnes.join(QStringLiteral(", ")), typedOnes.join(QStringLiteral(", "))};
+    return {rightOnes, typedOnes};
 }
 
 }  // namespace
@@ -245,6 +260,8 @@ MistakeDiagnoser::ItemReadings::ItemReadings(const Item &forItem, const QString 
                 pronounPart(phrase).size() + 1 + phrase.article.size() + 1 + phrase.stem.size() - 1;
         rights.push_back(std::move(right));
     }
+    constexpr qsizetype usualMistakes = 48;
+    mistakes.reserve(usualMistakes * static_cast<qsizetype>(rights.size()));
     Item otherNumbered = item;
     otherNumbered.number = otherNumber(item.number);
     const std::vector<Phrase> &inOtherNumber =
@@ -732,14 +749,35 @@ QString explainMistake(const Diagnosis &diagnosis, int language)
     QString theNoun = article(f.noun) + blank + f.noun;
     if (!theNoun.isEmpty())
         theNoun[0] = theNoun[0].toUpper();
-    QString text = explanationText(diagnosis.explanation, language);
-    const std::pair<const char *, const QString &> placeholders[] = {
-        {"{noun}", f.noun},       {"{A-noun}", theNoun},    {"{right}", f.right},
-        {"{wrong}", f.wrong},     {"{pronoun}", f.pronoun}, {"{piece}", f.piece},
-        {"{long}", f.lengthened},
+    const QString pattern = explanationText(diagnosis.explanation, language);
+    const std::pair<QLatin1String, const QString &> placeholders[] = {
+        {QLatin1String("{noun}"), f.noun},       {QLatin1String("{A-noun}"), theNoun},
+        {QLatin1String("{right}"), f.right},     {QLatin1String("{wrong}"), f.wrong},
+        {QLatin1String("{pronoun}"), f.pronoun}, {QLatin1String("{piece}"), f.piece},
+        {QLatin1String("{long}"), f.lengthened},
     };
-    for (const auto &[name, value] : placeholders)
-        text.replace(QLatin1String(name), value);
+    // One pass over the text: a form that holds a brace is not read again.
+    QString text;
+    text.reserve(pattern.size() + 64);
+    qsizetype at = 0;
+    while (at < pattern.size()) {
+        const qsizetype open = pattern.indexOf(u'{', at);
+        if (open < 0) {
+            text += QStringView(pattern).mid(at);
+            break;
+        }
+        text += QStringView(pattern).mid(at, open - at);
+        at = open + 1;
+        for (const auto &[name, value] : placeholders) {
+            if (QStringView(pattern).mid(open).startsWith(name)) {
+                text += value;
+                at = open + name.size();
+                break;
+            }
+        }
+        if (at == open + 1)
+            text += u'{';
+    }
     return text;
 }
 
