@@ -2,7 +2,8 @@
 // each noun, relation, number and pronoun the noun as the learner sees it,
 // the builder's answer, and the other standard forms the drill accepts.
 // With --seed, only the items of the worksheet drawn with that seed, in the
-// sheet's order.
+// sheet's order. With --check, marks answers read from standard input
+// instead (check.h).
 
 #include <QByteArray>
 #include <QString>
