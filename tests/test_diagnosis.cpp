@@ -371,7 +371,7 @@ void TestDiagnosis::explanationsNameTheItemsForms_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("forms");  // words each language's explanation holds
     const auto add = [](const char *name, Item item, const char *pronoun, const char *typed,
-                        QStringList forms) {
+                        const QStringList &forms) {
         QTest::newRow(name) << item << QString::fromLatin1(pronoun) << QString::fromUtf8(typed)
                             << forms;
     };

@@ -93,7 +93,8 @@ ReadLine readAnswer(QByteArrayView line)
     return read;
 }
 
-// Reads `in` line by line, whatever the length of a line.
+// Reads `in` line by line, whatever the length of a line and whatever
+// bytes it holds.
 class LineReader {
 public:
     explicit LineReader(std::FILE *in) : in_(in) {}
@@ -102,19 +103,19 @@ public:
     // return of a line ended by CR LF); false at the end of the input.
     bool next(QByteArray &line)
     {
-        line.clear();
-        bool any = false;
-        while (std::fgets(buffer_.data(), static_cast<int>(buffer_.size()), in_) != nullptr) {
-            any = true;
-            const qsizetype length = qstrlen(buffer_.data());
-            line.append(buffer_.data(), length);
-            if (length > 0 && buffer_[static_cast<std::size_t>(length - 1)] == '\n')
-                break;
+        qsizetype end = -1;
+        while ((end = pending_.indexOf('\n', start_)) < 0 && !atEnd_) {
+            pending_.remove(0, start_);
+            start_ = 0;
+            const std::size_t read = std::fread(chunk_.data(), 1, chunk_.size(), in_);
+            pending_.append(chunk_.data(), static_cast<qsizetype>(read));
+            atEnd_ = read < chunk_.size();
         }
-        if (!any)
+        if (end < 0 && start_ >= pending_.size())
             return false;
-        if (line.endsWith('\n'))
-            line.chop(1);
+        const qsizetype stop = end < 0 ? pending_.size() : end;
+        line = pending_.mid(start_, stop - start_);
+        start_ = stop + 1;
         if (line.endsWith('\r'))
             line.chop(1);
         return true;
@@ -122,7 +123,10 @@ public:
 
 private:
     std::FILE *in_;
-    std::vector<char> buffer_ = std::vector<char>(65536);
+    QByteArray pending_;
+    qsizetype start_ = 0;
+    bool atEnd_ = false;
+    std::vector<char> chunk_ = std::vector<char>(65536);
 };
 
 void write(std::FILE *out, const QByteArray &bytes)

@@ -220,7 +220,7 @@ struct MistakeDiagnoser::ItemReadings {
     std::vector<RightPhrase> rights;
     QHash<QString, std::optional<Reading>> mistakes;
 
-    ItemReadings(const Item &forItem, const QString &pronoun, MistakeDiagnoser &diagnoser);
+    ItemReadings(const Item &forItem, QString pronoun, MistakeDiagnoser &diagnoser);
 
     bool isRight(const QString &phrase) const;
     Diagnosis diagnose(const QString &phrase, MistakeDiagnoser &diagnoser) const;
@@ -246,9 +246,9 @@ private:
     bool caseSuffix() const { return isCaseSuffix(item.relation); }
 };
 
-MistakeDiagnoser::ItemReadings::ItemReadings(const Item &forItem, const QString &pronoun,
+MistakeDiagnoser::ItemReadings::ItemReadings(const Item &forItem, QString pronoun,
                                              MistakeDiagnoser &diagnoser)
-    : item(forItem), drawnPronoun(pronoun), noun(nounAt(forItem.nounIndex))
+    : item(forItem), drawnPronoun(std::move(pronoun)), noun(nounAt(forItem.nounIndex))
 {
     const bool endsInLengthenable = !noun.isEmpty() && !lengthenedVowel(noun.back()).isNull();
     const RightPhrases &own = diagnoser.rightPhrases(item, drawnPronoun);
@@ -282,11 +282,8 @@ MistakeDiagnoser::ItemReadings::ItemReadings(const Item &forItem, const QString 
 
 bool MistakeDiagnoser::ItemReadings::isRight(const QString &phrase) const
 {
-    for (const RightPhrase &right : rights) {
-        if (right.answer == phrase)
-            return true;
-    }
-    return false;
+    return std::any_of(rights.cbegin(), rights.cend(),
+                       [&phrase](const RightPhrase &right) { return right.answer == phrase; });
 }
 
 void MistakeDiagnoser::ItemReadings::add(const QString &phrase, Rule rule,
