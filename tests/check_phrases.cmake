@@ -1,11 +1,15 @@
 # Runs the answer-key tool and checks what it prints. Run with cmake -P:
 #
-#   -DTOOL=<talven-phrases> [-DARGS=<option>] -DEXPECT_RC=<exit code>
+#   -DTOOL=<talven-phrases> [-DARGS=<option>] [-DINPUT=<file on standard input>]
+#   -DEXPECT_RC=<exit code>
 #   [-DEXPECT_LINES=<line count>] [-DEXPECT_LINE=<a whole line it must print>]
 #   [-DEXPECT_LINE_2=<another such line>]
 #   [-DEXPECT_NO_MATCH_1..9=<pattern no line may begin with, up to a tab>]
 #   [-DEXPECT_STDERR=<text its error output must hold>]
-execute_process(COMMAND ${TOOL} ${ARGS}
+if(NOT DEFINED INPUT)
+  set(INPUT /dev/null)
+endif()
+execute_process(COMMAND ${TOOL} ${ARGS} INPUT_FILE ${INPUT}
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc STREQUAL EXPECT_RC)
   message(FATAL_ERROR "exit code ${rc}, expected ${EXPECT_RC}; stderr: ${err}")

@@ -15,7 +15,7 @@ endfunction()
 phrases_test(phrases_all -DEXPECT_RC=0 "-DEXPECT_NO_MATCH_1=[0-9]+\t(13|21|28)\t1")
 phrases_test(phrases_askable -DARGS=--askable -DEXPECT_RC=0
              "-DEXPECT_NO_MATCH_1=[0-9]+\t(13|21|28)\t1")
-phrases_test(phrases_help -DARGS=--help -DEXPECT_RC=0 -DEXPECT_LINES=27)
+phrases_test(phrases_help -DARGS=--help -DEXPECT_RC=0 -DEXPECT_LINES=57)
 phrases_test(phrases_bad_option -DARGS=--bogus -DEXPECT_RC=2 -DEXPECT_LINES=0
              "-DEXPECT_STDERR=unknown option '--bogus'")
 # A worksheet's items: the header and one line per item.
@@ -24,3 +24,30 @@ phrases_test(phrases_sheet_without_seed "-DARGS=--set\\;2" -DEXPECT_RC=2 -DEXPEC
              "-DEXPECT_STDERR=give --seed too")
 phrases_test(phrases_sheet_bad_items "-DARGS=--seed\\;7\\;--items\\;0" -DEXPECT_RC=2 -DEXPECT_LINES=0
              "-DEXPECT_STDERR=--items must be a whole number from 1 to 100, not '0'")
+
+# Answers marked from standard input: the malformed lines (too few fields,
+# a noun out of range, too many fields) are reported with their numbers and
+# make the status 2, the others are answered in order.
+phrases_test(phrases_check -DARGS=--check -DINPUT=${CMAKE_CURRENT_SOURCE_DIR}/check_answers.tsv
+             -DEXPECT_RC=2 -DEXPECT_LINES=4
+             "-DEXPECT_LINE=8\t0\t1\tez\tebben  a szobaban \twrong\tlengthening\tszoba ends in -a, which becomes -á- before a suffix: szobá-."
+             "-DEXPECT_STDERR=line 3: 4 tab-separated fields, expected 5")
+phrases_test(phrases_check_first_line -DARGS=--check -DINPUT=${CMAKE_CURRENT_SOURCE_DIR}/check_answers.tsv
+             -DEXPECT_RC=2 "-DEXPECT_LINE=13\t15\t1\tez\temögött a bank mögött\twrong\ttogether\tThese are separate words: e mögött, not emögött."
+             "-DEXPECT_STDERR=line 4: the noun must be a number from 0 to 89, not '90'")
+# Two mistakes at once (relation and accents): wrong, with no rule.
+phrases_test(phrases_check_two_mistakes -DARGS=--check -DINPUT=${CMAKE_CURRENT_SOURCE_DIR}/check_answers.tsv
+             -DEXPECT_RC=2 "-DEXPECT_NO_MATCH_1=8\t0\t1\tez\tebbol a szobabol\twrong\t[a-z-]+"
+             "-DEXPECT_NO_MATCH_2=8\t0\t1\tez\tebbol a szobabol\tright"
+             "-DEXPECT_STDERR=line 6: 6 tab-separated fields")
+# A line that is not UTF-8 is malformed; a line ended by CR LF is read without the CR.
+phrases_test(phrases_check_not_utf8 -DARGS=--check -DINPUT=${CMAKE_CURRENT_SOURCE_DIR}/check_not_utf8.tsv
+             -DEXPECT_RC=2 -DEXPECT_LINES=1 "-DEXPECT_STDERR=line 1: the line is not UTF-8 text")
+phrases_test(phrases_check_hungarian "-DARGS=--check\;--language\;hu"
+             -DINPUT=${CMAKE_CURRENT_SOURCE_DIR}/check_not_utf8.tsv -DEXPECT_RC=2 -DEXPECT_LINES=1)
+phrases_test(phrases_check_bad_language "-DARGS=--check\;--language\;de" -DEXPECT_RC=2
+             -DEXPECT_LINES=0 "-DEXPECT_STDERR=--language must be en, hu or es, not 'de'")
+phrases_test(phrases_language_without_check "-DARGS=--language\;hu" -DEXPECT_RC=2 -DEXPECT_LINES=0
+             "-DEXPECT_STDERR=give --check too")
+phrases_test(phrases_check_with_seed "-DARGS=--check\;--seed\;7" -DEXPECT_RC=2 -DEXPECT_LINES=0
+             "-DEXPECT_STDERR=leave out --seed")

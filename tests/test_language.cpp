@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "catalogues.h"
+#include "lang/explanations.h"
 #include "lang/language.h"
 
 using namespace Qt::StringLiterals;
@@ -30,6 +31,7 @@ const char *const slotNames[captionSlotCount] = {
     "RelationSetCaption",
     "QuestionNumberCaption",
     "ScoreCaption",
+    "ExplainItem",
 };
 
 QString captionLine(CaptionSlot slot, const QString &text)
@@ -70,7 +72,8 @@ struct StartedWindow {
 
 // What a choice of language menu item `index` must write, in its fixed
 // order: the check mark, then the twenty steps with the texts of that
-// language; the two Help items get an access key in front.
+// language (the two Help items get an access key in front), then the
+// caption of the item that switches the explanations of wrong answers.
 QStringList languageChoice(int index)
 {
     const TextCatalogue c = catalogueIn(index + 1);
@@ -100,6 +103,7 @@ QStringList languageChoice(int index)
         u"window: TALVEN  -  "_s + c[K::titleText],
         u"list: "_s + entries.join(u'|') + u" / "_s + c[K::relationSetPrompt],
         caption(S::ScoreCaption, K::scoreCaption),
+        captionLine(S::ExplainItem, explainMistakesCaption(index + 1)),
     };
 }
 
@@ -171,7 +175,7 @@ void TestLanguage::chooseCurrentLanguageAgain()
 
     QCOMPARE(started.selection.language(), spanish);
     QCOMPARE(started.window.calls, first);
-    QCOMPARE(started.window.calls.size(), 21);
+    QCOMPARE(started.window.calls.size(), 22);
 }
 
 void TestLanguage::itemOutOfRange_data()

@@ -22,6 +22,9 @@
 
 #include "catalogues.h"
 #include "content/relations.h"
+#include "lang/explanations.h"
+#include "series/answer.h"
+#include "series/diagnosis.h"
 #include "ui/centre.h"
 #include "windowfixture.h"
 
@@ -48,6 +51,16 @@ const QString ebedloKeys = QStringLiteral("ebben az eb;dl[ben");
 QString message(const char *icon, const QString &title, const QString &text)
 {
     return QStringLiteral("message:%1:%2:%3").arg(QLatin1String(icon), title, text);
+}
+
+// The wrong-answer message as the series explains the answer in the box.
+QString explainedWrongAnswer(const SeriesState &state, const QString &answerBox)
+{
+    const QString explanation = explainMistake(
+        diagnoseAnswer(state.item, state.phrase.drawnPronoun, normaliseAnswer(answerBox)), english);
+    return explanation.isEmpty()
+               ? englishWrongAnswer
+               : englishWrongAnswer + englishTexts.crlf + englishTexts.crlf + explanation;
 }
 
 QString captionOf(const MainWindow &window, const char *name)
@@ -228,6 +241,7 @@ private slots:
             {"lang1", "&English"},
             {"lang2", "&Español"},
             {"mnuOntop", "On&Top"},
+            {"mnuExplain", "&Explain mistakes"},
             {"mnuHelp", "&Help"},
             {"mnuhowto", "&How to..."},
             {"mnuAbout", "&About"},
@@ -248,6 +262,12 @@ private slots:
     {
         QSet<QString> controls;
         for (int i = 0; i < captionSlotCount; ++i) {
+            // The explanations' item takes its captions from beside the catalogue.
+            if (static_cast<CaptionSlot>(i) == CaptionSlot::ExplainItem) {
+                QVERIFY(!captionOf(f->window, "mnuExplain").isEmpty());
+                controls.insert(QStringLiteral("mnuExplain"));
+                continue;
+            }
             const auto *const row = std::find_if(
                 std::begin(slotControls), std::end(slotControls),
                 [i](const SlotControl &c) { return c.slot == static_cast<CaptionSlot>(i); });
@@ -360,6 +380,7 @@ private slots:
             QCOMPARE(captionOf(f->window, c.control), c.accessKey ? QLatin1Char('&') + text : text);
         }
         QCOMPARE(captionOf(f->window, "Command9"), QStringLiteral("&Char"));
+        QCOMPARE(captionOf(f->window, "mnuExplain"), explainMistakesCaption(item + 1));
         QCOMPARE(f->label("Label2")->height(), f->label("Label2")->heightForWidth(589));
         auto *list = f->find<QComboBox>("Combo1");
         QCOMPARE(entriesOf(list),
@@ -773,7 +794,8 @@ private slots:
         QTest::keyClicks(answer, QStringLiteral(" ebben   az  eb;dloben "));
         QTest::mouseClick(f->button("Nex"), Qt::LeftButton);
         QCOMPARE(f->notifier.events(),
-                 (QStringList{"beep", message("Exclamation", englishTitle, englishWrongAnswer)}));
+                 (QStringList{"beep", message("Exclamation", englishTitle,
+                                              explainedWrongAnswer(f->state(), answer->text()))}));
         QCOMPARE(answer->text(),
                  QStringLiteral(" ebben az ebédloben "));  // blanks shortened in the box
         QTest::mouseClick(f->button("Solution"), Qt::LeftButton);
@@ -787,6 +809,52 @@ private slots:
         QCOMPARE(f->find<QTextEdit>("Text4")->toPlainText(), ebedloAnswer + QStringLiteral("!*; "));
         QCOMPARE(f->box("Text2")->text(), QStringLiteral("0/1"));
         QCOMPARE(f->box("Text5")->text(), QStringLiteral("0%"));
+    }
+
+    // "Explain mistakes" is checked at every start; unchecked, the wrong-answer
+    // message is the catalogue's text alone. Icon, beep, marks and the item
+    // stay as they are either way.
+    void explainMistakesSwitchesTheExplanation()
+    {
+        QAction *explain = f->action("mnuExplain");
+        QVERIFY(explain->isCheckable());
+        QVERIFY(explain->isChecked());
+        f->button("Start")->click();
+        QLineEdit *answer = f->box("Text1");
+
+        f->answer(QStringLiteral("ebben a eb;dl[ben"));
+        const QString explained = explainedWrongAnswer(f->state(), answer->text());
+        QVERIFY(explained.startsWith(englishWrongAnswer + QStringLiteral("\r\n\r\n")));
+        QVERIFY(explained.size() > englishWrongAnswer.size() + 4);
+        QCOMPARE(f->notifier.events().mid(f->notifier.events().size() - 2),
+                 (QStringList{"beep", message("Exclamation", englishTitle, explained)}));
+
+        explain->trigger();
+        QVERIFY(!explain->isChecked());
+        f->answer(QStringLiteral("ebben a eb;dl[ben"));
+        QCOMPARE(f->notifier.events().mid(f->notifier.events().size() - 2),
+                 (QStringList{"beep", message("Exclamation", englishTitle, englishWrongAnswer)}));
+        QCOMPARE(f->state().marks, QStringLiteral("!!"));
+        QCOMPARE(f->state().itemNo, 1);
+
+        // Back on, and in Hungarian the explanation is Hungarian too ("a" for "az").
+        explain->trigger();
+        QVERIFY(explain->isChecked());
+        f->window.chooseLanguage(0);
+        QCOMPARE(explain->text(), explainMistakesCaption(hungarian));
+        f->answer(QStringLiteral("ebben a eb;dl[ben"));
+        const TextCatalogue hungarianTexts = catalogueIn(hungarian);
+        QCOMPARE(f->lastEvent(),
+                 message("Exclamation", hungarianTexts[TextKey::titleText],
+                         hungarianTexts[TextKey::wrongAnswerMsg] + hungarianTexts.crlf
+                             + hungarianTexts.crlf
+                             + explainMistake(diagnoseAnswer(f->state().item, QStringLiteral("ez"),
+                                                             QStringLiteral("ebben a ebédlőben")),
+                                              hungarian)));
+        f->answer(ebedloKeys);
+        QCOMPARE(f->state().itemNo, 2);
+        QCOMPARE(f->find<QTextEdit>("Text4")->toPlainText(),
+                 ebedloAnswer + QStringLiteral("!!!; "));
     }
 
     void logShowsItsNewestEnd()

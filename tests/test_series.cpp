@@ -11,6 +11,7 @@
 #include "recording.h"
 #include "scriptedrandom.h"
 #include "series/answer.h"
+#include "series/diagnosis.h"
 #include "series/series.h"
 
 using namespace talven;
@@ -135,6 +136,7 @@ private slots:
     void marksOfOneItem();
     void logAndScoreOverThreeItems();
     void wrongAnswerBeepsThenMarks();
+    void wrongAnswerMessageExplainsTheRule();
     void answerComparison_data();
     void answerComparison();
     void answerInTheBoxKeepsItsCharacters();
@@ -626,6 +628,7 @@ void TestSeries::wrongAnswerBeepsThenMarks()
 {
     Drill d;
     d.script(0, 8, false, ez);
+    d.series.setExplainMistakes(false);  // the message exactly as the catalogue has it
     d.series.start();
     QString marksWhileOpen = QStringLiteral("unset");
     d.notifier.onMessage = [&](const QString &, MessageIcon, const QString &) {
@@ -638,6 +641,35 @@ void TestSeries::wrongAnswerBeepsThenMarks()
     QCOMPARE(d.q().marks, QStringLiteral("!"));
     QCOMPARE(d.q().itemNo, 1);
     QCOMPARE(d.view.answer, QStringLiteral("abban a szobában"));
+}
+
+// With the explanations on (as at every start), a wrong answer that breaks
+// one rule gets the message, an empty line and the explanation; one that
+// breaks none, or any answer with the explanations off, the message alone.
+// Marks, log and score are the same either way.
+void TestSeries::wrongAnswerMessageExplainsTheRule()
+{
+    Drill d;
+    d.script(0, 8, false, ez);
+    d.series.start();
+    QVERIFY(d.series.explainsMistakes());
+    const Item szoba = d.q().item;
+    const QString explanation = explainMistake(
+        diagnoseAnswer(szoba, QStringLiteral("ez"), QStringLiteral("ebben a szobaban")), english);
+    QVERIFY(!explanation.isEmpty());
+
+    d.type(QStringLiteral(" ebben  a szobaban"));
+    QCOMPARE(d.view.events.mid(d.view.events.size() - 2),
+             QStringList({"beep", message("Exclamation", wrongMsg + englishTexts.crlf
+                                                             + englishTexts.crlf + explanation)}));
+    d.type(QStringLiteral("ebben a"));
+    QCOMPARE(d.view.events.last(), message("Exclamation", wrongMsg));
+    d.series.setExplainMistakes(false);
+    d.type(QStringLiteral("ebben a szobaban"));
+    QCOMPARE(d.view.events.last(), message("Exclamation", wrongMsg));
+    QCOMPARE(d.q().marks, QStringLiteral("!!!"));
+    QCOMPARE(d.q().correct, 0);
+    QCOMPARE(d.q().itemNo, 1);
 }
 
 void TestSeries::answerComparison_data()

@@ -1,5 +1,7 @@
 #include "lang/language.h"
 
+#include "lang/explanations.h"
+
 #include <iterator>
 
 namespace talven {
@@ -75,7 +77,7 @@ constexpr LanguageStep languageSteps[] = {
     caption(S::ScoreCaption, K::scoreCaption),
 };
 static_assert(std::size(languageSteps) == 20);
-static_assert(static_cast<int>(CaptionSlot::ScoreCaption) + 1 == captionSlotCount);
+static_assert(static_cast<int>(CaptionSlot::ExplainItem) + 1 == captionSlotCount);
 
 }  // namespace
 
@@ -118,6 +120,9 @@ void LanguageSelection::applyLanguage(CaptionTarget &window)
             break;
         }
     }
+    // The item that switches the explanations of wrong answers, whose
+    // captions stand beside the explanations, not in the catalogue.
+    window.setCaption(CaptionSlot::ExplainItem, explainMistakesCaption(language_));
 }
 
 void LanguageSelection::fillRelationSets(CaptionTarget &window)

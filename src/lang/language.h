@@ -28,8 +28,9 @@ enum class CaptionSlot {
     RelationSetCaption,
     QuestionNumberCaption,
     ScoreCaption,
+    ExplainItem,
 };
-constexpr int captionSlotCount = 18;
+constexpr int captionSlotCount = 19;
 
 // What the language steps write into the main window.
 class CaptionTarget {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace talven {
@@ -97,12 +98,21 @@ std::vector<FormChoice> variantChoices(const Item &item)
 
 QStringList acceptedVariants(const Item &item, const QString &drawnPronoun)
 {
+    QStringList variants;
+    for (const Phrase &phrase : acceptedVariantPhrases(item, drawnPronoun))
+        variants.append(phrase.answer());
+    return variants;
+}
+
+std::vector<Phrase> acceptedVariantPhrases(const Item &item, const QString &drawnPronoun)
+{
     const std::vector<FormChoice> choices = variantChoices(item);
 
     // Every combination of the choices, each taken or not, but the one that
     // takes none: the builder's own phrase.
     const QString own = composePhrase(item, drawnPronoun).answer();
-    QStringList variants;
+    QStringList answers;
+    std::vector<Phrase> variants;
     const std::size_t combinations = std::size_t{1} << choices.size();
     for (std::size_t taken = 1; taken < combinations; ++taken) {
         FormChoice combined;
@@ -122,11 +132,20 @@ QStringList acceptedVariants(const Item &item, const QString &drawnPronoun)
                 combined.postposition = choice.postposition;
         }
         // A front ending in an item with a postposition leaves the phrase as it was.
-        const QString answer = composePhrase(item, drawnPronoun, combined).answer();
-        if (answer != own && !variants.contains(answer))
-            variants.append(answer);
+        Phrase phrase = composePhrase(item, drawnPronoun, combined);
+        const QString answer = phrase.answer();
+        if (answer != own && !answers.contains(answer)) {
+            answers.append(answer);
+            variants.push_back(std::move(phrase));
+        }
     }
     return variants;
+}
+
+bool isAskable(const Item &item)
+{
+    return admits(item.relation, item.nounIndex)
+           && (item.number == pluralNumber || !forcesPlural(item.relation));
 }
 
 QString article(const QString &noun)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 #include "content/randomsource.h"
 #include "morph/phrase.h"
 
@@ -33,6 +35,12 @@ Phrase composePhrase(const Item &item, const QString &drawnPronoun,
 // fixed order, each different from it and from one another; empty for
 // most items. The pronoun part is the same as in the builder's phrase.
 QStringList acceptedVariants(const Item &item, const QString &drawnPronoun);
+// The same variants with their pieces, in the same order.
+std::vector<Phrase> acceptedVariantPhrases(const Item &item, const QString &drawnPronoun);
+
+// Whether a series can ask the item: its relation admits its noun, and a
+// relation of two things or more (between) has a plural noun.
+bool isAskable(const Item &item);
 
 // "az" before a noun that begins with a vowel, else "a".
 QString article(const QString &noun);

@@ -3,20 +3,26 @@
 // the builder's answer, and the other standard forms the drill accepts.
 // Combinations that are not Hungarian (között, közé, közül after a single
 // noun) are left out. With --seed, only the items of the worksheet drawn
-// with that seed, in the sheet's order. A failed write is reported.
+// with that seed, in the sheet's order. With --check, marks answers read
+// from standard input instead (check.h). A failed write is reported.
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "content/relations.h"
 #include "content/vocabulary.h"
+#include "lang/catalogue.h"
 #include "morph/phrasebuilder.h"
 #include "worksheet/draw.h"
 #include "worksheet/options.h"
 #include "worksheet/terminal.h"
+
+#include "check.h"
 
 namespace {
 
@@ -27,6 +33,7 @@ const char programName[] = "talven-phrases";
 const char usage[] =
     "Usage: talven-phrases [--askable]\n"
     "  or:  talven-phrases --seed N [--set N] [--items N] [--askable]\n"
+    "  or:  talven-phrases --check [--language en|hu|es] < ANSWERS\n"
     "Prints the phrases of the TALVEN 5 drill as UTF-8 tab-separated values, one\n"
     "line per item after a header line: noun (index from 0), relation (0-30), number\n"
     "(1 singular, 2 plural), pronoun (ez, az), the noun as the drill shows it and\n"
@@ -41,14 +48,43 @@ const char usage[] =
     "              this seed (0-4294967295), in the order of the sheet\n"
     "  --set N     with --seed: the worksheet's relation set, 1-6 (default 6)\n"
     "  --items N   with --seed: the worksheet's number of items, 1-100 (default 25)\n"
+    "  --check     mark answers instead: see below\n"
+    "  --language  with --check: the language of the explanations, en, hu or es\n"
+    "              (default en)\n"
     "  -h, --help  show this help and exit\n"
     "  --version   show the version and exit\n"
     "  --          end of the options\n"
     "\n"
     "Exit status:\n"
-    "  0  the phrases are written\n"
-    "  1  the output cannot be written (a full disk, a closed pipe)\n"
-    "  2  the command line is wrong\n"
+    "  0  the phrases are written, or every answer is marked\n"
+    "  1  the output cannot be written (a full disk, a closed pipe), or the\n"
+    "     answers cannot be read\n"
+    "  2  the command line is wrong, or a line of answers is malformed\n"
+    "\n"
+    "With --check, reads answers from standard input, one UTF-8 line each:\n"
+    "noun, relation, number, pronoun and the answer typed, separated by tabs, as\n"
+    "in the first four columns above. It writes for each line the same five\n"
+    "fields, then the verdict (right or wrong), the rule a wrong answer breaks and\n"
+    "a short explanation of it, tab-separated; rule and explanation are empty when\n"
+    "the answer is right or breaks no single rule. The rules, whose codes do not\n"
+    "change:\n"
+    "  accent                accent marks (other than the lengthened final vowel)\n"
+    "  lengthening           the noun's final a/e not lengthened as it should be\n"
+    "  harmony               a suffix or ending in the wrong vowel harmony\n"
+    "  plural                the noun in the other number, or its plural ending wrong\n"
+    "  stem                  the noun's stem change missing (tükörök for tükrök)\n"
+    "  article               a for az, az for a, or no article\n"
+    "  pronoun-choice        the ez-forms for az or the reverse\n"
+    "  pronoun-number        the pronoun in the other number than the noun\n"
+    "  pronoun-suffix        the pronoun without its suffix or postposition\n"
+    "  pronoun-assimilation  the suffix on the pronoun not assimilated (ezben)\n"
+    "  pronoun-form          ez/az where e/a belongs before a postposition, or the\n"
+    "                        reverse\n"
+    "  relation              every form right, but for another relation\n"
+    "  capital               capital letters\n"
+    "  together              words written together or apart wrongly\n"
+    "A malformed line is reported on standard error with its number, and the\n"
+    "status is then 2; the other lines are still marked.\n"
     "\n"
     "Report bugs to: talven@example.org\n"
     "TALVEN 5 home page: <https://talven.example.org>\n";
@@ -68,13 +104,6 @@ constexpr int exitBadCommandLine = 2;
 bool isHungarian(const Item &item)
 {
     return item.number == pluralNumber || !forcesPlural(item.relation);
-}
-
-bool isAskable(const Item &item)
-{
-    if (!admits(item.relation, item.nounIndex))
-        return false;
-    return isHungarian(item);
 }
 
 void writeLine(const QString &line) { sheet::writeStandardOutput(line.toUtf8() + '\n'); }
@@ -115,6 +144,31 @@ int badCommandLine(const QString &error)
     return exitBadCommandLine;
 }
 
+// Marks answers from standard input (check.h); it reads no items of its own.
+int checkMode(const sheet::CommandLine &commandLine)
+{
+    if (!commandLine.has("--check"))
+        return badCommandLine(
+            QStringLiteral("--language chooses the language of --check's explanations: give "
+                           "--check too"));
+    for (const char *option : {"--askable", "--seed", "--set", "--items"}) {
+        if (commandLine.has(option))
+            return badCommandLine(
+                QStringLiteral("--check reads its items from standard input: leave out %1")
+                    .arg(QLatin1String(option)));
+    }
+    const QString code =
+        commandLine.has("--language") ? commandLine.value("--language") : QStringLiteral("en");
+    const std::pair<const char *, int> languages[] = {
+        {"en", english}, {"hu", hungarian}, {"es", spanish}};
+    for (const auto &[name, language] : languages) {
+        if (code == QLatin1String(name))
+            return checkAnswers(stdin, stdout, stderr, language);
+    }
+    return badCommandLine(QStringLiteral("--language must be en, hu or es, not ")
+                          + sheet::quotedArgument(code));
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -127,6 +181,8 @@ int main(int argc, char *argv[])
                                             {"--seed", true},
                                             {"--set", true},
                                             {"--items", true},
+                                            {"--check", false},
+                                            {"--language", true},
                                             {"--help", false},
                                             {"-h", false},
                                             {"--version", false}});
@@ -140,6 +196,8 @@ int main(int argc, char *argv[])
         writeText(version);
         return finish();
     }
+    if (commandLine.has("--check") || commandLine.has("--language"))
+        return checkMode(commandLine);
     sheet::DrawRequest request;
     const QString drawError = sheet::readDrawOptions(commandLine, request);
     if (!drawError.isEmpty())

@@ -3,6 +3,7 @@
 #include "series/series.h"
 
 #include "morph/phrasebuilder.h"
+#include "series/diagnosis.h"
 
 namespace talven {
 
@@ -41,8 +42,22 @@ void Series::shortenBlankRuns()
 void Series::reportWrongAnswer()
 {
     notifier_.beep();
-    notifier_.message(catalogue_[TextKey::wrongAnswerMsg], MessageIcon::Exclamation,
+    notifier_.message(wrongAnswerMessage(), MessageIcon::Exclamation,
                       catalogue_[TextKey::titleText]);
+}
+
+QString Series::wrongAnswerMessage() const
+{
+    QString text = catalogue_[TextKey::wrongAnswerMsg];
+    if (!explainsMistakes_)
+        return text;
+    // The answer box holds the answer as Next compared it, but for the blanks at its ends.
+    const Diagnosis diagnosis = diagnoseAnswer(state_.item, state_.phrase.drawnPronoun,
+                                               normaliseAnswer(view_.answerText()));
+    const QString explanation = explainMistake(diagnosis, catalogue_.language());
+    if (!explanation.isEmpty())
+        text += catalogue_.crlf + catalogue_.crlf + explanation;
+    return text;
 }
 
 void Series::showSolution()

@@ -34,6 +34,12 @@ public:
     void relationSetClicked(int selectedIndex);
     // The window is closing: no series runs any more.
     void stop();
+    // Whether the wrong-answer message explains the rule an answer breaks,
+    // where the drill can name one; on at every start.
+    void setExplainMistakes(bool explain) { explainsMistakes_ = explain; }
+    bool explainsMistakes() const { return explainsMistakes_; }
+    // The wrong-answer message for the answer box as it is now.
+    QString wrongAnswerMessage() const;
 
     const SeriesState &state() const { return state_; }
     const QString &log() const { return log_; }
@@ -57,6 +63,7 @@ private:
     RandomSource &random_;
     SeriesState state_;
     QString log_;
+    bool explainsMistakes_ = true;
 };
 
 }  // namespace talven

@@ -49,6 +49,7 @@ constexpr LayoutCaption layoutCaptions[] = {
     {S::EnglishItem, "&English"},
     {S::SpanishItem, "&Español"},
     {S::OnTopItem, "On&Top"},
+    {S::ExplainItem, "&Explain mistakes"},
     {S::HelpMenu, "&Help"},
     {S::HowToItem, "&How to..."},
     {S::AboutItem, "&About"},
@@ -112,6 +113,7 @@ void MainWindow::connectControls()
             [this] { relationSetChosen(controls_.relationSets->currentIndex()); });
     connect(menus_.exit, &QAction::triggered, this, &MainWindow::exitProgram);
     connect(menus_.onTop, &QAction::triggered, this, &MainWindow::toggleAlwaysOnTop);
+    connect(menus_.explain, &QAction::triggered, this, &MainWindow::toggleExplainMistakes);
     connect(menus_.howTo, &QAction::triggered, this, &MainWindow::showHowTo);
     connect(menus_.about, &QAction::triggered, this, &MainWindow::requestAbout);
     for (int i = 0; i < int(menus_.languages.size()); ++i)
@@ -128,6 +130,7 @@ void MainWindow::setUpAtStart()
         // would claim what it cannot do: it stays unchecked and disabled.
         menus_.onTop->setEnabled(false);
     }
+    menus_.explain->setChecked(series_.explainsMistakes());
     language_.startupTexts(*this);
     language_.startupRelationSets(*this);
     controls_.start->setFocus();
@@ -148,6 +151,12 @@ void MainWindow::toggleAlwaysOnTop()
     // A checkable item has flipped its mark on the click already; the mark
     // shows the state of the window in any case.
     menus_.onTop->setChecked(onTop_);
+}
+
+void MainWindow::toggleExplainMistakes()
+{
+    series_.setExplainMistakes(!series_.explainsMistakes());
+    menus_.explain->setChecked(series_.explainsMistakes());
 }
 
 void MainWindow::exitProgram()
@@ -314,6 +323,9 @@ void MainWindow::setCaption(CaptionSlot slot, const QString &text)
         break;
     case CaptionSlot::OnTopItem:
         menus_.onTop->setText(text);
+        break;
+    case CaptionSlot::ExplainItem:
+        menus_.explain->setText(text);
         break;
     case CaptionSlot::HowToItem:
         menus_.howTo->setText(text);

@@ -31,6 +31,7 @@ public:
 public slots:
     void toggleCharacterList();
     void toggleAlwaysOnTop();
+    void toggleExplainMistakes();
     void exitProgram();
     void showHowTo();
     void requestAbout();

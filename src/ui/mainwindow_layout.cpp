@@ -322,6 +322,7 @@ MainMenus buildMenus(QMenuBar *bar)
                    action(m.languageMenu, "lang2", true)};
     m.languages[1]->setChecked(true);
     m.onTop = action(m.options, "mnuOntop", true);
+    m.explain = action(m.options, "mnuExplain", true);
     m.help = menu(bar->addMenu(QString()), "mnuHelp");
     m.howTo = action(m.help, "mnuhowto");
     m.about = action(m.help, "mnuAbout");

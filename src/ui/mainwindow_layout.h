@@ -59,6 +59,7 @@ struct MainMenus {
     QAction *exit = nullptr;
     std::array<QAction *, 3> languages{};  // Hungarian, English, Spanish
     QAction *onTop = nullptr;
+    QAction *explain = nullptr;  // the explanation of a wrong answer, on or off
     QAction *howTo = nullptr;
     QAction *about = nullptr;
 };

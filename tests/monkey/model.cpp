@@ -17,6 +17,7 @@
 #include "morph/phrasebuilder.h"
 #include "scriptedrandom.h"
 #include "series/answer.h"
+#include "series/diagnosis.h"
 #include "series/series.h"
 #include "ui/mainwindow.h"
 
@@ -127,7 +128,7 @@ void Model::sortMessage(const QString &text, MessageIcon icon, const QString &ti
         return;
     }
     expectEq(title, c[TextKey::titleText], "title of a message box");
-    if (text == c[TextKey::wrongAnswerMsg]) {
+    if (text == expectedWrongAnswerMessage()) {
         expect(icon == MessageIcon::Exclamation && afterBeep && s.running,
                QStringLiteral(
                    "a wrong answer beeps first, with the exclamation icon, during a series"));
@@ -153,6 +154,19 @@ void Model::sortMessage(const QString &text, MessageIcon icon, const QString &ti
     } else {
         expect(false, QStringLiteral("a message box nobody asked for: ") + shortened(text));
     }
+}
+
+QString Model::expectedWrongAnswerMessage() const
+{
+    const TextCatalogue &c = texts();
+    const SeriesState &s = c_.state();
+    if (!c_.window->series().explainsMistakes())
+        return c[TextKey::wrongAnswerMsg];
+    const QString explanation = explainMistake(
+        diagnoseAnswer(s.item, s.phrase.drawnPronoun, normaliseAnswer(c_.answer->text())),
+        language_);
+    return explanation.isEmpty() ? c[TextKey::wrongAnswerMsg]
+                                 : c[TextKey::wrongAnswerMsg] + c.crlf + c.crlf + explanation;
 }
 
 void Model::countBeeps()

@@ -123,6 +123,9 @@ public:
 
     // What the learner did that the program must follow.
     const TextCatalogue &texts() const { return catalogues_[language_ - 1]; }
+    // The wrong-answer message, with the explanation of the answer in the box
+    // while the explanations are on.
+    QString expectedWrongAnswerMessage() const;
     void languageChosen(int language) { language_ = language; }
     void onTopToggled() { onTop_ = !onTop_; }
     void characterListClicked() { ++characterListClicks_; }

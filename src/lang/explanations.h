@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+namespace talven {
+
+// The short explanations that follow the wrong-answer message when the
+// drill can name the rule an answer breaks, one text per way of breaking
+// it, in the three dialogue languages. A text holds placeholders in braces
+// that the diagnosis fills with the item's own forms:
+//   {noun}    the noun's dictionary form           (szoba)
+//   {A-noun}  the same after its Hungarian article, capitalised (A szoba, Az iskola)
+//   {right}   the right form, {wrong} the form typed
+//   {pronoun} the pronoun to use, ez or az
+//   {piece}   the suffix, ending, stem, letter or pronoun form the rule is about
+//   {long}    the lengthened vowel
+enum class ExplanationKey {
+    accent,
+    lengtheningBeforeSuffix,
+    lengtheningBeforePlural,
+    noLengtheningBeforePostposition,
+    nounHarmony,
+    pronounHarmony,
+    nounSingular,
+    nounPlural,
+    pluralEnding,
+    stemChange,
+    articleAz,
+    articleA,
+    articleMissing,
+    pronounChoice,
+    pronounNumber,
+    pronounCaseSuffix,
+    pronounPostposition,
+    pronounAssimilation,
+    pronounCut,
+    pronounWhole,
+    relation,
+    capital,
+    separateWords,
+    oneWord,
+    spaces,
+};
+constexpr int explanationKeyCount = 25;
+
+// The text of `key` in a dialogue language (1 Hungarian, 2 English, 3
+// Spanish), with its placeholders; empty for any other language.
+QString explanationText(ExplanationKey key, int language);
+
+// The caption of the Options item that switches the explanations on and
+// off, with its access key; empty for a language other than 1-3.
+QString explainMistakesCaption(int language);
+
+}  // namespace talven

@@ -1,0 +1,489 @@
+// The diagnosis of wrong answers: each rule's typical mistakes over nouns
+// of every kind, right answers and variants, two mistakes at once, the
+// explanations in the three languages, and a sweep over every askable item
+// with mistakes made here by string edits of the builder's pieces.
+#include <QtTest>
+
+#include <functional>
+#include <map>
+
+#include "content/relations.h"
+#include "content/vocabulary.h"
+#include "lang/catalogue.h"
+#include "morph/phrasebuilder.h"
+#include "series/diagnosis.h"
+
+using namespace talven;
+
+namespace {
+
+void row(int noun, int relation, bool plural, const char *pronoun, const char *typed,
+         const char *code)
+{
+    QTest::addRow("%s: %s", *code ? code : "none", typed)
+        << Item{noun, relation, plural ? pluralNumber : singularNumber}
+        << QString::fromLatin1(pronoun) << QString::fromUtf8(typed) << QString::fromLatin1(code);
+}
+
+// "right", a rule's code, or "" for a wrong answer that names none.
+QString verdict(const Diagnosis &d)
+{
+    if (d.right)
+        return QStringLiteral("right");
+    return d.rule ? ruleCode(*d.rule) : QString();
+}
+
+QString pronounOf(const Phrase &p) { return p.pronounBase + p.pronounSuffix; }
+QString nounOf(const Phrase &p) { return p.stem + p.pluralEnding + p.nounSuffix; }
+QString phraseOf(const QString &pronoun, const QString &article, const QString &noun)
+{
+    return pronoun + u' ' + article + u' ' + noun;
+}
+
+// The harmonic counterpart of each case suffix, as a learner may write it.
+const std::map<QString, QString> otherHarmonySuffix = {
+    {"ban", "ben"}, {"ben", "ban"}, {"on", "en"},   {"en", "on"},   {"ön", "on"},
+    {"nál", "nél"}, {"nél", "nál"}, {"ba", "be"},   {"be", "ba"},   {"ra", "re"},
+    {"re", "ra"},   {"hoz", "hez"}, {"hez", "hoz"}, {"höz", "hez"}, {"ból", "ből"},
+    {"ből", "ból"}, {"ról", "ről"}, {"ről", "ról"}, {"tól", "től"}, {"től", "tól"},
+};
+
+QChar plainLetter(QChar c)
+{
+    const QString d = QString(c).normalized(QString::NormalizationForm_D);
+    return d.isEmpty() ? c : d.front();
+}
+
+// One kind of mistake: the phrase with it, or nothing where the item has
+// no place for it.
+using Mutation = std::function<std::optional<QString>(const Item &, const Phrase &)>;
+
+struct MutationKind {
+    const char *expected;  // the rule it breaks; "" for two mistakes
+    Mutation mutate;
+};
+
+std::vector<MutationKind> mutationKinds()
+{
+    const auto other = [](const QString &pronoun) {
+        return pronoun == QLatin1String("ez") ? QStringLiteral("az") : QStringLiteral("ez");
+    };
+    return {
+        {"accent",
+         [](const Item &item, const Phrase &p) -> std::optional<QString> {
+             // An accented letter of the stem (not a lengthened or final
+             // a/e) or of a postposition loses its accent.
+             const QString noun = nounAt(item.nounIndex);
+             const bool finalVowel = noun.endsWith(u'a') || noun.endsWith(u'e');
+             QString stem = p.stem;
+             for (qsizetype i = 0; i < stem.size() - (finalVowel ? 1 : 0); ++i) {
+                 if (plainLetter(stem[i]) != stem[i]) {
+                     stem[i] = plainLetter(stem[i]);
+                     return phraseOf(pronounOf(p), p.article, stem + p.pluralEnding + p.nounSuffix);
+                 }
+             }
+             if (isCaseSuffix(item.relation))
+                 return std::nullopt;
+             QString post = p.nounSuffix;
+             for (QChar &c : post) {
+                 if (plainLetter(c) != c) {
+                     c = plainLetter(c);
+                     return phraseOf(pronounOf(p), p.article, p.stem + p.pluralEnding + post);
+                 }
+             }
+             return std::nullopt;
+         }},
+        {"accent",  // every accent lost: a lengthening or a harmony form among them is a second
+                    // mistake
+         [](const Item &item, const Phrase &p) -> std::optional<QString> {
+             QString phrase = p.answer();
+             for (QChar &c : phrase)
+                 c = plainLetter(c);
+             // Where the lengthened vowel was the only accent, that is the lengthening row.
+             const QString noun = nounAt(item.nounIndex);
+             const QString unlengthened =
+                 phraseOf(pronounOf(p), p.article, noun + p.pluralEnding + p.nounSuffix);
+             if (phrase == unlengthened)
+                 return std::nullopt;
+             return phrase;
+         }},
+        {"harmony",  // the plural ending of another harmony
+         [](const Item &item, const Phrase &p) -> std::optional<QString> {
+             const std::map<QString, QString> otherEnding = {
+                 {"ok", "ek"}, {"ek", "ok"}, {"ök", "ek"}, {"ak", "ek"}};
+             const auto found = otherEnding.find(p.pluralEnding);
+             if (item.number != pluralNumber || found == otherEnding.end())
+                 return std::nullopt;
+             return phraseOf(pronounOf(p), p.article, p.stem + found->second + p.nounSuffix);
+         }},
+        {"lengthening",
+         [](const Item &item, const Phrase &p) -> std::optional<QString> {
+             const QString noun = nounAt(item.nounIndex);
+             if (p.stem == noun || p.stem.chopped(1) != noun.chopped(1))
+                 return std::nullopt;
+             return phraseOf(pronounOf(p), p.article, noun + p.pluralEnding + p.nounSuffix);
+         }},
+        {"harmony",
+         [](const Item &item, const Phrase &p) -> std::optional<QString> {
+             if (!isCaseSuffix(item.relation))
+                 return std::nullopt;
+             // The noun's suffix for odd nouns, the pronoun's for even ones.
+             if (item.nounIndex % 2 == 1) {
+                 const auto found = otherHarmonySuffix.find(p.nounSuffix);
+                 if (found == otherHarmonySuffix.end())
+                     return std::nullopt;
+                 return phraseOf(pronounOf(p), p.article, p.stem + p.pluralEnding + found->second);
+             }
+             const auto found = otherHarmonySuffix.find(p.pronounSuffix);
+             if (found == otherHarmonySuffix.end())
+                 return std::nullopt;
+             return phraseOf(p.pronounBase + found->second, p.article, nounOf(p));
+         }},
+        {"plural",
+         [](const Item &item, const Phrase &p) -> std::optional<QString> {
+             Item o = item;
+             o.number = item.number == singularNumber ? pluralNumber : singularNumber;
+             return phraseOf(pronounOf(p), p.article, nounOf(composePhrase(o, p.drawnPronoun)));
+         }},
+        {"stem",
+         [](const Item &item, const Phrase &p) -> std::optional<QString> {
+             if (item.number != pluralNumber || p.stem == nounAt(item.nounIndex)
+                 || p.stem.chopped(1) == nounAt(item.nounIndex).chopped(1))
+                 return std::nullopt;
+             return phraseOf(pronounOf(p), p.article,
+                             nounAt(item.nounIndex) + p.pluralEnding + p.nounSuffix);
+         }},
+        {"article",
+         [](const Item &, const Phrase &p) -> std::optional<QString> {
+             return phraseOf(
+                 pronounOf(p),
+                 p.article == QLatin1String("a") ? QStringLiteral("az") : QStringLiteral("a"),
+                 nounOf(p));
+         }},
+        {"pronoun-choice",
+         [other](const Item &item, const Phrase &p) -> std::optional<QString> {
+             return phraseOf(pronounOf(composePhrase(item, other(p.drawnPronoun))), p.article,
+                             nounOf(p));
+         }},
+        {"pronoun-number",
+         [](const Item &item, const Phrase &p) -> std::optional<QString> {
+             Item o = item;
+             o.number = item.number == singularNumber ? pluralNumber : singularNumber;
+             return phraseOf(pronounOf(composePhrase(o, p.drawnPronoun)), p.article, nounOf(p));
+         }},
+        {"pronoun-suffix",
+         [](const Item &item, const Phrase &p) -> std::optional<QString> {
+             const QString bare = item.number == pluralNumber ? p.pronounBase : p.drawnPronoun;
+             return phraseOf(bare, p.article, nounOf(p));
+         }},
+        {"pronoun-assimilation",
+         [](const Item &item, const Phrase &p) -> std::optional<QString> {
+             if (item.number != singularNumber || !isCaseSuffix(item.relation)
+                 || p.pronounBase == p.drawnPronoun)
+                 return std::nullopt;
+             return phraseOf(p.drawnPronoun + p.pronounSuffix, p.article, nounOf(p));
+         }},
+        {"pronoun-form",
+         [](const Item &item, const Phrase &p) -> std::optional<QString> {
+             if (item.number != singularNumber || isCaseSuffix(item.relation))
+                 return std::nullopt;
+             const QString cut = p.drawnPronoun.left(1);
+             const QString base = p.pronounBase == cut ? p.drawnPronoun : cut;
+             return phraseOf(base + p.pronounSuffix, p.article, nounOf(p));
+         }},
+        {"relation",
+         [](const Item &item, const Phrase &p) -> std::optional<QString> {
+             Item o = item;
+             o.relation = (item.relation + 1) % relationCount;
+             return composePhrase(o, p.drawnPronoun).answer();
+         }},
+        {"capital",
+         [](const Item &, const Phrase &p) -> std::optional<QString> {
+             QString phrase = p.answer();
+             phrase[0] = phrase[0].toUpper();
+             return phrase;
+         }},
+        {"together",
+         [](const Item &item, const Phrase &p) -> std::optional<QString> {
+             if (!isCaseSuffix(item.relation))
+                 return phraseOf(p.pronounBase + p.pronounSuffix.trimmed(), p.article, nounOf(p));
+             return phraseOf(pronounOf(p), p.article,
+                             p.stem + p.pluralEnding + u' ' + p.nounSuffix);
+         }},
+        {"",  // two mistakes: the other article and the other pronoun
+         [other](const Item &item, const Phrase &p) -> std::optional<QString> {
+             return phraseOf(
+                 pronounOf(composePhrase(item, other(p.drawnPronoun))),
+                 p.article == QLatin1String("a") ? QStringLiteral("az") : QStringLiteral("a"),
+                 nounOf(p));
+         }},
+        {"",  // two mistakes: a capital and no article
+         [](const Item &, const Phrase &p) -> std::optional<QString> {
+             QString phrase = pronounOf(p) + u' ' + nounOf(p);
+             phrase[0] = phrase[0].toUpper();
+             return phrase;
+         }},
+    };
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(talven::Item)
+
+class TestDiagnosis : public QObject {
+    Q_OBJECT
+private slots:
+    void typicalMistakes_data();
+    void typicalMistakes();
+    void explanationsNameTheItemsForms_data();
+    void explanationsNameTheItemsForms();
+    void outsideTheDrillNamesNoRule();
+    void codesAreTheInterface();
+    void sweepOverEveryAskableItem();
+};
+
+void TestDiagnosis::typicalMistakes_data()
+{
+    QTest::addColumn<Item>("item");
+    QTest::addColumn<QString>("pronoun");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+
+    // Nouns: szoba 8, iskola 23, lámpa 75, fa 68 (vowel-final, a lengthened;
+    // iskola vowel-initial), asztal 65, bank 13, kert 3 (back / front
+    // unrounded), szék 83, kép 74, repülőgép 82, étterem 19, üveg 63 (front
+    // unrounded), tükör 36, bőrönd 47, erdő 1, könyv 54 (front rounded),
+    // tükör, pohár 30, tanterem 9, híd 72 (stem-changing), ajtó 43
+    // (vowel-initial, vowel-final), fotel 50 and falu 2 (variants).
+    // right answers and accepted variants
+    row(8, 0, false, "ez", "ebben a szobában", "right");
+    row(50, 0, false, "ez", "ebben a fotelben", "right");
+    row(2, 0, true, "ez", "ezekben a falvakban", "right");
+    row(65, 11, false, "ez", "e felett az asztal felett", "right");
+    // accent
+    row(13, 15, false, "ez", "e mogott a bank mogott", "accent");
+    row(74, 11, false, "ez", "e fölött a kep fölött", "accent");
+    row(36, 5, false, "az", "ahhoz a tukörhöz", "accent");
+    row(82, 30, false, "az", "a mögül a repulőgép mögül", "accent");
+    row(19, 0, false, "az", "abban az etteremben", "accent");
+    // lengthening
+    row(8, 0, false, "ez", "ebben a szobaban", "lengthening");
+    row(75, 4, false, "ez", "erre a lámpara", "lengthening");
+    row(8, 9, true, "az", "azok alatt a szobak alatt", "lengthening");
+    row(23, 19, true, "ez", "ezek fölé az iskolak fölé", "lengthening");
+    row(75, 19, false, "ez", "e fölé a lámpá fölé", "lengthening");
+    row(68, 1, false, "ez", "ezen a fan", "lengthening");
+    // harmony
+    row(83, 0, false, "ez", "ebben a székban", "harmony");
+    row(36, 5, false, "az", "ahhoz a tükörhoz", "harmony");
+    row(47, 1, false, "az", "azon a bőrönden", "harmony");
+    row(65, 1, true, "ez", "ezeken az asztaleken", "harmony");
+    row(65, 1, true, "ez", "ezeken az asztalekon", "harmony");
+    row(54, 1, true, "ez", "ezeken a könyvekön", "harmony");
+    row(8, 0, false, "ez", "ebban a szobában", "harmony");
+    row(3, 6, true, "az", "azokből a kertekből", "harmony");
+    // plural
+    row(65, 9, true, "az", "azok alatt az asztal alatt", "plural");
+    row(8, 0, false, "ez", "ebben a szobákban", "plural");
+    row(30, 3, true, "az", "azokba a poharokba", "plural");
+    row(54, 5, true, "ez", "ezekhez a könyvökhöz", "plural");
+    row(36, 0, true, "ez", "ezekben a tükörben", "plural");
+    // stem
+    row(36, 0, true, "ez", "ezekben a tükörökben", "stem");
+    row(30, 3, true, "az", "azokba a pohárakba", "stem");
+    row(9, 0, true, "ez", "ezekben a tanteremekben", "stem");
+    row(72, 1, true, "az", "azokon a hídakon", "stem");
+    row(36, 1, false, "ez", "ezen a tükörön", "stem");
+    // article
+    row(23, 3, false, "ez", "ebbe a iskolába", "article");
+    row(8, 0, false, "ez", "ebben az szobában", "article");
+    row(43, 25, false, "az", "az elől ajtó elől", "article");
+    row(63, 28, true, "ez", "ezek közül a üvegek közül", "article");
+    // pronoun-choice
+    row(8, 0, false, "az", "ebben a szobában", "pronoun-choice");
+    row(65, 9, true, "ez", "azok alatt az asztalok alatt", "pronoun-choice");
+    row(74, 11, false, "ez", "a fölött a kép fölött", "pronoun-choice");
+    // pronoun-number
+    row(8, 0, true, "az", "abban a szobákban", "pronoun-number");
+    row(74, 11, false, "ez", "ezek fölött a kép fölött", "pronoun-number");
+    row(1, 8, true, "ez", "ettől az erdőktől", "pronoun-number");
+    // pronoun-suffix
+    row(8, 0, false, "ez", "ez a szobában", "pronoun-suffix");
+    row(8, 0, true, "ez", "ezek a szobákban", "pronoun-suffix");
+    row(13, 15, false, "ez", "e a bank mögött", "pronoun-suffix");
+    row(13, 15, false, "ez", "ez a bank mögött", "pronoun-suffix");
+    row(65, 9, true, "az", "azok az asztalok alatt", "pronoun-suffix");
+    // pronoun-assimilation
+    row(8, 0, false, "ez", "ezben a szobában", "pronoun-assimilation");
+    row(83, 4, false, "az", "azra a székre", "pronoun-assimilation");
+    row(1, 8, false, "ez", "eztől az erdőtől", "pronoun-assimilation");
+    // pronoun-form
+    row(13, 15, false, "ez", "ez mögött a bank mögött", "pronoun-form");
+    row(8, 9, false, "ez", "e alatt a szoba alatt", "pronoun-form");
+    row(43, 25, false, "az", "a elől az ajtó elől", "pronoun-form");
+    // relation
+    row(8, 0, false, "ez", "ebbe a szobába", "relation");
+    row(65, 9, true, "az", "azok alá az asztalok alá", "relation");
+    row(83, 4, false, "ez", "erről a székről", "relation");
+    // capital
+    row(8, 0, false, "ez", "Ebben a szobában", "capital");
+    row(65, 9, true, "az", "Azok alatt az Asztalok alatt", "capital");
+    // together
+    row(13, 15, false, "ez", "emögött a bank mögött", "together");
+    row(8, 0, false, "ez", "ebben a szobá ban", "together");
+    row(8, 9, false, "ez", "ez alatt a szobaalatt", "together");
+    // two mistakes at once: no rule
+    row(8, 0, false, "ez", "ezben a szobaban", "");
+    row(8, 0, false, "ez", "abban a szobákban", "");
+    row(13, 15, false, "ez", "Emögött a bank mögött", "");
+    row(65, 9, true, "az", "azok alatt a asztal alatt", "");
+    row(8, 6, false, "ez", "ebbol a szobabol", "");
+}
+
+void TestDiagnosis::typicalMistakes()
+{
+    QFETCH(Item, item);
+    QFETCH(QString, pronoun);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    const Diagnosis d = diagnoseAnswer(item, pronoun, typed);
+    QCOMPARE(verdict(d), expected);
+    // A rule always comes with its explanation, in every language; no rule, none.
+    for (int language : {hungarian, english, spanish}) {
+        const QString explanation = explainMistake(d, language);
+        QCOMPARE(explanation.isEmpty(), !d.rule.has_value());
+        QVERIFY2(!explanation.contains(u'{'), qPrintable(explanation));
+    }
+}
+
+void TestDiagnosis::explanationsNameTheItemsForms_data()
+{
+    QTest::addColumn<Item>("item");
+    QTest::addColumn<QString>("pronoun");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("forms");  // words each language's explanation holds
+    const auto add = [](const char *name, Item item, const char *pronoun, const char *typed,
+                        const QStringList &forms) {
+        QTest::newRow(name) << item << QString::fromLatin1(pronoun) << QString::fromUtf8(typed)
+                            << forms;
+    };
+    add("lengthening", Item{8, 0, singularNumber}, "ez", "ebben a szobaban", {"szoba", "szobá-"});
+    add("harmony", Item{83, 0, singularNumber}, "ez", "ebben a székban", {"-ben", "székben"});
+    add("stem", Item{36, 0, pluralNumber}, "ez", "ezekben a tükörökben", {"tükr-", "tükrökben"});
+    add("article", Item{23, 3, singularNumber}, "ez", "ebbe a iskolába", {"az iskolába"});
+    add("assimilation", Item{8, 0, singularNumber}, "ez", "ezben a szobában", {"ebben", "-ben"});
+    add("pronoun-form", Item{13, 15, singularNumber}, "ez", "ez mögött a bank mögött",
+        {"e mögött"});
+    add("accent", Item{13, 15, singularNumber}, "ez", "e mogott a bank mogott",
+        {"mögött", "mogott"});
+    add("together", Item{13, 15, singularNumber}, "ez", "emögött a bank mögött",
+        {"e mögött", "emögött"});
+}
+
+void TestDiagnosis::explanationsNameTheItemsForms()
+{
+    QFETCH(Item, item);
+    QFETCH(QString, pronoun);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, forms);
+    const Diagnosis d = diagnoseAnswer(item, pronoun, typed);
+    QVERIFY(d.rule);
+    QSet<QString> texts;
+    for (int language : {hungarian, english, spanish}) {
+        const QString explanation = explainMistake(d, language);
+        for (const QString &form : forms)
+            QVERIFY2(explanation.contains(form),
+                     qPrintable(explanation + QStringLiteral(" lacks ") + form));
+        QVERIFY2(explanation.endsWith(u'.'), qPrintable(explanation));
+        texts.insert(explanation);
+    }
+    QCOMPARE(texts.size(), 3);  // one text per language
+    QCOMPARE(explainMistake(d, 7), QString());
+}
+
+void TestDiagnosis::outsideTheDrillNamesNoRule()
+{
+    const QString typed = QStringLiteral("ebben a szobaban");
+    for (const Item &item : {Item{90, 0, singularNumber}, Item{8, 31, singularNumber},
+                             Item{8, 0, 3}, Item{-1, 0, singularNumber}}) {
+        const Diagnosis d = diagnoseAnswer(item, QStringLiteral("ez"), typed);
+        QVERIFY(!d.right);
+        QVERIFY(!d.rule);
+    }
+    QVERIFY(!diagnoseAnswer(Item{8, 0, singularNumber}, QStringLiteral("e"), typed).rule);
+    const Diagnosis empty = diagnoseAnswer(Item{8, 0, singularNumber}, QStringLiteral("ez"), {});
+    QVERIFY(!empty.right);
+    QVERIFY(!empty.rule);
+}
+
+void TestDiagnosis::codesAreTheInterface()
+{
+    QStringList codes;
+    for (int i = 0; i < ruleCount; ++i)
+        codes << ruleCode(static_cast<Rule>(i));
+    QCOMPARE(codes, (QStringList{"accent", "lengthening", "harmony", "plural", "stem", "article",
+                                 "pronoun-choice", "pronoun-number", "pronoun-suffix",
+                                 "pronoun-assimilation", "pronoun-form", "relation", "capital",
+                                 "together"}));
+}
+
+// Every askable item with both pronouns, each mistake made by a string edit
+// of the builder's pieces: a rule is named right or not at all, never
+// wrongly. The counts per rule go to the test's output.
+void TestDiagnosis::sweepOverEveryAskableItem()
+{
+    struct Count {
+        int right = 0;
+        int silent = 0;
+        int wrong = 0;
+    };
+    const std::vector<MutationKind> kinds = mutationKinds();
+    std::vector<Count> counts(kinds.size());
+    QStringList wrongOnes;
+    MistakeDiagnoser diagnoser;
+    for (int noun = 0; noun < nounCount; ++noun) {
+        for (PlaceRelation relation = 0; relation < relationCount; ++relation) {
+            for (int number : {singularNumber, pluralNumber}) {
+                const Item item{noun, relation, number};
+                if (!isAskable(item))
+                    continue;
+                for (const char *pronoun : {"ez", "az"}) {
+                    const Phrase p = composePhrase(item, QString::fromLatin1(pronoun));
+                    const QStringList rights =
+                        QStringList{p.answer()} + acceptedVariants(item, p.drawnPronoun);
+                    for (std::size_t k = 0; k < kinds.size(); ++k) {
+                        const std::optional<QString> typed = kinds[k].mutate(item, p);
+                        if (!typed || rights.contains(*typed))
+                            continue;
+                        const QString got =
+                            verdict(diagnoser.diagnose(item, p.drawnPronoun, *typed));
+                        const QString expected = QLatin1String(kinds[k].expected);
+                        if (got.isEmpty()) {
+                            ++counts[k].silent;
+                        } else if (got == expected) {
+                            ++counts[k].right;
+                        } else {
+                            ++counts[k].wrong;
+                            if (wrongOnes.size() < 200)
+                                wrongOnes
+                                    << QStringLiteral("%1 %2 %3 %4: %5 -> %6, not %7")
+                                           .arg(noun)
+                                           .arg(relation)
+                                           .arg(number)
+                                           .arg(QLatin1String(pronoun), *typed, got, expected);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        const char *name = *kinds[k].expected ? kinds[k].expected : "(two mistakes)";
+        qInfo("%-22s right %6d  silent %6d  wrong %6d", name, counts[k].right, counts[k].silent,
+              counts[k].wrong);
+    }
+    QVERIFY2(wrongOnes.isEmpty(), qPrintable(wrongOnes.join(u'\n')));
+}
+
+QTEST_APPLESS_MAIN(TestDiagnosis)
+#include "test_diagnosis.moc"
