@@ -147,3 +147,12 @@ if(TALVEN_SYSTEM_PYTHON)
 else()
   message(STATUS "python3 not found in /usr/bin: the Wayland tests are not run")
 endif()
+
+# A tiling compositor that gives the window a size of its own: sway on its
+# headless backend.
+add_executable(wayland_tiling_check wayland/tiling_check.cpp)
+target_link_libraries(wayland_tiling_check PRIVATE Qt6::Gui)
+add_test(NAME sway_tiling
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/wayland/sway_tiling.sh $<TARGET_FILE:talven>
+                 $<TARGET_FILE:wayland_tiling_check> ${CMAKE_CURRENT_BINARY_DIR})
+set_tests_properties(sway_tiling PROPERTIES LABELS wayland SKIP_RETURN_CODE 77 TIMEOUT 120)
