@@ -18,6 +18,13 @@ if(EXISTS ${DEJAVU_DIR})
 else()
   message(STATUS "${DEJAVU_DIR} not found: test_captions_dejavu is not run")
 endif()
+# The same at the scales of high-density screens, on a screen that holds
+# the window at each of them.
+foreach(scale 1.25 1.5 2)
+  add_test(NAME test_captions_${scale} COMMAND test_captions)
+  set_tests_properties(test_captions_${scale} PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/offscreen/large-screen.json;QT_SCALE_FACTOR=${scale};QT_ENABLE_HIGHDPI_SCALING=1")
+endforeach()
 
 # The main window on a real X display under Xvfb with a window manager.
 add_executable(xvfb_grab xvfb/grab.cpp)

@@ -236,6 +236,14 @@ void placeControls(QWidget *client, qreal zoom)
         else
             widget->setFont(font);
     }
+    // The right-aligned captions end their text one pixel short of their
+    // box's edge, which is where the next box begins: at a fractional scale
+    // a last letter drawn right up to the edge loses its last column.
+    for (const char *caption : {"Label7", "Label8"}) {
+        if (auto *label =
+                client->findChild<QLabel *>(QLatin1String(caption), Qt::FindDirectChildrenOnly))
+            label->setContentsMargins(0, 0, qMax(1, zoomed(2, zoom)), 0);
+    }
     // The status line's hints keep to the part of it that shows: below the
     // Char button's bottom row, inside the client area.
     if (auto *status =

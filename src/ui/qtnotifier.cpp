@@ -39,8 +39,10 @@ void drawIconForScale(QMessageBox &box, MessageIcon icon)
 {
     const QIcon picture = box.style()->standardIcon(boxIcon(icon).picture, nullptr, &box);
     const int side = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
-    const QSize size = picture.actualSize(QSize(side, side));
-    if (size.isEmpty())
+    // An icon theme may offer only a small picture: it is drawn at the
+    // box's icon size all the same, not at the size of the picture.
+    const QSize size(side, side);
+    if (picture.isNull() || size.isEmpty())
         return;
     const qreal scale = box.devicePixelRatio();
     QPixmap pixmap((QSizeF(size) * scale).toSize());
