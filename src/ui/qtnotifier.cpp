@@ -39,17 +39,19 @@ void drawIconForScale(QMessageBox &box, MessageIcon icon)
 {
     const QIcon picture = box.style()->standardIcon(boxIcon(icon).picture, nullptr, &box);
     const int side = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
-    // An icon theme may offer only a small picture: it is drawn at the
-    // box's icon size all the same, not at the size of the picture.
-    const QSize size(side, side);
-    if (picture.isNull() || size.isEmpty())
+    const QSize size = picture.actualSize(QSize(side, side));
+    if (size.isEmpty())
         return;
     const qreal scale = box.devicePixelRatio();
     QPixmap pixmap((QSizeF(size) * scale).toSize());
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    picture.paint(&painter, pixmap.rect());
+    // The largest picture the style has, stretched to the whole bitmap:
+    // QIcon::paint() would draw a picture no larger than it is, a quarter of
+    // the bitmap at scale 2.
+    const QPixmap largest = picture.pixmap(picture.actualSize(pixmap.size()));
+    painter.drawPixmap(QRectF(pixmap.rect()), largest, QRectF(largest.rect()));
     painter.end();
     pixmap.setDevicePixelRatio(scale);
     box.setIconPixmap(pixmap);
