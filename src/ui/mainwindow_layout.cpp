@@ -236,13 +236,17 @@ void placeControls(QWidget *client, qreal zoom)
         else
             widget->setFont(font);
     }
-    // The right-aligned captions end their text one pixel short of their
-    // box's edge, which is where the next box begins: at a fractional scale
-    // a last letter drawn right up to the edge loses its last column.
+    // The right-aligned captions end where the next box begins. At a
+    // fractional scale their edge falls inside a device pixel that the label
+    // does not paint, and a last letter drawn up to it loses that column:
+    // there the text ends one pixel short of the edge.
+    // Where the edge lies on a device pixel's border, nothing is lost.
+    const qreal deviceZoom = client->devicePixelRatioF() * zoom;
+    const int shortOfEdge = deviceZoom == qFloor(deviceZoom) ? 0 : qMax(1, zoomed(1, zoom));
     for (const char *caption : {"Label7", "Label8"}) {
         if (auto *label =
                 client->findChild<QLabel *>(QLatin1String(caption), Qt::FindDirectChildrenOnly))
-            label->setContentsMargins(0, 0, qMax(1, zoomed(2, zoom)), 0);
+            label->setContentsMargins(0, 0, shortOfEdge, 0);
     }
     // The status line's hints keep to the part of it that shows: below the
     // Char button's bottom row, inside the client area.
