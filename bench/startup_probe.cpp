@@ -265,6 +265,14 @@ long peakResidentKb(pid_t pid)
     return -1;
 }
 
+// The window of a DAMAGE report.
+xcb_drawable_t damagedWindow(const xcb_generic_event_t *event)
+{
+    // xcb hands out every event as the generic type.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
+    return reinterpret_cast<const xcb_damage_notify_event_t *>(event)->drawable;
+}
+
 int fail(pid_t pid, const std::string &message)
 {
     if (pid > 0)
@@ -390,12 +398,9 @@ int main(int argc, char **argv)
             default:
                 if (display.damageEvent() != 0
                     && (event->response_type & ~0x80) == display.damageEvent()) {
-                    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
-                    const auto *damaged =
-                        reinterpret_cast<xcb_damage_notify_event_t *>(event.get());
                     // A window drawn into before it is viewable is found first.
                     if (shown() || first != XCB_WINDOW_NONE)
-                        painted(damaged->drawable);
+                        painted(damagedWindow(event.get()));
                 }
                 break;
             }
@@ -423,8 +428,7 @@ int main(int argc, char **argv)
         while (const Reply<xcb_generic_event_t> event = own(display.nextEvent())) {
             if (display.damageEvent() != 0
                 && (event->response_type & ~0x80) == display.damageEvent()) {
-                // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
-                painted(reinterpret_cast<xcb_damage_notify_event_t *>(event.get())->drawable);
+                painted(damagedWindow(event.get()));
             }
         }
     }
