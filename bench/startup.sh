@@ -13,7 +13,14 @@
 # it has an empty title), for the yardstick the window titled "minimal". Its
 # memory is the peak resident set size (VmHWM), read SETTLE_MS after the
 # window came up, just before the program is terminated. The medians and the
-# ratios drill / minimal are printed; the goal is both ratios at most 1.25.
+# ratios drill / minimal are printed.
+#
+# The probe also sees, through the X server's DAMAGE extension, when each
+# program first drew into a window: for the drill its splash (the first
+# window it shows) and its main window, for the yardstick its one window.
+# The goals: the splash painted within 0.85 of the time the minimal program
+# takes to paint its window, the main window painted no more than 25 ms
+# after the splash, and the peak memory at most 1.15 times the minimal's.
 #
 # Exit status: 0 goal met, 1 goal missed, 2 the benchmark could not run.
 set -uo pipefail
@@ -21,7 +28,9 @@ set -uo pipefail
 runs=11
 settle_ms=500
 timeout_s=30
-goal=1.25
+splash_goal=0.85
+handover_goal_ms=25
+memory_goal=1.15
 
 usage() {
     echo "usage: $0 [-n RUNS] [-s SETTLE_MS] [-t TIMEOUT_S] PROBE DRILL MINIMAL" >&2
@@ -112,7 +121,7 @@ measure() {
         die "$name could not be measured"
     }
     probe_pid=""
-    read -r run_ms run_kb <"$work/result"
+    read -r run_ms run_kb run_first_ms run_first_paint_ms run_paint_ms <"$work/result"
 }
 
 median() {
@@ -130,39 +139,59 @@ measure minimal "$minimal" "$minimal_title"
 
 : >"$work/drill.txt"
 : >"$work/minimal.txt"
-printf '%4s  %12s %12s  %12s %12s\n' run "drill ms" "drill kB" "minimal ms" "minimal kB"
+printf '%4s  %9s %9s %9s %9s %9s  %9s %9s %9s\n' run "splash" "painted" "main" "painted" \
+    "drill kB" "minimal" "painted" "min. kB"
 for ((run = 1; run <= runs; run++)); do
     # Alternate which program goes first, so that neither always runs on the
     # heels of the other.
     if ((run % 2)); then
         measure drill "$drill" "$drill_title"
-        d_ms=$run_ms d_kb=$run_kb
+        d="$run_ms $run_kb $run_first_ms $run_first_paint_ms $run_paint_ms"
         measure minimal "$minimal" "$minimal_title"
-        m_ms=$run_ms m_kb=$run_kb
+        m="$run_ms $run_kb $run_first_ms $run_first_paint_ms $run_paint_ms"
     else
         measure minimal "$minimal" "$minimal_title"
-        m_ms=$run_ms m_kb=$run_kb
+        m="$run_ms $run_kb $run_first_ms $run_first_paint_ms $run_paint_ms"
         measure drill "$drill" "$drill_title"
-        d_ms=$run_ms d_kb=$run_kb
+        d="$run_ms $run_kb $run_first_ms $run_first_paint_ms $run_paint_ms"
     fi
-    echo "$d_ms $d_kb" >>"$work/drill.txt"
-    echo "$m_ms $m_kb" >>"$work/minimal.txt"
-    printf '%4d  %12s %12s  %12s %12s\n' "$run" "$d_ms" "$d_kb" "$m_ms" "$m_kb"
+    echo "$d" >>"$work/drill.txt"
+    echo "$m" >>"$work/minimal.txt"
+    read -r d_ms d_kb d_first d_first_paint d_paint <<<"$d"
+    read -r m_ms m_kb _ _ m_paint <<<"$m"
+    printf '%4d  %9s %9s %9s %9s %9s  %9s %9s %9s\n' "$run" "$d_first" "$d_first_paint" "$d_ms" \
+        "$d_paint" "$d_kb" "$m_ms" "$m_paint" "$m_kb"
 done
 
 drill_ms=$(cut -d' ' -f1 "$work/drill.txt" | median)
 drill_kb=$(cut -d' ' -f2 "$work/drill.txt" | median)
 minimal_ms=$(cut -d' ' -f1 "$work/minimal.txt" | median)
 minimal_kb=$(cut -d' ' -f2 "$work/minimal.txt" | median)
+splash_ms=$(cut -d' ' -f3 "$work/drill.txt" | median)
+splash_paint_ms=$(cut -d' ' -f4 "$work/drill.txt" | median)
+drill_paint_ms=$(cut -d' ' -f5 "$work/drill.txt" | median)
+minimal_paint_ms=$(cut -d' ' -f5 "$work/minimal.txt" | median)
+# The main window's paint after the splash's, run by run.
+handover_ms=$(awk '{ print $5 - $4 }' "$work/drill.txt" | median)
 
 awk -v dms="$drill_ms" -v dkb="$drill_kb" -v mms="$minimal_ms" -v mkb="$minimal_kb" \
-    -v goal="$goal" '
+    -v sms="$splash_ms" -v sps="$splash_paint_ms" -v dps="$drill_paint_ms" \
+    -v mps="$minimal_paint_ms" -v hms="$handover_ms" -v sgoal="$splash_goal" \
+    -v hgoal="$handover_goal_ms" -v mgoal="$memory_goal" '
 BEGIN {
     tr = dms / mms
     mr = dkb / mkb
     printf "\nmedian start-up time:  drill %8.1f ms   minimal %8.1f ms   ratio %.3f\n", dms, mms, tr
     printf "median peak memory:    drill %8d kB   minimal %8d kB   ratio %.3f\n", dkb, mkb, mr
-    met = (tr <= goal && mr <= goal)
-    printf "goal (both ratios at most %.2f): %s\n", goal, met ? "met" : "MISSED"
+    if (sps < 0 || mps < 0) {
+        print "first paints: not seen (the display has no DAMAGE extension)"
+        exit 2
+    }
+    printf "median splash mapped %.1f ms, painted %.1f ms; main window mapped %.1f ms, painted %.1f ms\n", sms, sps, dms, dps
+    printf "median minimal mapped %.1f ms, painted %.1f ms\n", mms, mps
+    printf "ratios to the minimal painted: splash mapped %.3f, splash painted %.3f, main painted %.3f\n", sms / mps, sps / mps, dps / mps
+    printf "main window painted %.1f ms after the splash\n", hms
+    met = (sps / mps <= sgoal && hms <= hgoal && mr <= mgoal)
+    printf "goal (splash painted at most %.2f of the minimal painted, main painted at most %d ms after it, memory at most %.2f): %s\n", sgoal, hgoal, mgoal, met ? "met" : "MISSED"
     exit met ? 0 : 1
 }'

@@ -5,7 +5,12 @@
 //   talven-startup-probe [--settle MS] [--timeout MS] [--log FILE] TITLE PROGRAM [ARGS...]
 //
 // TITLE is the beginning of the window title looked for.
-// Prints "<milliseconds> <peak kB>" on success. Exit status: 0 measured,
+// Prints "<milliseconds> <peak kB> <first mapped> <first painted> <painted>"
+// on success: the time until the window with the title is viewable, the peak
+// memory, the times until the program's first window (a splash, or the same
+// window) was viewable and until it was first drawn into (the X server's
+// DAMAGE extension), and until the titled window was first drawn into; -1
+// for a paint time where the server has no DAMAGE extension. Exit status: 0 measured,
 // 1 the program failed to show the window in time or ended early, 2 usage or
 // display problems.
 //
@@ -13,6 +18,7 @@
 // one X client to ask costs tens of milliseconds on a virtual display, the
 // same order as the start-up being measured.
 
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <fcntl.h>
@@ -115,6 +121,13 @@ public:
         netWmName_ = atom("_NET_WM_NAME");
         netWmPid_ = atom("_NET_WM_PID");
         utf8String_ = atom("UTF8_STRING");
+        const xcb_query_extension_reply_t *damage =
+            xcb_get_extension_data(connection_, &xcb_damage_id);
+        if (damage && damage->present) {
+            own(xcb_damage_query_version_reply(
+                connection_, xcb_damage_query_version(connection_, 1, 1), nullptr));
+            damageEvent_ = damage->first_event + XCB_DAMAGE_NOTIFY;
+        }
     }
     ~Display() { xcb_disconnect(connection_); }
     Display(const Display &) = delete;
@@ -134,6 +147,15 @@ public:
     }
 
     xcb_generic_event_t *nextEvent() { return xcb_poll_for_event(connection_); }
+
+    // Reports of drawing into `window` come as events of damageEvent().
+    void watchDrawing(xcb_window_t window)
+    {
+        if (damageEvent_ != 0)
+            xcb_damage_create(connection_, xcb_generate_id(connection_), window,
+                              XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+    }
+    int damageEvent() const { return damageEvent_; }
 
     bool viewable(xcb_window_t window)
     {
@@ -180,6 +202,7 @@ private:
     xcb_atom_t netWmName_ = XCB_ATOM_NONE;
     xcb_atom_t netWmPid_ = XCB_ATOM_NONE;
     xcb_atom_t utf8String_ = XCB_ATOM_NONE;
+    int damageEvent_ = 0;
 };
 
 pid_t start(const Options &options)
@@ -242,6 +265,14 @@ long peakResidentKb(pid_t pid)
     return -1;
 }
 
+// The window of a DAMAGE report.
+xcb_drawable_t damagedWindow(const xcb_generic_event_t *event)
+{
+    // xcb hands out every event as the generic type.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
+    return reinterpret_cast<const xcb_damage_notify_event_t *>(event)->drawable;
+}
+
 int fail(pid_t pid, const std::string &message)
 {
     if (pid > 0)
@@ -282,17 +313,40 @@ int main(int argc, char **argv)
     const auto deadline = started + std::chrono::milliseconds(options.timeoutMs);
 
     std::vector<xcb_window_t> watched;
+    auto ms = [&started](Clock::time_point at) {
+        return std::chrono::duration<double, std::milli>(at - started).count();
+    };
+    // The program's first window to be viewable, and the titled one.
+    xcb_window_t first = XCB_WINDOW_NONE;
+    xcb_window_t main = XCB_WINDOW_NONE;
+    double firstMappedMs = -1;
+    double firstPaintedMs = -1;
+    double mainPaintedMs = -1;
+    auto ours = [&](xcb_window_t window) {
+        const auto owner = display.pid(window);
+        return !owner || *owner == static_cast<uint32_t>(pid);
+    };
     auto shown = [&] {
         for (xcb_window_t window : watched) {
-            if (!display.viewable(window))
+            if (!display.viewable(window) || !ours(window))
                 continue;
-            const auto owner = display.pid(window);
-            if (owner && *owner != static_cast<uint32_t>(pid))
-                continue;
-            if (display.title(window).rfind(title, 0) == 0)
+            if (first == XCB_WINDOW_NONE) {
+                first = window;
+                firstMappedMs = ms(Clock::now());
+            }
+            if (display.title(window).rfind(title, 0) == 0) {
+                main = window;
                 return true;
+            }
         }
         return false;
+    };
+    auto painted = [&](xcb_window_t window) {
+        const double now = ms(Clock::now());
+        if (window == first && firstPaintedMs < 0 && firstMappedMs >= 0)
+            firstPaintedMs = now;
+        if (window == main && mainPaintedMs < 0)
+            mainPaintedMs = now;
     };
 
     std::string howItEnded;
@@ -323,6 +377,7 @@ int main(int argc, char **argv)
                 const auto *created = reinterpret_cast<xcb_create_notify_event_t *>(event.get());
                 if (created->parent == display.root()) {
                     display.watch(created->window, windowEvents);
+                    display.watchDrawing(created->window);
                     watched.push_back(created->window);
                 }
                 changed = true;
@@ -341,6 +396,12 @@ int main(int argc, char **argv)
                 changed = true;
                 break;
             default:
+                if (display.damageEvent() != 0
+                    && (event->response_type & ~0x80) == display.damageEvent()) {
+                    // A window drawn into before it is viewable is found first.
+                    if (shown() || first != XCB_WINDOW_NONE)
+                        painted(damagedWindow(event.get()));
+                }
                 break;
             }
         }
@@ -353,7 +414,8 @@ int main(int argc, char **argv)
     const double elapsedMs = std::chrono::duration<double, std::milli>(viewable - started).count();
 
     // Give the program the time to finish what follows its window's
-    // appearance (first paint, closing a splash) before its peak is read.
+    // appearance (first paint, closing a splash) before its peak is read;
+    // the first drawing into its windows is noted meanwhile.
     const auto settled = viewable + std::chrono::milliseconds(options.settleMs);
     while (Clock::now() < settled) {
         if (interrupted)
@@ -361,13 +423,21 @@ int main(int argc, char **argv)
         if (!running(pid, howItEnded))
             return fail(-1, options.command[0] + std::string(" ") + howItEnded
                                 + " while it was being measured");
-        usleep(5000);
+        pollfd events = {display.fd(), POLLIN, 0};
+        poll(&events, 1, 5);
+        while (const Reply<xcb_generic_event_t> event = own(display.nextEvent())) {
+            if (display.damageEvent() != 0
+                && (event->response_type & ~0x80) == display.damageEvent()) {
+                painted(damagedWindow(event.get()));
+            }
+        }
     }
     const long peakKb = peakResidentKb(pid);
     stop(pid);
     if (peakKb < 0)
         return fail(-1, "cannot read the peak memory of the program");
 
-    std::printf("%.1f %ld\n", elapsedMs, peakKb);
+    std::printf("%.1f %ld %.1f %.1f %.1f\n", elapsedMs, peakKb, firstMappedMs, firstPaintedMs,
+                mainPaintedMs);
     return 0;
 }

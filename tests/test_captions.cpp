@@ -34,6 +34,26 @@ QString describe(const QRect &r)
     return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// Whether a right-aligned text of one line, whose last letter ends at the
+// label's edge, ends inside the device pixels the label paints: at a
+// fractional scale the label's edge falls inside a device pixel that it
+// does not paint, and a letter that reaches into it loses that column.
+bool inkInsideInDevicePixels(const QLabel *label)
+{
+    const qreal scale = label->devicePixelRatioF();
+    // An italic letter leans past its advance at any scale; at a whole scale
+    // the edge lies on a device pixel's border.
+    if (label->wordWrap() || !(label->alignment() & Qt::AlignRight) || label->text().isEmpty()
+        || label->font().italic() || scale == qFloor(scale))
+        return true;
+    const QFontMetricsF metrics(label->font());
+    const QRectF box = QRectF(label->contentsRect()).translated(label->pos());
+    const qreal inkRight = box.right() - metrics.horizontalAdvance(label->text())
+                           + metrics.tightBoundingRect(label->text()).right();
+    const qreal labelRight = label->geometry().x() + label->geometry().width();
+    return qCeil(inkRight * scale - 1e-6) <= qFloor(labelRight * scale + 1e-6);
+}
+
 // What keeps the texts of the direct children of `parent` from being seen
 // whole; empty when every one shows whole.
 QStringList cutTexts(const QWidget *parent)
@@ -56,6 +76,9 @@ QStringList cutTexts(const QWidget *parent)
                 .arg(label->objectName(), label->text(), describe(text), label->font().family());
         if (!label->geometry().contains(text))
             problems << what + QStringLiteral(" leaves its box ") + describe(label->geometry());
+        if (!inkInsideInDevicePixels(label))
+            problems << what + QStringLiteral(" loses its last column at scale ")
+                            + QString::number(label->devicePixelRatioF());
         if (!parent->rect().contains(text))
             problems << what + QStringLiteral(" leaves the window");
         // Later children lie above earlier ones.
@@ -149,15 +172,28 @@ private slots:
         QCOMPARE(requestedFamily(Face(face)), font.families().first());
     }
 
-    void mainWindowCaptionsShowWhole_data() { addLanguageRows(); }
+    // After each language choice, the language in force chosen again too,
+    // and before any: the captions of the layout.
+    void mainWindowCaptionsShowWhole_data()
+    {
+        QTest::addColumn<QList<int>>("choices");
+        QTest::newRow("the layout's captions") << QList<int>{};
+        QTest::newRow("Hungarian") << QList<int>{1};
+        QTest::newRow("English, the language in force") << QList<int>{2};
+        QTest::newRow("Spanish") << QList<int>{3};
+        QTest::newRow("Hungarian, then English") << QList<int>{1, 2};
+        QTest::newRow("Spanish, then Hungarian") << QList<int>{3, 1};
+        QTest::newRow("Spanish twice") << QList<int>{3, 3};
+    }
     void mainWindowCaptionsShowWhole()
     {
-        QFETCH(int, language);
+        QFETCH(QList<int>, choices);
         WindowFixture f;
         QVERIFY(f.showAndActivate());
         // The longest noun the drill shows: éjjeliszekrények.
         f.script({0, true, 49, true});
-        f.window.chooseLanguage(language - 1);
+        for (const int language : choices)
+            f.window.chooseLanguage(language - 1);
         f.button("Start")->click();
         f.button("Command9")->click();  // the character list
         QVERIFY(!f.label("Label3")->text().isEmpty());

@@ -89,7 +89,7 @@ const ExactText shownTexts[] = {
     {TextKey::exitCaption, english, u"&Exit"},
     {TextKey::optionsCaption, english, u"&Options"},
     // spelt as it stands
-    {TextKey::languageCaption, english, u"Dilague language"},
+    {TextKey::languageCaption, english, u"Dialogue language"},
     {TextKey::hungarianCaption, english, u"&Hungarian"},
     {TextKey::englishCaption, english, u"&English"},
     {TextKey::spanishCaption, english, u"&Spanish"},
@@ -154,7 +154,7 @@ const ExactText shownTexts[] = {
     {TextKey::subtitleText, spanish, u"(Húngaro como lengua extranjera: ejercicios de morfología)"},
     {TextKey::moreInfoText, spanish, u"Si quiere más información, haga clic aquí:"},
     // spelt as it stands
-    {TextKey::exerciseTitleText, spanish, u"5. Pronombres desmostrativos y complementos de lugar"},
+    {TextKey::exerciseTitleText, spanish, u"5. Pronombres demostrativos y complementos de lugar"},
     // messages and status-line hints
     {TextKey::wrongAnswerMsg, english,
      u"It's wrong. Try again. Pay attention to the spelling too."},

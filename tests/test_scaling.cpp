@@ -147,6 +147,21 @@ private slots:
         QCOMPARE(shown.devicePixelRatio(), scale);
         QCOMPARE(shown.deviceIndependentSize(), QSizeF(32, 32));
         QCOMPARE(shown.size(), (QSizeF(32, 32) * scale).toSize());
+        // The picture fills the bitmap, rather than lying small in its middle.
+        const QImage image = shown.toImage();
+        QRect drawn;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) > 0)
+                    drawn |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY2(drawn.width() >= image.width() * 3 / 4 && drawn.height() >= image.height() * 3 / 4,
+                 qPrintable(QStringLiteral("the icon covers %1x%2 of its %3x%4 device pixels")
+                                .arg(drawn.width())
+                                .arg(drawn.height())
+                                .arg(image.width())
+                                .arg(image.height())));
     }
 };
 

@@ -18,6 +18,13 @@ if(EXISTS ${DEJAVU_DIR})
 else()
   message(STATUS "${DEJAVU_DIR} not found: test_captions_dejavu is not run")
 endif()
+# The same at the scales of high-density screens, on a screen that holds
+# the window at each of them.
+foreach(scale 1.25 1.5 2)
+  add_test(NAME test_captions_${scale} COMMAND test_captions)
+  set_tests_properties(test_captions_${scale} PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/offscreen/large-screen.json;QT_SCALE_FACTOR=${scale};QT_ENABLE_HIGHDPI_SCALING=1")
+endforeach()
 
 # The main window on a real X display under Xvfb with a window manager.
 add_executable(xvfb_grab xvfb/grab.cpp)
@@ -44,6 +51,10 @@ xvfb_main_window_variant(es es)
 xvfb_main_window_variant(dark en TALVEN_THEME=dark)
 xvfb_main_window_variant(scale2-small en QT_SCALE_FACTOR=2 TALVEN_SCREEN=1024x768 TALVEN_PANEL=24)
 xvfb_main_window_variant(scale1.5-dark es QT_SCALE_FACTOR=1.5 TALVEN_THEME=dark)
+# Screens too small for the window as designed: it is drawn smaller, whole.
+xvfb_main_window_variant(scale2-panel en QT_SCALE_FACTOR=2 TALVEN_SCREEN=1024x768 TALVEN_PANEL=40)
+xvfb_main_window_variant(scale4 en QT_SCALE_FACTOR=4 TALVEN_SCREEN=1280x1024)
+xvfb_main_window_variant(small hu TALVEN_SCREEN=600x420)
 
 # The splash and the About window on a real X display: the order in which
 # the program's windows appear and go, recorded by an X event watcher that
@@ -109,11 +120,25 @@ talven_test(test_darktheme SOURCES test_darktheme.cpp textgeometry.h recording.h
 add_executable(test_scaling test_scaling.cpp recording.h windowfixture.h)
 target_link_libraries(test_scaling PRIVATE Qt6::Test talven_ui)
 target_include_directories(test_scaling PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+# The screen holds the window at every scale, so that it keeps its layout's size.
+set(LARGE_SCREEN "offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/offscreen/large-screen.json")
 foreach(scale 1 1.25 1.5 2)
   add_test(NAME test_scaling_${scale} COMMAND test_scaling)
   set_tests_properties(test_scaling_${scale} PROPERTIES ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=${scale};QT_ENABLE_HIGHDPI_SCALING=1")
+    "QT_QPA_PLATFORM=${LARGE_SCREEN};QT_SCALE_FACTOR=${scale};QT_ENABLE_HIGHDPI_SCALING=1")
 endforeach()
+
+# The windows on screens too small for them: a small remote session at
+# scale 1, and 1280 x 1024 at scale 4.
+add_executable(test_zoom test_zoom.cpp recording.h windowfixture.h)
+target_link_libraries(test_zoom PRIVATE Qt6::Test talven_app)
+target_include_directories(test_zoom PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+add_test(NAME test_zoom_small COMMAND test_zoom)
+add_test(NAME test_zoom_scale4 COMMAND test_zoom)
+set_tests_properties(test_zoom_small PROPERTIES ENVIRONMENT
+  "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/offscreen/small-screen.json")
+set_tests_properties(test_zoom_scale4 PROPERTIES ENVIRONMENT
+  "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/offscreen/sxga-screen.json;QT_SCALE_FACTOR=4;QT_ENABLE_HIGHDPI_SCALING=1")
 
 # Real-display tests on Wayland: weston's headless backend in a private
 # session. The system's Python, whose AT-SPI bindings come from Debian,
@@ -135,3 +160,12 @@ if(TALVEN_SYSTEM_PYTHON)
 else()
   message(STATUS "python3 not found in /usr/bin: the Wayland tests are not run")
 endif()
+
+# A tiling compositor that gives the window a size of its own: sway on its
+# headless backend.
+add_executable(wayland_tiling_check wayland/tiling_check.cpp)
+target_link_libraries(wayland_tiling_check PRIVATE Qt6::Gui)
+add_test(NAME sway_tiling
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/wayland/sway_tiling.sh $<TARGET_FILE:talven>
+                 $<TARGET_FILE:wayland_tiling_check> ${CMAKE_CURRENT_BINARY_DIR})
+set_tests_properties(sway_tiling PROPERTIES LABELS wayland SKIP_RETURN_CODE 77 TIMEOUT 120)

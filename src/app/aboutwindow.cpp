@@ -15,6 +15,7 @@
 #include "ui/pictures.h"
 #include "ui/textfit.h"
 #include "ui/windowsystem.h"
+#include "ui/zoom.h"
 
 #ifdef TALVEN_HAVE_XCB
 #include <xcb/xcb.h>
@@ -29,6 +30,11 @@ namespace talven {
 namespace {
 
 constexpr QSize clientSize(414, 239);
+constexpr QRect panelGeometry(16, 16, 385, 178);
+constexpr QRect notebookGeometry(328, 144, 24, 24);
+constexpr QRect logoGeometry(280, 16, 73, 57);
+constexpr QRect okGeometry(168, 200, 89, 33);
+constexpr qreal okPoints = 12;
 constexpr int splashEndMs = 20;
 // How long the program waits for a splash that the window system never shows.
 constexpr int unshownSplashMs = 3000;
@@ -148,7 +154,6 @@ void AboutWindow::buildControls()
 
     auto *panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel3D1"));
-    panel->setGeometry(16, 16, 385, 178);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(1);
     panel->setAutoFillBackground(true);
@@ -162,8 +167,6 @@ void AboutWindow::buildControls()
         labels.insert(QByteArray(row.name), label);
         rowLabels_.append(label);
         label->setObjectName(QString::fromLatin1(row.name));
-        label->setGeometry(row.geometry);
-        label->setFont(uiFont(row.face, row.pointSize, row.bold, row.italic));
         label->setAlignment(row.alignment);
         label->setWordWrap(row.wrap);
         label->setAccessibleName(label->text());
@@ -174,21 +177,16 @@ void AboutWindow::buildControls()
 
     notebook_ = new QLabel(panel);
     notebook_->setObjectName(QStringLiteral("Image2"));
-    notebook_->setGeometry(328, 144, 24, 24);
-    notebook_->setPixmap(talven::notebookPicture(notebook_->size(), devicePixelRatioF()));
     notebook_->setAccessibleName(QStringLiteral("About"));
     notebook_->installEventFilter(this);
 
     logo_ = new QLabel(panel);
     logo_->setObjectName(QStringLiteral("Image1"));
-    logo_->setGeometry(280, 16, 73, 57);
     logo_->setAlignment(Qt::AlignCenter);
     logo_->setAccessibleName(QStringLiteral("TALVEN"));
 
     ok_ = new QPushButton(QStringLiteral("&OK"), this);
     ok_->setObjectName(QStringLiteral("Command1"));
-    ok_->setGeometry(168, 200, 89, 33);
-    ok_->setFont(uiFont(Face::MsSansSerif, 12));
     ok_->setVisible(false);
     connect(ok_, &QPushButton::clicked, this, &AboutWindow::closeAbout);
 
@@ -199,6 +197,32 @@ void AboutWindow::buildControls()
     logoTimer_->setObjectName(QStringLiteral("Timer2"));
     logoTimer_->setInterval(logoFrameMs);
     connect(logoTimer_, &QTimer::timeout, this, &AboutWindow::showNextLogoFrame);
+
+    panel_ = panel;
+    placeControls(1.0);
+    screenZoom_ = new ScreenZoom(this, clientSize, nullptr, [this](qreal zoom) {
+        placeControls(zoom);
+        fitTexts();
+        showLogoFrame(logoFrame_);
+    });
+}
+
+void AboutWindow::placeControls(qreal zoom)
+{
+    zoom_ = zoom;
+    setFixedSize(zoomed(clientSize.width(), zoom), zoomed(clientSize.height(), zoom));
+    panel_->setGeometry(zoomed(panelGeometry, zoom));
+    for (qsizetype i = 0; i < rowLabels_.size(); ++i) {
+        const LabelLayout &row = labelLayouts[static_cast<std::size_t>(i)];
+        rowLabels_[i]->setGeometry(zoomed(row.geometry, zoom));
+        setLayoutFont(rowLabels_[i], uiFont(row.face, row.pointSize * zoom, row.bold, row.italic),
+                      zoom);
+    }
+    notebook_->setGeometry(zoomed(notebookGeometry, zoom));
+    notebook_->setPixmap(talven::notebookPicture(notebook_->size(), devicePixelRatioF()));
+    logo_->setGeometry(zoomed(logoGeometry, zoom));
+    ok_->setGeometry(zoomed(okGeometry, zoom));
+    ok_->setFont(uiFont(Face::MsSansSerif, okPoints * zoom));
 }
 
 void AboutWindow::setUpAtStart(const TextCatalogue &catalogue)
@@ -243,10 +267,12 @@ void AboutWindow::fitTexts()
         const LabelLayout &row = labelLayouts[static_cast<std::size_t>(i)];
         QLabel *label = rowLabels_[i];
         const int width = label->contentsRect().width();
-        fitLabelText(label, QSize(width, row.room));
-        if (row.wrap && row.room > row.geometry.height())
-            label->resize(label->width(), qBound(row.geometry.height(),
-                                                 label->heightForWidth(label->width()), row.room));
+        const int room = zoomed(row.room, zoom_);
+        const int height = zoomed(row.geometry.height(), zoom_);
+        fitLabelText(label, QSize(width, room));
+        if (row.wrap && room > height)
+            label->resize(label->width(),
+                          qBound(height, label->heightForWidth(label->width()), room));
     }
 }
 

@@ -13,6 +13,8 @@ class QTimer;
 
 namespace talven {
 
+class ScreenZoom;
+
 // The small window that is the splash at start and the About window
 // afterwards. Which one it is follows from whether the splash has been shown
 // before; the texts of the About mode are taken from the catalogue once,
@@ -49,6 +51,9 @@ protected:
 
 private:
     void buildControls();
+    // Every length of the layout multiplied by `zoom`: the window's size,
+    // the controls' places, fonts and pictures.
+    void placeControls(qreal zoom);
     // The load step: centre, caption, About texts, top-most, logo frame 1,
     // show, pointer and OK button by mode.
     void setUpAtStart(const TextCatalogue &catalogue);
@@ -64,6 +69,9 @@ private:
     QString aboutCaption_;
     QString aboutMessage_;
 
+    QWidget *panel_ = nullptr;
+    ScreenZoom *screenZoom_ = nullptr;
+    qreal zoom_ = 1.0;
     QLabel *logo_ = nullptr;
     QLabel *notebook_ = nullptr;
     QLabel *subtitle_ = nullptr;

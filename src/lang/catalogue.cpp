@@ -30,7 +30,7 @@ constexpr TextRow rows[] = {
     {TextKey::exitCaption, "exitCaption", {u"&Bezár", u"&Exit", u"&Cerrar"}},
     {TextKey::optionsCaption, "optionsCaption", {u"&Beállítások", u"&Options", u"&Opciones"}},
     {TextKey::languageCaption, "languageCaption",
-     {u"Munkanyelv", u"Dilague language", u"Lengua de trabajo"}},
+     {u"Munkanyelv", u"Dialogue language", u"Lengua de trabajo"}},
     {TextKey::hungarianCaption, "hungarianCaption", {u"&Magyar", u"&Hungarian", u"&Húngaro"}},
     {TextKey::englishCaption, "englishCaption", {u"&Angol", u"&English", u"&Inglés"}},
     {TextKey::spanishCaption, "spanishCaption", {u"&Spanyol", u"&Spanish", u"&Español"}},
@@ -66,7 +66,7 @@ constexpr TextRow rows[] = {
     {TextKey::exerciseTitleText, "exerciseTitleText",
      {u"5. Mutató névmások és helyhatározók",
       u"5. Demonstrative pronouns and adverbial modifiers of place",
-      u"5. Pronombres desmostrativos y complementos de lugar"}},
+      u"5. Pronombres demostrativos y complementos de lugar"}},
     {TextKey::aboutText1, "aboutText1",
      {u"Ez a program egy fejlesztés alatt álló, nagyobb multimédiás szoftvercsomag egyik "
       u"összetevőjének első, kísérleti változata. Jelenlegi formájában, a TALVEN "

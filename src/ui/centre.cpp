@@ -24,28 +24,6 @@ bool frameKnown(const QWidget *window)
     return window->isVisible() && window->frameGeometry() != window->geometry();
 }
 
-// Before a window has been shown its frame is unknown. Another window of
-// the program that is on screen has the same decorations from the same
-// window manager: its frame is the best guess.
-QMargins estimatedFrame(const QWidget *window)
-{
-    if (frameKnown(window)) {
-        const QRect frame = window->frameGeometry();
-        const QRect client = window->geometry();
-        return {client.left() - frame.left(), client.top() - frame.top(),
-                frame.right() - client.right(), frame.bottom() - client.bottom()};
-    }
-    for (const QWidget *other : QApplication::topLevelWidgets()) {
-        if (other == window || !frameKnown(other))
-            continue;
-        const QRect frame = other->frameGeometry();
-        const QRect client = other->geometry();
-        return {client.left() - frame.left(), client.top() - frame.top(),
-                frame.right() - client.right(), frame.bottom() - client.bottom()};
-    }
-    return {};
-}
-
 QPoint centredFramePosition(const QWidget *window, QSize outer)
 {
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
@@ -101,6 +79,28 @@ private:
 };
 
 }  // namespace
+
+// Before a window has been shown its frame is unknown. Another window of
+// the program that is on screen has the same decorations from the same
+// window manager: its frame is the best guess.
+QMargins estimatedFrame(const QWidget *window)
+{
+    if (frameKnown(window)) {
+        const QRect frame = window->frameGeometry();
+        const QRect client = window->geometry();
+        return {client.left() - frame.left(), client.top() - frame.top(),
+                frame.right() - client.right(), frame.bottom() - client.bottom()};
+    }
+    for (const QWidget *other : QApplication::topLevelWidgets()) {
+        if (other == window || !frameKnown(other))
+            continue;
+        const QRect frame = other->frameGeometry();
+        const QRect client = other->geometry();
+        return {client.left() - frame.left(), client.top() - frame.top(),
+                frame.right() - client.right(), frame.bottom() - client.bottom()};
+    }
+    return {};
+}
 
 QPoint centredTopLeft(const QRect &available, QSize outer)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -20,6 +21,12 @@ namespace talven {
 // window manager has told the real frame, so that it ends up exactly in the
 // middle.
 void centre(QWidget *window);
+
+// The frame around a window: the one the window manager put there once the
+// window is on the screen; before that, the frame of another window of the
+// program that is on the screen, which has the same decorations; none when
+// there is none.
+QMargins estimatedFrame(const QWidget *window);
 
 // The top-left corner of a window of outer size `outer` placed so, in the
 // `available` part of a screen.

@@ -21,6 +21,7 @@
 #include "ui/relationsetlist.h"
 #include "ui/statushints.h"
 #include "ui/windowsystem.h"
+#include "ui/zoom.h"
 
 namespace talven {
 
@@ -70,11 +71,15 @@ MainWindow::MainWindow(TextCatalogue &catalogue, Notifier &notifier, RandomSourc
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
-    setPalette(designPalette());
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
     controls_ = buildControls(client);
+    // Where a compositor gives the window more room than the layout takes
+    // (a tile, a full screen), the window's own background fills the rest.
+    QPalette windowPalette = designPalette();
+    setInEveryState(windowPalette, QPalette::Window, client->palette().color(QPalette::Window));
+    setPalette(windowPalette);
     menus_ = buildMenus(menuBar());
     for (const LayoutCaption &caption : layoutCaptions)
         MainWindow::setCaption(caption.slot, QString::fromUtf8(caption.text));  // no dispatch here
@@ -92,9 +97,14 @@ MainWindow::MainWindow(TextCatalogue &catalogue, Notifier &notifier, RandomSourc
                      {controls_.log, TextKey::logHint},
                      {controls_.characterButton, TextKey::charListHint}});
     setWindowIcon(talven::windowIcon());  // not QWidget::windowIcon()
-    // The layout is fixed: the client area keeps its size below the menu bar.
-    setFixedSize(clientWidth, clientHeight + menuBar()->heightForWidth(clientWidth));
+    // The layout is fixed: the client area keeps its size below the menu bar,
+    // at the zoom that fits the screen.
+    applyZoom(1.0);
     keepFixedSize(this);
+    zoom_ = new ScreenZoom(
+        this, QSize(clientWidth, clientHeight),
+        [this] { return menuBar()->heightForWidth(centralWidget()->width()); },
+        [this](qreal zoom) { applyZoom(zoom); });
     connectControls();
     setUpAtStart();
 }
@@ -135,6 +145,20 @@ void MainWindow::setUpAtStart()
     language_.startupRelationSets(*this);
     controls_.start->setFocus();
 }
+
+void MainWindow::applyZoom(qreal zoom)
+{
+    placeControls(centralWidget(), zoom);
+    for (QLabel *caption : {controls_.relationSetCaption, controls_.questionNumberCaption,
+                            controls_.scoreCaption, controls_.characterList})
+        fitFontToWidth(caption);
+    fitHeightToText(controls_.instruction, controls_.log->y() - controls_.instruction->y());
+    showRelationPicture(shownRelation_);
+    const int width = centralWidget()->width();
+    setFixedSize(width, centralWidget()->height() + menuBar()->heightForWidth(width));
+}
+
+qreal MainWindow::zoom() const { return zoom_ ? zoom_->zoom() : 1.0; }
 
 void MainWindow::toggleCharacterList()
 {
@@ -214,6 +238,7 @@ void MainWindow::showQuestionNumber(const QString &text)
 
 void MainWindow::showRelationPicture(int relation)
 {
+    shownRelation_ = relation;
     QLabel *picture = controls_.picture;
     const RelationInfo *info = relationInfo(relation);
     if (!info) {

@@ -12,6 +12,8 @@
 
 namespace talven {
 
+class ScreenZoom;
+
 // The main exercise window. It builds and shows; the series
 // decides. The catalogue, the notifier and the random source are handed in
 // so that tests can drive the real window without a modal box blocking it.
@@ -27,6 +29,8 @@ public:
     const LanguageSelection &languageSelection() const { return language_; }
     // Whether the window asks to stay above all other windows.
     bool isOnTop() const { return onTop_; }
+    // The zoom the layout is drawn at: 1 where the window fits its screen.
+    qreal zoom() const;
 
 public slots:
     void toggleCharacterList();
@@ -47,6 +51,7 @@ protected:
 
 private:
     void connectControls();
+    void applyZoom(qreal zoom);
     void setUpAtStart();
     void scrollLogToEnd();
     void relationSetChosen(int selectedIndex);
@@ -79,6 +84,8 @@ private:
     Series series_;
     MainControls controls_;
     MainMenus menus_;
+    ScreenZoom *zoom_ = nullptr;
+    int shownRelation_ = -1;   // the relation whose picture is shown
     bool onTop_ = false;       // the window asks to stay above all others
     bool nextDefault_ = true;  // Next is the default button
 };

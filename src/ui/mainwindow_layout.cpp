@@ -17,6 +17,7 @@
 #include "ui/palette.h"
 #include "ui/relationsetlist.h"
 #include "ui/textfit.h"
+#include "ui/zoom.h"
 
 namespace talven {
 
@@ -134,7 +135,8 @@ protected:
         const int top = qRound(box.top());
         const int width = qRound(box.right()) - left;
         const int height = qRound(box.bottom()) - top;
-        const int line = qMax(1, qFloor(painter.device()->devicePixelRatioF()));
+        const int line =
+            qMax(1, qFloor(painter.device()->devicePixelRatioF() * layoutZoom(this) + 1e-6));
         painter.setWorldTransform(toDevice.inverted());
         painter.fillRect(left, top, width, line, Qt::black);
         painter.fillRect(left, top + height - line, width, line, Qt::black);
@@ -219,9 +221,42 @@ void fitHeightToText(QLabel *label, int room)
 
 void fitFontToWidth(QLabel *label) { fitLabelText(label, visibleRoom(label)); }
 
+void placeControls(QWidget *client, qreal zoom)
+{
+    client->setFixedSize(zoomed(clientWidth, zoom), zoomed(clientHeight, zoom));
+    for (const ControlLook &look : controls) {
+        auto *widget =
+            client->findChild<QWidget *>(QLatin1String(look.name), Qt::FindDirectChildrenOnly);
+        if (!widget)
+            continue;
+        widget->setGeometry(zoomed(QRect(look.x, look.y, look.width, look.height), zoom));
+        const QFont font = uiFont(look.face, look.points * zoom, look.bold);
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            setLayoutFont(label, font, zoom);
+        else
+            widget->setFont(font);
+    }
+    // The right-aligned captions end where the next box begins. At a
+    // fractional scale their edge falls inside a device pixel that the label
+    // does not paint, and a last letter drawn up to it loses that column:
+    // there the text ends one pixel short of the edge.
+    // Where the edge lies on a device pixel's border, nothing is lost.
+    const qreal deviceZoom = client->devicePixelRatioF() * zoom;
+    const int shortOfEdge = deviceZoom == qFloor(deviceZoom) ? 0 : qMax(1, zoomed(1, zoom));
+    for (const char *caption : {"Label7", "Label8"}) {
+        if (auto *label =
+                client->findChild<QLabel *>(QLatin1String(caption), Qt::FindDirectChildrenOnly))
+            label->setContentsMargins(0, 0, shortOfEdge, 0);
+    }
+    // The status line's hints keep to the part of it that shows: below the
+    // Char button's bottom row, inside the client area.
+    if (auto *status =
+            client->findChild<QLabel *>(QStringLiteral("Label1"), Qt::FindDirectChildrenOnly))
+        status->setContentsMargins(0, zoomed(1, zoom), zoomed(2, zoom), zoomed(3, zoom));
+}
+
 MainControls buildControls(QWidget *client)
 {
-    client->setFixedSize(clientWidth, clientHeight);
     client->setAutoFillBackground(true);
     QPalette palette = designPalette();
     setInEveryState(palette, QPalette::Window, QColor::fromRgb(windowBackground));
@@ -233,8 +268,6 @@ MainControls buildControls(QWidget *client)
         QWidget *widget = createWidget(look, client);
         created.insert(QByteArray(look.name), widget);
         widget->setObjectName(QLatin1String(look.name));
-        widget->setGeometry(look.x, look.y, look.width, look.height);
-        widget->setFont(uiFont(look.face, look.points, look.bold));
         applyColours(widget, look);
         if (look.kind == Kind::Label || look.kind == Kind::Picture || look.kind == Kind::Button)
             widget->setAccessibleDescription(QLatin1String(look.role));
@@ -243,6 +276,7 @@ MainControls buildControls(QWidget *client)
         if (look.hidden)
             widget->hide();
     }
+    placeControls(client, 1.0);
 
     auto find = [&created](const char *name) { return created.value(QByteArray(name)); };
     for (std::size_t i = 1; i < std::size(focusOrder); ++i)
@@ -276,8 +310,7 @@ MainControls buildControls(QWidget *client)
     c.characterList->setText(characterListCaption);
     // The Char button covers the status line's top row, and the line reaches
     // past the client area: its hints keep to the part that shows, where the
-    // accent of a capital at the start of a line stays whole.
-    c.statusLine->setContentsMargins(0, 1, 2, 3);
+    // accent of a capital at the start of a line stays whole (placeControls).
     fitFontToWidth(c.characterList);
     c.next->setEnabled(false);
     c.next->setDefault(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <array>
 
 class QAction;
@@ -49,6 +51,11 @@ struct MainControls {
 // Creates the controls in `client` at their places, with their look, their
 // state of the layout and the focus order.
 MainControls buildControls(QWidget *client);
+
+// Places the controls of `client` and gives them their fonts, every length
+// of the layout multiplied by `zoom`; sizes the client area to match. The
+// texts are fitted to their boxes afterwards.
+void placeControls(QWidget *client, qreal zoom);
 
 // The menus and their items by role, named like the controls.
 struct MainMenus {

@@ -47,7 +47,11 @@ void drawIconForScale(QMessageBox &box, MessageIcon icon)
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    picture.paint(&painter, pixmap.rect());
+    // The largest picture the style has, stretched to the whole bitmap:
+    // QIcon::paint() would draw a picture no larger than it is, a quarter of
+    // the bitmap at scale 2.
+    const QPixmap largest = picture.pixmap(picture.actualSize(pixmap.size()));
+    painter.drawPixmap(QRectF(pixmap.rect()), largest, QRectF(largest.rect()));
     painter.end();
     pixmap.setDevicePixelRatio(scale);
     box.setIconPixmap(pixmap);

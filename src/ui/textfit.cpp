@@ -11,6 +11,7 @@ namespace {
 constexpr qreal smallestPoints = 7.0;
 constexpr qreal pointStep = 0.25;
 constexpr char layoutFontProperty[] = "talvenLayoutFont";
+constexpr char layoutZoomProperty[] = "talvenLayoutZoom";
 
 QFont layoutFont(QLabel *label)
 {
@@ -45,10 +46,26 @@ void fitLabelText(QLabel *label, QSize room)
     QFont font = layoutFont(label);
     const QString text = label->text();
     const int flags = labelTextFlags(label);
-    while (!textFits(font, text, room, flags) && font.pointSizeF() - pointStep >= smallestPoints)
-        font.setPointSizeF(font.pointSizeF() - pointStep);
+    const qreal zoom = layoutZoom(label);
+    const qreal smallest = smallestPoints * zoom;
+    const qreal step = pointStep * zoom;
+    while (!textFits(font, text, room, flags) && font.pointSizeF() - step >= smallest)
+        font.setPointSizeF(font.pointSizeF() - step);
     if (label->font() != font)
         label->setFont(font);
+}
+
+void setLayoutFont(QLabel *label, const QFont &font, qreal zoom)
+{
+    label->setProperty(layoutFontProperty, font);
+    label->setProperty(layoutZoomProperty, zoom);
+    label->setFont(font);
+}
+
+qreal layoutZoom(const QLabel *label)
+{
+    const QVariant zoom = label->property(layoutZoomProperty);
+    return zoom.isValid() ? zoom.toReal() : 1.0;
 }
 
 QSize visibleRoom(const QLabel *label)

@@ -92,6 +92,12 @@ centred() {
 }
 # Device pixels of a length in the layout's pixels, at the program's scale.
 scaled() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s + 0.5 }'; }
+# The whole window, frame included, lies in the free part of the screen.
+on_screen() {
+    geometry "${1:-}"
+    [ $((x - fl)) -ge "$area_x" ] && [ $((y - ft)) -ge "$area_y" ] \
+        && [ $((x + w + fr)) -le $((area_x + area_w)) ] && [ $((y + h + fb)) -le $((area_y + area_h)) ]
+}
 
 # Open the Options menu with Alt+O and choose On&Top with T.
 toggle_on_top() {
@@ -106,8 +112,17 @@ wait_for 10 on_top || fail "window is not above the others at start: $(state)"
 echo "ok: on top at start"
 
 wait_for 10 centred || fail "window is not placed as centre places it: client ${x},${y} ${w}x${h}, frame ${fl},${fr},${ft},${fb}, free area ${area_x},${area_y} ${area_w}x${area_h}"
-[ "$w" -eq "$(scaled 615)" ] || fail "client width is $w, not $(scaled 615) (615 at scale $scale)"
-echo "ok: placed by centre (client ${x},${y} ${w}x${h}, frame ${fl},${fr},${ft},${fb} in ${area_x},${area_y} ${area_w}x${area_h}, scale $scale)"
+# A window that fits the screen keeps the layout's size; a larger one is
+# drawn smaller, at a zoom that fits it whole.
+if [ "$scale" = 1 ] && [ -z "${TALVEN_SCREEN:-}" ]; then
+    [ "$w" -eq 615 ] || fail "client width is $w, not 615"
+else
+    [ "$w" -le "$(scaled 615)" ] || fail "client width is $w, more than $(scaled 615) (615 at scale $scale)"
+fi
+on_screen || fail "the window is not whole on the screen: client ${x},${y} ${w}x${h}, frame ${fl},${fr},${ft},${fb}, free area ${area_x},${area_y} ${area_w}x${area_h}"
+echo "ok: placed by centre, whole on the screen (client ${x},${y} ${w}x${h}, frame ${fl},${fr},${ft},${fb} in ${area_x},${area_y} ${area_w}x${area_h}, scale $scale)"
+# Device pixels per pixel of the layout, as the window is drawn.
+zoom=$(awk -v w="$w" 'BEGIN { printf "%.4f", w / 615 }')
 start_x=$x
 start_y=$y
 
@@ -162,15 +177,17 @@ fi
 # A series under way for the picture: Start, a few keys typed into the
 # answer box through the substitution, the character list, and the pointer
 # over the answer box for its hint. Controls are clicked at their places in
-# the layout, at the program's scale, below the menu bar.
+# the layout, as the window draws it, below the menu bar.
+at_zoom() { awk -v v="$1" -v z="$zoom" 'BEGIN { printf "%d", v * z + 0.5 }'; }
+client_top=$((h - $(at_zoom 422)))
 click_at() {
-    xdotool mousemove --window "$window" "$(scaled "$1")" $((h - $(scaled 422) + $(scaled "$2"))) click 1
+    xdotool mousemove --window "$window" "$(at_zoom "$1")" $((client_top + $(at_zoom "$2"))) click 1
     sleep 0.3
 }
 click_at 464 336        # Start
 xdotool type --delay 40 "ebben a"
 click_at 44 376         # Command9, the character list
-xdotool mousemove --window "$window" "$(scaled 260)" $((h - $(scaled 422) + $(scaled 300))) mousemove_relative 1 1
+xdotool mousemove --window "$window" "$(at_zoom 260)" $((client_top + $(at_zoom 300))) mousemove_relative 1 1
 sleep 0.6
 screenshot "$out/screenshot-${name:-main}.png"
 
@@ -187,6 +204,9 @@ about_open() {
 wait_for 10 about_open || fail "Help > About opened no window"
 sleep 0.6
 screenshot "$out/about-${name:-main}.png" "$about_window"
+about_whole() { on_screen "$about_window"; }
+wait_for 5 about_whole || fail "the About window is not whole on the screen: client ${x},${y} ${w}x${h}, frame ${fl},${fr},${ft},${fb}, free area ${area_x},${area_y} ${area_w}x${area_h}"
+echo "ok: the About window whole on the screen"
 xdotool windowactivate --sync "$about_window" >/dev/null 2>&1
 xdotool key --clearmodifiers Return
 about_closed() { ! xwininfo -id "$about_window" 2>/dev/null | grep -q IsViewable; }
