@@ -1,6 +1,11 @@
-talven_test(test_pictures SOURCES test_pictures.cpp LIBS talven_pictures)
+talven_test(test_pictures SOURCES test_pictures.cpp LIBS talven_pictures Qt6::Svg)
+target_compile_definitions(test_pictures PRIVATE TALVEN_ART_DIR="${PROJECT_SOURCE_DIR}/src/ui/art")
+# The programs draw the recorded pictures: none of them loads Qt Svg.
+add_test(NAME programs_without_svg
+         COMMAND bash -c "for p; do readelf -d \"$p\" | grep -q 'NEEDED.*Qt6Svg' && { echo \"$p links Qt Svg\"; exit 1; }; done; exit 0"
+                 - $<TARGET_FILE:talven> $<TARGET_FILE:talven-worksheet>)
 talven_test(test_mainwindow SOURCES test_mainwindow.cpp catalogues.h recording.h scriptedrandom.h
-            windowfixture.h LIBS talven_ui)
+            windowfixture.h LIBS talven_ui Qt6::Svg)
 # The picture test draws the relation pictures from their files in the source tree.
 target_compile_definitions(test_mainwindow PRIVATE TALVEN_ART_DIR="${PROJECT_SOURCE_DIR}/src/ui/art")
 

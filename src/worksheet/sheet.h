@@ -1,7 +1,7 @@
 #pragma once
 
 // The worksheet as an A4 PDF: the items with their pictures, nouns, pronouns
-// and writing lines, then the answer key. Qt Gui and Qt Svg only.
+// and writing lines, then the answer key. Qt Gui only.
 
 #include <QIODevice>
 #include <QList>
