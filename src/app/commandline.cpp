@@ -83,6 +83,14 @@ bool needsDisplayServer(const std::string &platforms)
     return true;
 }
 
+// Linux's windows live on a display server named by the environment; those
+// of Windows need none.
+#ifdef Q_OS_WIN
+constexpr bool displayServerSystem = false;
+#else
+constexpr bool displayServerSystem = true;
+#endif
+
 // The handler that was in place before ours, to pass other messages on to.
 QtMessageHandler &previousHandler()
 {
@@ -130,7 +138,7 @@ EarlyExit handleCommandLine(int argc, char *argv[])
             return EarlyExit::Success;
         }
     }
-    if (needsDisplayServer(chosenPlatform(argc, argv)) && !isSet("DISPLAY")
+    if (displayServerSystem && needsDisplayServer(chosenPlatform(argc, argv)) && !isSet("DISPLAY")
         && !isSet("WAYLAND_DISPLAY")) {
         std::fputs(
             "talven: needs a graphical session, but neither DISPLAY nor WAYLAND_DISPLAY is set\n",
