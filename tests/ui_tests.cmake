@@ -134,3 +134,14 @@ if(TALVEN_SYSTEM_PYTHON)
 else()
   message(STATUS "python3 not found in /usr/bin: the Wayland tests are not run")
 endif()
+
+# The Windows build under Wine, on Xvfb (tests/windows/wine.sh). The build is
+# tools/windows/build.sh's, which tools/test.sh runs first; without it the
+# test is skipped.
+set(TALVEN_WINDOWS_BUILD ${PROJECT_SOURCE_DIR}/build-windows CACHE PATH
+    "The folder tools/windows/build.sh leaves the Windows build in")
+add_test(NAME windows_wine
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine.sh ${TALVEN_WINDOWS_BUILD}
+                 $<TARGET_FILE:talven-phrases> $<TARGET_FILE:talven-worksheet>
+                 $<TARGET_FILE:xvfb_grab> ${CMAKE_CURRENT_BINARY_DIR})
+set_tests_properties(windows_wine PROPERTIES LABELS windows SKIP_RETURN_CODE 77 TIMEOUT 300)

@@ -7,6 +7,9 @@ cd "$(dirname "$0")/.."
 bash tools/setup.sh
 jobs=$(nproc)
 
+echo "== the Windows build (Qt for Windows is built once and kept in build-windows/)"
+JOBS=$jobs bash tools/windows/build.sh
+
 echo "== build and test"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --parallel "$jobs"
@@ -18,7 +21,7 @@ cmake --build build-sanitize --parallel "$jobs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-# Valgrind cannot run sanitized programs, and the static checks do not
-# depend on how the program is built: both ran above.
+# Valgrind cannot run sanitized programs, and neither the static checks nor
+# the Windows build depend on how the Linux programs are built: all ran above.
 ctest --test-dir build-sanitize --output-on-failure --timeout 900 --parallel "$jobs" \
-  --label-exclude 'memcheck|static'
+  --label-exclude 'memcheck|static|windows'
