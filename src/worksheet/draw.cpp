@@ -1,7 +1,5 @@
 #include "draw.h"
 
-#include <random>
-
 #include "content/randomsource.h"
 #include "lang/catalogue.h"
 #include "morph/phrasebuilder.h"
@@ -12,23 +10,6 @@
 namespace talven::sheet {
 
 namespace {
-
-// The standard Mersenne Twister, whose sequence for a seed the C++ standard
-// fixes, and the top 53 bits of each value as the fraction: the same r on
-// every machine and with every library.
-class SeededRandomSource : public RandomSource {
-public:
-    explicit SeededRandomSource(quint32 seed) : engine_(seed) {}
-    double next() override
-    {
-        constexpr int fractionBits = 53;
-        constexpr double scale = 1.0 / static_cast<double>(std::uint64_t{1} << fractionBits);
-        return static_cast<double>(engine_() >> (64 - fractionBits)) * scale;
-    }
-
-private:
-    std::mt19937_64 engine_;
-};
 
 // The window of a series that no one sees: it keeps what the noun, pronoun
 // and picture show, and types the expected answer when asked to.
@@ -74,8 +55,8 @@ QList<SheetItem> drawItems(int relationSet, int count, quint32 seed)
     SheetView view;
     SilentNotifier notifier;
     TextCatalogue catalogue;
-    SeededRandomSource random(seed);
-    Series series(view, notifier, catalogue, random);
+    const std::unique_ptr<RandomSource> random = makeSeededRandomSource(seed);
+    Series series(view, notifier, catalogue, *random);
     series.relationSetClicked(relationSet - 1);
 
     // The learner answers every item right at the first try; after the

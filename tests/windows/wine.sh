@@ -6,8 +6,11 @@
 #     byte once Windows' line ends are Linux's;
 #   - talven-worksheet.exe --seed 7 writes a sheet with the text of the
 #     Linux build's;
-#   - the drill starts: the splash, then the main window, which takes typed
-#     keys; a screenshot of it goes to the output folder;
+#   - the drill starts: the splash, then the main window; with the draws of
+#     the worksheet's seed 7 (TALVEN_SEED) the first items of a series are
+#     answered right through the key substitution, as talven-phrases --seed 7
+#     gives them, and the log lists them with no mark of a mistake; a
+#     screenshot of the window goes to the output folder;
 #   - the installer installs silently (/S) with its Start-menu entry, and
 #     the uninstaller removes all of it again silently.
 #
@@ -36,7 +39,7 @@ if [ ! -x "$wine" ]; then
 fi
 
 . "$(dirname "$0")/../xvfb/display.sh"
-require_tools xdotool xwininfo pdftotext
+require_tools xdotool xwininfo xclip pdftotext
 start_display
 
 # A prefix of its own, quiet: no offer to install Mono or Gecko, no debug
@@ -68,8 +71,8 @@ cmp -s "$work/sheet-windows.txt" "$work/sheet-linux.txt" \
     || fail "talven-worksheet.exe writes another text: $(diff "$work/sheet-windows.txt" "$work/sheet-linux.txt" | head -n 8)"
 echo "ok: talven-worksheet.exe --seed 7 writes the Linux text"
 
-# The drill: the splash, then the main window.
-"$wine" "$stage/talven.exe" </dev/null >"$work/talven.log" 2>&1 &
+# The drill: the splash, then the main window, with the worksheet's draws.
+TALVEN_SEED=7 "$wine" "$stage/talven.exe" </dev/null >"$work/talven.log" 2>&1 &
 app_pid=$!
 window=
 main_window_mapped() {
@@ -81,13 +84,42 @@ wait_for 60 main_window_mapped || fail "no visible main window"
 sleep 2
 main_window_mapped || fail "the main window went away"
 echo "ok: main window $window: $(xdotool getwindowname "$window")"
-# Start, the default button, and a few keys through the substitution.
+# Start, the default button; each answer typed through the key substitution
+# (the accented letters from the keys of a US keyboard), then Return for Next.
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus --sync "$window"
 sleep 0.5
 xdotool key --window "$window" Return
 sleep 0.5
-xdotool key --window "$window" --delay 60 e b b e n space a
-sleep 1
+keysyms() {
+    local text=$1 i
+    for ((i = 0; i < ${#text}; i++)); do
+        case ${text:i:1} in
+            ' ') echo space ;;
+            á) echo apostrophe ;;
+            é) echo semicolon ;;
+            í) echo grave ;;
+            ó) echo equal ;;
+            ö) echo 0 ;;
+            ő) echo bracketleft ;;
+            ú) echo bracketright ;;
+            ü) echo minus ;;
+            ű) echo backslash ;;
+            [a-z]) echo "${text:i:1}" ;;
+            *) fail "no key for '${text:i:1}' in '$text'" ;;
+        esac
+    done
+}
+answered=4
+"$phrases" --seed 7 | sed -n "2,$((answered + 1))p" | cut -f6 >"$work/answers.txt"
+[ "$(wc -l <"$work/answers.txt")" -eq "$answered" ] || fail "talven-phrases --seed 7 gave no answers"
+while IFS= read -r answer; do
+    # shellcheck disable=SC2046 # one key a word
+    xdotool key --window "$window" --delay 30 $(keysyms "$answer")
+    sleep 0.3
+    xdotool key --window "$window" Return
+    sleep 0.6
+done <"$work/answers.txt"
+sleep 0.5
 geometry() {
     local info
     info=$(xwininfo -id "$window")
@@ -100,6 +132,15 @@ geometry
 "$grab" "$out/screenshot-windows.png" "$x" "$y" "$w" "$h" >"$work/grab.log" 2>&1 \
     || fail "no screenshot of the main window"
 echo "ok: screenshot $out/screenshot-windows.png (${w}x${h})"
+# The log (the large box) lists the answers of the items done, each with "!"
+# for every wrong try: selected with a triple click and copied.
+expected_log=$(tr '\n' '\r' <"$work/answers.txt" | sed 's/\r/; /g')
+xdotool mousemove --window "$window" 100 150 click --repeat 3 1
+sleep 0.3
+xdotool key --window "$window" ctrl+c
+log_read() { [ "$(xclip -o -selection clipboard 2>/dev/null | sed 's/ *$//')" = "${expected_log% }" ]; }
+wait_for 5 log_read || fail "the log reads '$(xclip -o -selection clipboard 2>&1)', not '$expected_log'"
+echo "ok: $answered items answered right at the first try: $expected_log"
 kill -0 "$app_pid" 2>/dev/null || fail "the drill ended by itself"
 "$(dirname "$wine")/wineserver" -k >/dev/null 2>&1
 wait "$app_pid" 2>/dev/null
