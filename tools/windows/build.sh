@@ -54,17 +54,19 @@ if ! have_deb_src; then
   echo "== adding source entries for the configured Debian mirrors"
   src_list=/etc/apt/sources.list.d/talven-deb-src.sources
   tmp=$(mktemp)
+  # The Debian stanzas already there, for source packages: the same URIs,
+  # suites, components and keys; no other host.
   for f in /etc/apt/sources.list.d/*.sources; do
     [ -e "$f" ] || continue
-    # The same stanzas, for source packages: same URIs, suites and keys.
-    sed -n 's/^Types:[[:space:]]*deb$/Types: deb-src/; p' "$f" | grep -q '^Types: deb-src' \
-      && { sed 's/^Types:[[:space:]]*deb$/Types: deb-src/' "$f"; echo; } >>"$tmp"
+    awk 'BEGIN { RS = ""; ORS = "\n\n" }
+         /(^|\n)Types:[ \t]*deb([ \t]|\n|$)/ && /(^|\n)URIs:[^\n]*debian/ {
+           sub(/(^|\n)Types:[ \t]*deb/, "&-src"); print }' "$f" >>"$tmp"
   done
   if [ -s "$tmp" ]; then
     "${as_root[@]}" install -m 644 "$tmp" "$src_list"
   fi
-  if [ -e /etc/apt/sources.list ] && grep -qE '^deb ' /etc/apt/sources.list; then
-    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >"$tmp"
+  if [ -e /etc/apt/sources.list ] && grep -qE '^deb [^#]*debian' /etc/apt/sources.list; then
+    sed -n 's/^deb \([^#]*debian\)/deb-src \1/p' /etc/apt/sources.list >"$tmp"
     "${as_root[@]}" install -m 644 "$tmp" /etc/apt/sources.list.d/talven-deb-src.list
   fi
   rm -f "$tmp"
@@ -81,7 +83,7 @@ qt_flags=(-release -shared -xplatform win32-g++ -qt-host-path /usr
   -nomake examples -nomake tests
   -no-opengl -no-dbus -no-feature-sql -no-feature-network -no-feature-tabletevent
   -no-icu -qt-zlib -qt-pcre -qt-libpng -qt-libjpeg -qt-harfbuzz -qt-freetype -no-feature-vulkan)
-stamp="$qt/.talven-qt ${qt_flags[*]}"
+stamp="${qt_flags[*]}"
 if [ "$(cat "$qt/.talven-qt" 2>/dev/null)" != "$stamp" ]; then
   echo "== Qt for Windows: fetching Debian's qt6-base source"
   start=$(seconds)
