@@ -2,6 +2,7 @@
 # The Windows build (tools/windows/build.sh) under Wine, in a fresh Wine
 # prefix on a private Xvfb display with openbox, the Liberation fonts copied
 # into the prefix's font folder:
+#   - talven.exe, a window program, prints its version where it is sent;
 #   - talven-phrases.exe prints the answer key of the Linux build, byte for
 #     byte once Windows' line ends are Linux's;
 #   - talven-worksheet.exe --seed 7 writes a sheet with the text of the
@@ -52,6 +53,12 @@ mkdir -p "$fonts"
 cp /usr/share/fonts/truetype/liberation*/Liberation*.ttf "$fonts/" 2>/dev/null \
     || fail "no Liberation fonts to copy (fonts-liberation2)"
 echo "ok: fresh Wine prefix with the Liberation fonts"
+
+# The drill is a window program; --version still prints where it is sent.
+"$wine" "$stage/talven.exe" --version </dev/null >"$work/version.txt" 2>&1 || fail "talven.exe --version failed"
+grep -q "^talven (TALVEN 5) $version" "$work/version.txt" \
+    || fail "talven.exe --version printed '$(head -n 1 "$work/version.txt")'"
+echo "ok: talven.exe --version prints $(head -n 1 "$work/version.txt" | tr -d '\r')"
 
 # The answer key: the same lines.
 "$wine" "$stage/talven-phrases.exe" --askable </dev/null >"$work/key-windows.txt" 2>"$work/phrases.log" \
