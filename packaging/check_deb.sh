@@ -48,7 +48,8 @@ expect_depends() {
 }
 expect_depends libqt6core6 versioned
 expect_depends libqt6widgets6 versioned
-expect_depends libqt6svg6
+# The programs draw pictures recorded at build time: no Qt Svg at run time.
+[[ $(field Depends) != *libqt6svg6* ]] || fail "Depends names libqt6svg6: $(field Depends)"
 expect_depends qt6-qpa-plugins
 expect_depends fonts-liberation2
 [ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: '$(field Recommends)', expected 'qt6-wayland'"

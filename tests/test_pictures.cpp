@@ -56,6 +56,25 @@ QPixmap picture(const QString &kind, int index, QSize size, qreal dpr)
     return notebookPicture(size, dpr);
 }
 
+// The largest difference of any channel of any pixel, colours weighted by
+// their coverage (premultiplied); 256 for images of different sizes.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return 256;
+    const QImage first = a.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    const QImage second = b.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    const qsizetype rowBytes = qsizetype(first.width()) * 4;
+    int largest = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        const uchar *p = first.constScanLine(y);
+        const uchar *q = second.constScanLine(y);
+        for (qsizetype i = 0; i < rowBytes; ++i)
+            largest = std::max(largest, std::abs(int(p[i]) - int(q[i])));
+    }
+    return largest;
+}
+
 bool isMotion(int relation) { return (relation >= 3 && relation <= 8) || relation >= 16; }
 
 }  // namespace
@@ -63,8 +82,10 @@ bool isMotion(int relation) { return (relation >= 3 && relation <= 8) || relatio
 class TestPictures : public QObject {
     Q_OBJECT
 private slots:
-    void vectorFilesLoad_data();
-    void vectorFilesLoad();
+    void matchesArt_data();
+    void matchesArt();
+    void unknownPicture_data();
+    void unknownPicture();
     void relationColours_data();
     void relationColours();
     void inFrontOfAndBehind_data();
@@ -81,28 +102,87 @@ private slots:
     void windowIconSizes();
 };
 
-void TestPictures::vectorFilesLoad_data()
+// Each picture against its art: the vector file in the source tree drawn
+// directly at the same size and scale. Replayed, the same shapes may be
+// anti-aliased a level or so apart on an edge; anything missing or misplaced
+// (a gradient, a transform, a stroke) differs by far more.
+void TestPictures::matchesArt_data()
 {
     QTest::addColumn<QString>("resource");
-    QTest::addColumn<QRectF>("viewBox");
-    const QRectF relationBox(0, 0, 73, 50);
-    const QRectF square(0, 0, 32, 32);
+    QTest::addColumn<QString>("art");
+    QTest::addColumn<QSizeF>("viewBox");
+    const QString dir = QStringLiteral(TALVEN_ART_DIR "/");
+    const QSizeF relationBox(73, 50);
+    const QSizeF square(32, 32);
     for (int r = 0; r < 31; ++r)
-        QTest::addRow("relation %d", r) << relationPictureResource(r) << relationBox;
+        QTest::addRow("relation %d", r)
+            << relationPictureResource(r)
+            << dir + QStringLiteral("relation%1.svg").arg(r, 2, 10, QLatin1Char('0'))
+            << relationBox;
     for (int f = 1; f <= 3; ++f)
-        QTest::addRow("logo frame %d", f) << logoFrameResource(f) << square;
-    QTest::newRow("green logo") << windowIconResource() << square;
-    QTest::newRow("notebook") << notebookResource() << square;
+        QTest::addRow("logo frame %d", f)
+            << logoFrameResource(f) << dir + QStringLiteral("logo%1.svg").arg(f) << square;
+    QTest::newRow("green logo") << windowIconResource() << dir + "logo-green.svg" << square;
+    QTest::newRow("notebook") << notebookResource() << dir + "notebook.svg" << square;
 }
 
-void TestPictures::vectorFilesLoad()
+void TestPictures::matchesArt()
 {
     QFETCH(QString, resource);
-    QFETCH(QRectF, viewBox);
-    QVERIFY(QFile::exists(resource));
-    QSvgRenderer renderer(resource);
+    QFETCH(QString, art);
+    QFETCH(QSizeF, viewBox);
+    QSvgRenderer renderer(art);
     QVERIFY(renderer.isValid());
-    QCOMPARE(renderer.viewBoxF(), viewBox);
+    QCOMPARE(renderer.viewBoxF(), QRectF(QPointF(0, 0), viewBox));
+    QCOMPARE(pictureSize(resource), viewBox);
+    // The art's own size, twice it, and a size of another shape and scale.
+    const std::pair<QSizeF, qreal> sizes[] = {
+        {viewBox, 1.0}, {viewBox * 2, 1.0}, {QSizeF(41, 29), 1.5}, {QSizeF(250, 90), 1.0}};
+    for (const auto &[size, dpr] : sizes) {
+        const QSize deviceSize = (size * dpr).toSize();
+        QImage expected(deviceSize, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        {
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::Antialiasing);
+            renderer.render(&painter);
+        }
+        QImage shown(deviceSize, QImage::Format_ARGB32_Premultiplied);
+        shown.fill(Qt::transparent);
+        {
+            QPainter painter(&shown);
+            painter.setRenderHint(QPainter::Antialiasing);
+            QVERIFY(paintPicture(&painter, resource, QRectF(QPointF(0, 0), QSizeF(deviceSize))));
+        }
+        QVERIFY2(largestDifference(shown, expected) <= 3,
+                 qPrintable(QStringLiteral("%1 by %2 at scale %3: differs by %4")
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(dpr)
+                                .arg(largestDifference(shown, expected))));
+    }
+}
+
+// Anything that is not a recorded picture draws nothing and has no size.
+void TestPictures::unknownPicture_data()
+{
+    QTest::addColumn<QString>("resource");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("missing") << QStringLiteral(":/pictures/relation31.qpic");
+    QTest::newRow("not a picture") << QStringLiteral(TALVEN_ART_DIR "/relation00.svg");
+}
+
+void TestPictures::unknownPicture()
+{
+    QFETCH(QString, resource);
+    QCOMPARE(pictureSize(resource), QSizeF());
+    QImage blank(16, 16, QImage::Format_ARGB32_Premultiplied);
+    blank.fill(Qt::transparent);
+    QImage image = blank.copy();
+    QPainter painter(&image);
+    QVERIFY(!paintPicture(&painter, resource, QRectF(0, 0, 16, 16)));
+    painter.end();
+    QCOMPARE(image, blank);
 }
 
 void TestPictures::relationColours_data()
@@ -274,7 +354,7 @@ void TestPictures::windowIconSizes()
     {
         QPainter painter(&direct);
         painter.setRenderHint(QPainter::Antialiasing);
-        QSvgRenderer(windowIconResource()).render(&painter);
+        QSvgRenderer(QStringLiteral(TALVEN_ART_DIR "/logo-green.svg")).render(&painter);
     }
     QCOMPARE(large.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), direct);
 }

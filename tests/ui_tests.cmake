@@ -1,6 +1,11 @@
-talven_test(test_pictures SOURCES test_pictures.cpp LIBS talven_pictures)
+talven_test(test_pictures SOURCES test_pictures.cpp LIBS talven_pictures Qt6::Svg)
+target_compile_definitions(test_pictures PRIVATE TALVEN_ART_DIR="${PROJECT_SOURCE_DIR}/src/ui/art")
+# The programs draw the recorded pictures: none of them loads Qt Svg.
+add_test(NAME programs_without_svg
+         COMMAND bash -c "for p; do readelf -d \"$p\" | grep -q 'NEEDED.*Qt6Svg' && { echo \"$p links Qt Svg\"; exit 1; }; done; exit 0"
+                 - $<TARGET_FILE:talven> $<TARGET_FILE:talven-worksheet>)
 talven_test(test_mainwindow SOURCES test_mainwindow.cpp catalogues.h recording.h scriptedrandom.h
-            windowfixture.h LIBS talven_ui)
+            windowfixture.h LIBS talven_ui Qt6::Svg)
 # The picture test draws the relation pictures from their files in the source tree.
 target_compile_definitions(test_mainwindow PRIVATE TALVEN_ART_DIR="${PROJECT_SOURCE_DIR}/src/ui/art")
 
@@ -169,3 +174,14 @@ add_test(NAME sway_tiling
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/wayland/sway_tiling.sh $<TARGET_FILE:talven>
                  $<TARGET_FILE:wayland_tiling_check> ${CMAKE_CURRENT_BINARY_DIR})
 set_tests_properties(sway_tiling PROPERTIES LABELS wayland SKIP_RETURN_CODE 77 TIMEOUT 120)
+
+# The Windows build under Wine, on Xvfb (tests/windows/wine.sh). The build is
+# tools/windows/build.sh's, which tools/test.sh runs first; without it the
+# test is skipped.
+set(TALVEN_WINDOWS_BUILD ${PROJECT_SOURCE_DIR}/build-windows CACHE PATH
+    "The folder tools/windows/build.sh leaves the Windows build in")
+add_test(NAME windows_wine
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine.sh ${TALVEN_WINDOWS_BUILD}
+                 $<TARGET_FILE:talven-phrases> $<TARGET_FILE:talven-worksheet>
+                 $<TARGET_FILE:xvfb_grab> ${CMAKE_CURRENT_BINARY_DIR})
+set_tests_properties(windows_wine PROPERTIES LABELS windows SKIP_RETURN_CODE 77 TIMEOUT 300)

@@ -14,6 +14,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev file libxcb1-dev libxcb-damage0-dev
   help2man lintian poppler-utils debhelper devscripts
   valgrind clang-format clang-tidy
+  ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine64 nsis zip xclip
 )
 
 missing=()

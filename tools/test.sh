@@ -7,6 +7,9 @@ cd "$(dirname "$0")/.."
 bash tools/setup.sh
 jobs=$(nproc)
 
+echo "== the Windows build (Qt for Windows is built once and kept in build-windows/)"
+JOBS=$jobs bash tools/windows/build.sh
+
 echo "== build and test"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --parallel "$jobs"
@@ -19,7 +22,7 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_retu
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 # Valgrind cannot run sanitized programs, and neither the static checks nor
-# the Debian package (built from the sources on its own) depend on how the
-# program is built: all ran above.
+# the Debian package (built from the sources on its own) nor the Windows
+# build depend on how the Linux programs are built: all ran above.
 ctest --test-dir build-sanitize --output-on-failure --timeout 900 --parallel "$jobs" \
-  --label-exclude 'memcheck|static|package'
+  --label-exclude 'memcheck|static|package|windows'

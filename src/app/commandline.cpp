@@ -140,6 +140,14 @@ bool writeText(const char *text)
     return false;
 }
 
+// Linux's windows live on a display server named by the environment; those
+// of Windows need none.
+#ifdef Q_OS_WIN
+constexpr bool displayServerSystem = false;
+#else
+constexpr bool displayServerSystem = true;
+#endif
+
 // The handler that was in place before ours, to pass other messages on to.
 QtMessageHandler &previousHandler()
 {
@@ -193,7 +201,7 @@ EarlyExit handleCommandLine(int argc, char *argv[])
         if (std::strcmp(argv[i], "--version") == 0)
             return writeText(versionText) ? EarlyExit::Success : EarlyExit::WriteFailed;
     }
-    if (needsDisplayServer(chosenPlatform(argc, argv)) && !isSet("DISPLAY")
+    if (displayServerSystem && needsDisplayServer(chosenPlatform(argc, argv)) && !isSet("DISPLAY")
         && !isSet("WAYLAND_DISPLAY")) {
         std::fputs(
             "talven: needs a graphical session, but neither DISPLAY nor WAYLAND_DISPLAY is set\n",

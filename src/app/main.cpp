@@ -1,10 +1,61 @@
 #include <QApplication>
 
+#include <cstdio>
+#include <memory>
+
 #include "app/commandline.h"
 #include "app/drillapp.h"
+#include "content/randomsource.h"
+
+namespace {
+
+// TALVEN_SEED=N (0-4294967295) draws the items from the seeded generator the
+// worksheet uses: the first series then asks the items of
+// `talven-worksheet --seed N` (with the same relation set), in their order.
+// Without it, or with anything else in it, the draws are the system's.
+std::unique_ptr<talven::RandomSource> seededRandomSource()
+{
+    if (qEnvironmentVariableIsEmpty("TALVEN_SEED"))
+        return nullptr;
+    bool ok = false;
+    const uint seed = qEnvironmentVariable("TALVEN_SEED").toUInt(&ok);
+    if (!ok) {
+        std::fputs("talven: TALVEN_SEED is not a number from 0 to 4294967295; ignored\n", stderr);
+        return nullptr;
+    }
+    return talven::makeSeededRandomSource(seed);
+}
+
+}  // namespace
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+namespace {
+
+// On Windows the drill is a window program, which gets no console of its
+// own; started from one, it writes there (--help, --version, errors).
+// Output that is already redirected to a file or a pipe stays there.
+void useParentConsole()
+{
+    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (out != nullptr && out != INVALID_HANDLE_VALUE)
+        return;
+    if (AttachConsole(ATTACH_PARENT_PROCESS) == 0)
+        return;
+    std::FILE *stream = nullptr;
+    freopen_s(&stream, "CONOUT$", "w", stdout);
+    freopen_s(&stream, "CONOUT$", "w", stderr);
+}
+
+}  // namespace
+#endif
 
 int main(int argc, char *argv[])
 {
+#ifdef Q_OS_WIN
+    useParentConsole();
+#endif
     switch (talven::handleCommandLine(argc, argv)) {
     case talven::EarlyExit::Success:
         return 0;
@@ -25,7 +76,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QString());
     QApplication::setDesktopFileName(QStringLiteral("org.example.talven5"));
 
-    talven::DrillApp drill;
+    const std::unique_ptr<talven::RandomSource> seeded = seededRandomSource();
+    talven::DrillApp drill(nullptr, seeded.get());
     drill.start();
     return QApplication::exec();
 }

@@ -3,6 +3,8 @@
 #include <QRandomGenerator>
 
 #include <cmath>
+#include <cstdint>
+#include <random>
 
 namespace talven {
 
@@ -20,11 +22,39 @@ private:
     QRandomGenerator generator_;
 };
 
+// The top 53 bits of each value as the fraction: exact in a double.
+class SeededRandomSource : public RandomSource {
+public:
+    explicit SeededRandomSource(quint32 seed) : engine_(seed) {}
+    // Seeded through a seed sequence, whose mixing the standard fixes too.
+    explicit SeededRandomSource(std::seed_seq &seeds) : engine_(seeds) {}
+    double next() override
+    {
+        constexpr int fractionBits = 53;
+        constexpr double scale = 1.0 / static_cast<double>(std::uint64_t{1} << fractionBits);
+        return static_cast<double>(engine_() >> (64 - fractionBits)) * scale;
+    }
+
+private:
+    std::mt19937_64 engine_;
+};
+
 }  // namespace
 
 std::unique_ptr<RandomSource> makeSystemRandomSource()
 {
     return std::make_unique<SystemRandomSource>();
+}
+
+std::unique_ptr<RandomSource> makeSeededRandomSource(quint32 seed)
+{
+    return std::make_unique<SeededRandomSource>(seed);
+}
+
+std::unique_ptr<RandomSource> makeSeededRandomSource(quint32 seed, quint32 stream)
+{
+    std::seed_seq seeds{seed, stream};
+    return std::make_unique<SeededRandomSource>(seeds);
 }
 
 int drawInRange(RandomSource &source, int lowest, int highest)

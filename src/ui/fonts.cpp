@@ -19,14 +19,26 @@ struct FaceInfo {  // NOLINT(cppcoreguidelines-pro-type-member-init)
     const char *equivalent;  // its metric-compatible stand-in
     const char *generic;
     QFont::StyleHint hint;
+    // The family Windows has of the layout's face: the face itself, or for
+    // the old bitmap faces, which do not scale, their outline successors.
+    const char *windows;
 };
 
 const FaceInfo faces[] = {
-    {Face::TimesNewRoman, "Times New Roman", "Liberation Serif", "serif", QFont::Serif},
-    {Face::Arial, "Arial", "Liberation Sans", "sans-serif", QFont::SansSerif},
-    {Face::MsSansSerif, "MS Sans Serif", "Liberation Sans", "sans-serif", QFont::SansSerif},
-    {Face::MsSerif, "MS Serif", "Liberation Serif", "serif", QFont::Serif},
+    {Face::TimesNewRoman, "Times New Roman", "Liberation Serif", "serif", QFont::Serif,
+     "Times New Roman"},
+    {Face::Arial, "Arial", "Liberation Sans", "sans-serif", QFont::SansSerif, "Arial"},
+    {Face::MsSansSerif, "MS Sans Serif", "Liberation Sans", "sans-serif", QFont::SansSerif,
+     "Microsoft Sans Serif"},
+    {Face::MsSerif, "MS Serif", "Liberation Serif", "serif", QFont::Serif, "Times New Roman"},
 };
+
+#ifdef Q_OS_WIN
+// On Windows the layout's own faces are at home: asked for first.
+constexpr bool systemHasDesignedFaces = true;
+#else
+constexpr bool systemHasDesignedFaces = false;
+#endif
 
 const FaceInfo &infoOf(Face face)
 {
@@ -72,6 +84,8 @@ bool installed(const char *family)
 QString requestedFamily(Face face)
 {
     const FaceInfo &info = infoOf(face);
+    if (systemHasDesignedFaces && installed(info.windows))
+        return QString::fromLatin1(info.windows);
     return QString::fromLatin1(installed(info.equivalent) ? info.equivalent : info.designed);
 }
 
@@ -79,7 +93,9 @@ QFont uiFont(Face face, qreal pointSize, bool bold, bool italic)
 {
     const FaceInfo &info = infoOf(face);
     QFont font;
-    if (installed(info.equivalent))
+    if (systemHasDesignedFaces && installed(info.windows))
+        font.setFamilies({QString::fromLatin1(info.windows)});
+    else if (installed(info.equivalent))
         font.setFamilies({QString::fromLatin1(info.equivalent)});
     else
         font.setFamilies({QString::fromLatin1(info.designed), QString::fromLatin1(info.generic)});

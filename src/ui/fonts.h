@@ -9,7 +9,8 @@ namespace talven {
 // metric-compatible Liberation family is installed the windows ask for it by
 // name, so that the system's font substitutions cannot put another face in
 // its place and no fallback search is made; otherwise the designed name and
-// then the generic family stand in.
+// then the generic family stand in. Windows has them (or, for the bitmap
+// faces, their outline successors): there they are asked for first.
 enum class Face { TimesNewRoman, Arial, MsSansSerif, MsSerif };
 
 QFont uiFont(Face face, qreal pointSize, bool bold = false, bool italic = false);

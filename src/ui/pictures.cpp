@@ -1,11 +1,15 @@
 #include "ui/pictures.h"
 
+#include <QFile>
+#include <QHash>
+
 #include "content/relations.h"
 
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QSvgRenderer>
+
+#include "ui/recordedpicture.h"
 
 namespace talven {
 
@@ -18,7 +22,22 @@ constexpr int logoFrameCount = 3;
 // it is asked for.
 constexpr int iconSizes[] = {16, 24, 32, 48};
 
-// Draws the vector file `resource` onto a transparent pixmap of `size` device
+// The recorded picture `resource`, read from the resources when first asked
+// for; a null picture for any other path.
+const RecordedPicture &recorded(const QString &resource)
+{
+    static QHash<QString, RecordedPicture> pictures;
+    auto found = pictures.constFind(resource);
+    if (found != pictures.constEnd())
+        return *found;
+    RecordedPicture picture;
+    QFile file(resource);
+    if (!resource.isEmpty() && file.open(QIODevice::ReadOnly))
+        picture = readRecordedPicture(&file);
+    return *pictures.insert(resource, picture);
+}
+
+// Draws the recorded picture `resource` onto a transparent pixmap of `size` device
 // independent pixels, at `devicePixelRatio` device pixels each, so that it is
 // sharp on a high-density screen.
 QPixmap render(const QString &resource, QSize size, qreal devicePixelRatio)
@@ -35,8 +54,7 @@ QPixmap render(const QString &resource, QSize size, qreal devicePixelRatio)
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
-    QSvgRenderer renderer(resource);
-    if (!renderer.isValid())
+    if (recorded(resource).isNull())
         return {};
     pixmap = QPixmap(deviceSize);
     if (pixmap.isNull())
@@ -44,7 +62,7 @@ QPixmap render(const QString &resource, QSize size, qreal devicePixelRatio)
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter);
+    paintPicture(&painter, resource, QRectF(QPointF(0, 0), QSizeF(deviceSize)));
     painter.end();
     pixmap.setDevicePixelRatio(devicePixelRatio);
     QPixmapCache::insert(key, pixmap);
@@ -57,19 +75,41 @@ QString relationPictureResource(int relation)
 {
     if (relation < 0 || relation >= relationCount)
         return {};
-    return QStringLiteral(":/pictures/relation%1.svg").arg(relation, 2, 10, QLatin1Char('0'));
+    return QStringLiteral(":/pictures/relation%1.qpic").arg(relation, 2, 10, QLatin1Char('0'));
 }
 
 QString logoFrameResource(int frame)
 {
     if (frame < 1 || frame > logoFrameCount)
         return {};
-    return QStringLiteral(":/pictures/logo%1.svg").arg(frame);
+    return QStringLiteral(":/pictures/logo%1.qpic").arg(frame);
 }
 
-QString windowIconResource() { return QStringLiteral(":/pictures/logo-green.svg"); }
+QString windowIconResource() { return QStringLiteral(":/pictures/logo-green.qpic"); }
 
-QString notebookResource() { return QStringLiteral(":/pictures/notebook.svg"); }
+QString notebookResource() { return QStringLiteral(":/pictures/notebook.qpic"); }
+
+bool paintPicture(QPainter *painter, const QString &resource, const QRectF &target)
+{
+    const RecordedPicture &picture = recorded(resource);
+    if (picture.isNull() || painter == nullptr || !target.isValid())
+        return false;
+    painter->save();
+    painter->translate(target.topLeft());
+    painter->scale(target.width() / picture.size.width(), target.height() / picture.size.height());
+    // A picture replays scaled by the device's resolution over the one it was
+    // recorded at (pictures keep their physical size); the art is measured in
+    // the painter's own units, on the PDF's 600 dots an inch as on a pixmap.
+    const QPaintDevice *device = painter->device();
+    if (device != nullptr && device->logicalDpiX() > 0 && device->logicalDpiY() > 0)
+        painter->scale(qreal(picture.picture.logicalDpiX()) / device->logicalDpiX(),
+                       qreal(picture.picture.logicalDpiY()) / device->logicalDpiY());
+    painter->drawPicture(QPointF(0, 0), picture.picture);
+    painter->restore();
+    return true;
+}
+
+QSizeF pictureSize(const QString &resource) { return recorded(resource).size; }
 
 QPixmap relationPicture(int relation, QSize size, qreal devicePixelRatio)
 {
@@ -83,7 +123,7 @@ QPixmap logoFrame(int frame, QSize size, qreal devicePixelRatio)
 
 namespace {
 
-// Draws the icon from its vector file only at the sizes asked for, when they
+// Draws the icon from its recorded picture only at the sizes asked for, when they
 // are asked for: the window system takes a few small ones when a window is
 // mapped, and rendering every size up front would delay the first window.
 class VectorIconEngine : public QIconEngine {
@@ -93,8 +133,7 @@ public:
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode /*mode*/,
                QIcon::State /*state*/) override
     {
-        QSvgRenderer renderer(resource_);
-        renderer.render(painter, rect);
+        paintPicture(painter, resource_, rect);
     }
 
     QPixmap pixmap(const QSize &size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override

@@ -1,7 +1,6 @@
 #include "draw.h"
 
 #include <algorithm>
-#include <random>
 
 #include "content/randomsource.h"
 #include "lang/catalogue.h"
@@ -13,25 +12,6 @@
 namespace talven::sheet {
 
 namespace {
-
-// The standard Mersenne Twister, whose sequence for a seed the C++ standard
-// fixes, and the top 53 bits of each value as the fraction: the same r on
-// every machine and with every library.
-class SeededRandomSource : public RandomSource {
-public:
-    explicit SeededRandomSource(quint32 seed) : engine_(seed) {}
-    // Seeded through a seed sequence, whose mixing the standard fixes too.
-    explicit SeededRandomSource(std::seed_seq &seeds) : engine_(seeds) {}
-    double next() override
-    {
-        constexpr int fractionBits = 53;
-        constexpr double scale = 1.0 / static_cast<double>(std::uint64_t{1} << fractionBits);
-        return static_cast<double>(engine_() >> (64 - fractionBits)) * scale;
-    }
-
-private:
-    std::mt19937_64 engine_;
-};
 
 // The window of a series that no one sees: it keeps what the noun, pronoun
 // and picture show, and types the expected answer when asked to.
@@ -129,8 +109,8 @@ QString withoutSeriesLength(const QString &instruction)
 
 QList<SheetItem> drawItems(int relationSet, int count, quint32 seed)
 {
-    SeededRandomSource random(seed);
-    ItemDraws draws(relationSet, random);
+    const std::unique_ptr<RandomSource> random = makeSeededRandomSource(seed);
+    ItemDraws draws(relationSet, *random);
     QList<SheetItem> items;
     items.reserve(count);
     while (items.size() < count)
@@ -145,9 +125,8 @@ std::optional<SheetItem> drawExample(int relationSet, const QList<SheetItem> &it
     // long run of them does not happen.
     constexpr int attempts = 400;
     constexpr quint32 exampleStream = 0x4558414d;  // sets this stream apart from the items'
-    std::seed_seq seeds{seed, exampleStream};
-    SeededRandomSource random(seeds);
-    ItemDraws draws(relationSet, random);
+    const std::unique_ptr<RandomSource> random = makeSeededRandomSource(seed, exampleStream);
+    ItemDraws draws(relationSet, *random);
     const auto sameItem = [](const SheetItem &a, const SheetItem &b) {
         return a.nounIndex == b.nounIndex && a.relation == b.relation && a.number == b.number;
     };

@@ -215,6 +215,14 @@ int main(int argc, char *argv[])
     // minimal one, offers the system's fonts. No platform theme either.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qunsetenv("QT_QPA_PLATFORMTHEME");
+#ifdef Q_OS_WIN
+    // On Windows the offscreen platform reads fonts from one folder, by
+    // default Qt's own: the system's fonts are in the Windows folder.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR"))
+        qputenv("QT_QPA_FONTDIR", (qEnvironmentVariable("WINDIR", QStringLiteral("C:\\Windows"))
+                                   + QStringLiteral("\\Fonts"))
+                                      .toLocal8Bit());
+#endif
     // Outside a desktop session (cron, a terminal as root) Qt notes on
     // standard error that it picks a runtime folder itself; the sheet needs
     // none, and a teacher's script should see only real errors there.

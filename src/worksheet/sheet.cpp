@@ -10,12 +10,9 @@
 #include <QPdfWriter>
 #include <QPen>
 #include <QRectF>
-#include <QSvgRenderer>
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <memory>
 
 #include "ui/pictures.h"
 
@@ -149,7 +146,6 @@ private:
     bool pageStarted_ = false;
     QPdfWriter writer_;
     QPainter painter_;
-    std::map<int, std::unique_ptr<QSvgRenderer>> pictures_;  // by relation, read when first drawn
 
     QFont titleFont_ = sheetFont(Family::Sans, 16, true);
     QFont textFont_ = sheetFont(Family::Sans, 10.5);
@@ -429,11 +425,7 @@ void SheetWriter::paintItemRow(const SheetItem &item, qsizetype number, double t
 
 void SheetWriter::paintPicture(int relation, const QRectF &box)
 {
-    std::unique_ptr<QSvgRenderer> &renderer = pictures_[relation];
-    if (!renderer)
-        renderer = std::make_unique<QSvgRenderer>(relationPictureResource(relation));
-    if (renderer->isValid())
-        renderer->render(&painter_, box);
+    talven::paintPicture(&painter_, relationPictureResource(relation), box);
     painter_.setPen(QPen(frameInk, mm(thinLine)));
     painter_.setBrush(Qt::NoBrush);
     painter_.drawRect(box);

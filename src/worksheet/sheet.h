@@ -3,7 +3,7 @@
 // The worksheets as one A4 PDF: each sheet with its worked example, its
 // items (pictures, nouns, pronouns and writing lines) and its answer key,
 // the key either after its sheet or, for a class set, all keys at the end.
-// Qt Gui and Qt Svg only.
+// Qt Gui only.
 
 #include <QIODevice>
 #include <QList>
