@@ -13,6 +13,7 @@
 #include <QTextEdit>
 
 #include "content/relations.h"
+#include "lang/spoken.h"
 #include "ui/answerbox.h"
 #include "ui/centre.h"
 #include "ui/ontop.h"
@@ -75,6 +76,7 @@ MainWindow::MainWindow(TextCatalogue &catalogue, Notifier &notifier, RandomSourc
     setCentralWidget(client);
     controls_ = buildControls(client);
     menus_ = buildMenus(menuBar());
+    announcer_ = new Announcer(this);
     for (const LayoutCaption &caption : layoutCaptions)
         MainWindow::setCaption(caption.slot, QString::fromUtf8(caption.text));  // no dispatch here
     // The character button's caption is the same in every language.
@@ -130,6 +132,7 @@ void MainWindow::setUpAtStart()
     }
     language_.startupTexts(*this);
     language_.startupRelationSets(*this);
+    nameControlsAgain();
     controls_.start->setFocus();
 }
 
@@ -165,7 +168,17 @@ void MainWindow::showHowTo()
 
 void MainWindow::requestAbout() { emit aboutRequested(); }
 
-void MainWindow::chooseLanguage(int index) { language_.chooseLanguage(index, *this); }
+void MainWindow::chooseLanguage(int index)
+{
+    language_.chooseLanguage(index, *this);
+    nameControlsAgain();
+    series_.describeItemAgain();
+}
+
+void MainWindow::nameControlsAgain()
+{
+    nameControls(controls_, catalogue_, itemInWords_, shownRelation_);
+}
 
 void MainWindow::relationSetChosen(int selectedIndex) { series_.relationSetClicked(selectedIndex); }
 
@@ -206,14 +219,13 @@ void MainWindow::showQuestionNumber(const QString &text)
 void MainWindow::showRelationPicture(int relation)
 {
     QLabel *picture = controls_.picture;
-    const RelationInfo *info = relationInfo(relation);
-    if (!info) {
+    shownRelation_ = relationInfo(relation) ? relation : -1;
+    picture->setAccessibleName(relationMeaning(shownRelation_, catalogue_.language()));
+    if (shownRelation_ < 0) {
         picture->clear();
-        picture->setAccessibleName(QString());
         return;
     }
     picture->setPixmap(relationPicture(relation, picture->size(), devicePixelRatioF()));
-    picture->setAccessibleName(QLatin1String(info->meaning));
 }
 
 void MainWindow::showNoun(const QString &text) { controls_.noun->setText(text); }
@@ -256,6 +268,14 @@ void MainWindow::setRelationSetListEnabled(bool enabled)
 void MainWindow::focusAnswer() { controls_.answer->setFocus(Qt::OtherFocusReason); }
 
 void MainWindow::focusStart() { controls_.start->setFocus(Qt::OtherFocusReason); }
+
+void MainWindow::announce(const QString &text) { announcer_->announce(text); }
+
+void MainWindow::describeItem(const QString &text)
+{
+    itemInWords_ = text;
+    describeAnswer(controls_.answer, catalogue_, text);
+}
 
 // CaptionTarget
 

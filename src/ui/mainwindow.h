@@ -8,6 +8,7 @@
 #include "series/notifier.h"
 #include "series/series.h"
 #include "series/seriesview.h"
+#include "ui/accessibility.h"
 #include "ui/mainwindow_layout.h"
 
 namespace talven {
@@ -27,6 +28,8 @@ public:
     const LanguageSelection &languageSelection() const { return language_; }
     // Whether the window asks to stay above all other windows.
     bool isOnTop() const { return onTop_; }
+    // What a screen reader was last told without a focus move.
+    QString lastAnnouncement() const { return announcer_->lastAnnouncement(); }
 
 public slots:
     void toggleCharacterList();
@@ -49,6 +52,7 @@ private:
     void setUpAtStart();
     void scrollLogToEnd();
     void relationSetChosen(int selectedIndex);
+    void nameControlsAgain();  // the spoken names in the language of the catalogue
 
     // SeriesView
     void showQuestionNumber(const QString &text) override;
@@ -65,6 +69,8 @@ private:
     void setRelationSetListEnabled(bool enabled) override;
     void focusAnswer() override;
     void focusStart() override;
+    void announce(const QString &text) override;
+    void describeItem(const QString &text) override;
 
     // CaptionTarget
     void setCaption(CaptionSlot slot, const QString &text) override;
@@ -78,6 +84,9 @@ private:
     Series series_;
     MainControls controls_;
     MainMenus menus_;
+    Announcer *announcer_ = nullptr;
+    QString itemInWords_;  // the current item as the answer box describes it
+    int shownRelation_ = -1;
     bool onTop_ = false;       // the window asks to stay above all others
     bool nextDefault_ = true;  // Next is the default button
 };
