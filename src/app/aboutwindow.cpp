@@ -177,13 +177,13 @@ void AboutWindow::buildControls()
     moreInfo_ = labels.value("Label6");
 
     notebook_ = new QLabel(panel);
+    setAccessibleRole(notebook_, QAccessible::Button);
     notebook_->setObjectName(QStringLiteral("Image2"));
     notebook_->setGeometry(328, 144, 24, 24);
     notebook_->setPixmap(talven::notebookPicture(notebook_->size(), devicePixelRatioF()));
     notebook_->setAccessibleName(QStringLiteral("About"));
     // The notebook opens the About message from the keyboard too: it takes
     // the focus after OK and answers Enter and Space.
-    setAccessibleRole(notebook_, QAccessible::Button);
     notebook_->setFocusPolicy(Qt::StrongFocus);
     notebook_->installEventFilter(this);
 

@@ -13,7 +13,11 @@ class TextCatalogue;
 struct MainControls;
 
 // Installs, once, the accessible interfaces of the widgets that carry a role
-// of their own (setAccessibleRole). Call it before any window is created.
+// of their own (setAccessibleRole), and of every one-line box: its text is
+// one run of attributes from its first character to its last (Qt's own
+// reports an empty run at each offset, and a screen reader reading the line
+// run by run drops the last character), and a read-only box is reported
+// read-only. Call it before any window is created.
 void installAccessibleRoles();
 
 // `widget` is exposed to screen readers with `role` in place of the one Qt

@@ -65,6 +65,9 @@ MainWindow::MainWindow(TextCatalogue &catalogue, Notifier &notifier, RandomSourc
       language_(catalogue),
       series_(*this, notifier, catalogue, random)
 {
+    // Before any control exists, so that a screen reader gets the program's
+    // own interfaces from the first.
+    installAccessibleRoles();
     setObjectName(QStringLiteral("gyakorlat"));
     // A window of fixed size offers no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
