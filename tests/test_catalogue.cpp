@@ -455,8 +455,7 @@ void TestCatalogue::relationMeanings()
     QCOMPARE(int(meanings.size()), talven::relationCount);
     QCOMPARE(talven::relationMeaning(0, talven::english), u"in"_s);
     QCOMPARE(talven::relationMeaning(12, talven::hungarian), u"körülötte (hol?)"_s);
-    QCOMPARE(talven::relationMeaning(26, talven::spanish),
-             u"desde la dirección de (¿de dónde?)"_s);
+    QCOMPARE(talven::relationMeaning(26, talven::spanish), u"desde la dirección de (¿de dónde?)"_s);
     QVERIFY(talven::relationMeaning(-1, language).isEmpty());
     QVERIFY(talven::relationMeaning(talven::relationCount, language).isEmpty());
 }

@@ -978,8 +978,8 @@ private slots:
 
         const auto labelledBy = [](QWidget *box) {
             QStringList labels;
-            const auto relations = QAccessible::queryAccessibleInterface(box)->relations(
-                QAccessible::Label);
+            const auto relations =
+                QAccessible::queryAccessibleInterface(box)->relations(QAccessible::Label);
             for (const auto &relation : relations)
                 labels.append(relation.first->object()->objectName());
             return labels;

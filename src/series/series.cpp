@@ -90,9 +90,8 @@ QString Series::itemInWords() const
 {
     const int language = catalogue_.language();
     return spokenText(SpokenKey::itemAnnouncement, language)
-        .arg(QString::number(state_.itemNo), QString::number(itemsPerSeries),
-             shownNoun(), relationMeaning(state_.item.relation, language),
-             state_.phrase.drawnPronoun);
+        .arg(QString::number(state_.itemNo), QString::number(itemsPerSeries), shownNoun(),
+             relationMeaning(state_.item.relation, language), state_.phrase.drawnPronoun);
 }
 
 QString Series::shownNoun() const

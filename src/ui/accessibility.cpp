@@ -46,8 +46,9 @@ public:
     void doAction(const QString &actionName) override
     {
         if (role() == QAccessible::Button && actionName == pressAction()) {
-            QCoreApplication::postEvent(widget(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Space,
-                                                                Qt::NoModifier, QStringLiteral(" ")));
+            QCoreApplication::postEvent(
+                widget(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier,
+                                        QStringLiteral(" ")));
             return;
         }
         QAccessibleWidget::doAction(actionName);
@@ -166,10 +167,7 @@ public:
     {
         replaceText(startOffset, endOffset, QString());
     }
-    void insertText(int offset, const QString &text) override
-    {
-        replaceText(offset, offset, text);
-    }
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
     void replaceText(int startOffset, int endOffset, const QString &text) override
     {
         if (box()->isReadOnly())

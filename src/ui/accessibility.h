@@ -52,12 +52,11 @@ private:
 // catalogue's language, and the captions tied to their boxes. `item` is
 // the current item in words (empty while none is set), `relation` the
 // relation whose picture is shown (-1 for none).
-void nameControls(const MainControls &controls, const TextCatalogue &catalogue,
-                  const QString &item, int relation);
+void nameControls(const MainControls &controls, const TextCatalogue &catalogue, const QString &item,
+                  int relation);
 
 // The answer box's description: the current item in words, or the answer
 // box's hint while no item is set.
 void describeAnswer(QWidget *answer, const TextCatalogue &catalogue, const QString &item);
-
 
 }  // namespace talven
