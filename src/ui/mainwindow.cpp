@@ -63,7 +63,8 @@ MainWindow::MainWindow(TextCatalogue &catalogue, Notifier &notifier, RandomSourc
       catalogue_(catalogue),
       notifier_(notifier),
       language_(catalogue),
-      series_(*this, notifier, catalogue, random)
+      series_(*this, notifier, catalogue, random),
+      announcer_(new Announcer(this))
 {
     // Before any control exists, so that a screen reader gets the program's
     // own interfaces from the first.
@@ -79,7 +80,6 @@ MainWindow::MainWindow(TextCatalogue &catalogue, Notifier &notifier, RandomSourc
     setCentralWidget(client);
     controls_ = buildControls(client);
     menus_ = buildMenus(menuBar());
-    announcer_ = new Announcer(this);
     for (const LayoutCaption &caption : layoutCaptions)
         MainWindow::setCaption(caption.slot, QString::fromUtf8(caption.text));  // no dispatch here
     // The character button's caption is the same in every language.
