@@ -71,6 +71,17 @@ press() {
     xdotool key --clearmodifiers "$@"
     sleep 0.3
 }
+# `chord MODIFIER KEY`: the modifier held down around the key, with time
+# for the program (which hands every key to the screen reader first) to see
+# each event in turn also on a busy machine.
+chord() {
+    xdotool keydown "$1"
+    sleep 0.4
+    xdotool key "$2"
+    sleep 0.4
+    xdotool keyup "$1"
+    sleep 0.3
+}
 
 orca_ready() { grep -a -q 'ORCA: Startup complete' "$orca_log" 2>/dev/null; }
 wait_for 60 orca_ready || fail "Orca did not start: $(tail -n 20 "$orca_log" 2>/dev/null)"
@@ -96,14 +107,15 @@ solution_read() { since_mark | grep -A1 '^alert ' | tail -n +2 | grep -q ': '; }
 # message and types the solution into the emptied answer box.
 type_solution() {
     moment "solution"
-    press "alt+$1"
+    chord alt "$1"
     wait_for 20 solution_read || fail "Orca did not read the Solution message: $(since_mark)"
     local keys
     keys=$(solution_keys)
     [ -n "$keys" ] || fail "no solution in: $(since_mark)"
     press Return
     expect "text" "closing the Solution message"
-    press ctrl+a BackSpace
+    chord ctrl a
+    press BackSpace
     xdotool type --delay 30 -- "$keys"
     sleep 0.3
 }
@@ -133,8 +145,11 @@ expect "notification Right. 0 of 1, 0%. Question 2 of 25: " "a right answer"
 record
 
 moment "Magyar chosen"
-press alt+o
+# Each key of the menus once Orca has told what the one before opened.
+chord alt o
+expect "Dialogue language" "opening the Options menu"
 press d
+expect "Magyar" "opening the language menu"
 press m
 expect "Válasz" "choosing Magyar"
 expect "2. kérdés a 25-ből: " "choosing Magyar"
@@ -161,7 +176,8 @@ read -r alert_at score_at <"$work/order"
 record
 
 moment "About"
-press alt+g
+chord alt g
+expect "Hogyan" "opening the Help menu"
 press n
 expect "dialog" "opening About"
 expect "5. Mutató névmások és helyhatározók" "opening About"
