@@ -62,11 +62,17 @@ heard() { since_mark | grep -q -F -- "$1"; }
 expect() {
     wait_for 20 heard "$1" || fail "after $2 Orca did not say '$1'; it said: $(since_mark)"
 }
+moment_name=
 moment() {
     mark=$(heard_count)
-    echo "== $1" >>"$out/screen-reader.txt"
+    moment_name=$1
 }
-record() { since_mark >>"$out/screen-reader.txt"; }
+record() {
+    {
+        echo "== $moment_name"
+        since_mark
+    } >>"$out/screen-reader.txt"
+}
 press() {
     xdotool key --clearmodifiers "$@"
     sleep 0.3
