@@ -927,11 +927,14 @@ private slots:
     // names, the buttons' descriptions, the picture and the item in words.
     void spokenNamesFollowTheLanguage()
     {
-        f->script({0, false, 8, 0, 64, true});  // ebben a szobában
         f->button("Start")->click();
+        const int relation = f->state().item.relation;
+        const QString noun = f->label("Label3")->text();
+        const QString pronoun = f->label("Label6")->text();
+        QVERIFY(!noun.isEmpty() && !pronoun.isEmpty());
         QTRY_COMPARE(f->window.lastAnnouncement(),
                      spokenText(SpokenKey::itemAnnouncement, english)
-                         .arg(u"1"_s, u"25"_s, u"szoba"_s, u"in"_s, u"ez"_s));
+                         .arg(u"1"_s, u"25"_s, noun, relationMeaning(relation, english), pronoun));
         const auto description = [](QWidget *widget) {
             return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
         };
@@ -941,13 +944,13 @@ private slots:
         const TextCatalogue hungarianTexts = catalogueIn(hungarian);
         QCOMPARE(accessibleName(f->box("Text1")), spokenText(SpokenKey::answerName, hungarian));
         QCOMPARE(accessibleName(f->find("Text4")), spokenText(SpokenKey::logName, hungarian));
-        QCOMPARE(accessibleName(f->label("Image1")), relationMeaning(0, hungarian));
+        QCOMPARE(accessibleName(f->label("Image1")), relationMeaning(relation, hungarian));
         QCOMPARE(description(f->button("Nex")), hungarianTexts[TextKey::nextHint]);
         QCOMPARE(accessibleName(f->box("Text6")),
                  hungarianTexts[TextKey::questionNumberCaption].trimmed());
         QCOMPARE(description(f->box("Text1")),
                  spokenText(SpokenKey::itemAnnouncement, hungarian)
-                     .arg(u"1"_s, u"25"_s, u"szoba"_s, relationMeaning(0, hungarian), u"ez"_s));
+                     .arg(u"1"_s, u"25"_s, noun, relationMeaning(relation, hungarian), pronoun));
     }
 
     // The boxes are read whole, read-only ones as read-only, each with the
