@@ -231,7 +231,7 @@ void TextCatalogue::loadLanguage(int language)
     crlf = QStringLiteral("\r\n");
     if (language < hungarian || language > spanish)
         return;
-    language_ = language;
+    language_ = static_cast<qint16>(language);
     const int column = language - hungarian;
     for (const TextRow &row : rows)
         values_[static_cast<int>(row.key)] = QString::fromUtf16(row.text[column]);

@@ -76,15 +76,14 @@ public:
 
     const QString &text(TextKey key) const;
     const QString &operator[](TextKey key) const { return text(key); }
-    // The language of the last load that gave the keys their texts; 0
-    // before the first one.
-    int language() const { return language_; }
+    // The language of the last load that gave the keys their texts; 0 before the first.
+    qint16 language() const { return language_; }
 
     QString crlf;
 
 private:
     QString values_[textKeyCount];
-    int language_ = 0;
+    qint16 language_ = 0;
 };
 
 // Name of a key as written in the tables, e.g. "startCaption".
