@@ -93,7 +93,7 @@ orca_ready() { grep -a -q 'ORCA: Startup complete' "$orca_log" 2>/dev/null; }
 wait_for 60 orca_ready || fail "Orca did not start: $(tail -n 20 "$orca_log" 2>/dev/null)"
 # Orca's start-up ends a little after its notice.
 sleep 3
-: >"$out/screen-reader.txt"
+mkdir -p "$out" && : >"$out/screen-reader.txt" || fail "cannot write into $out"
 
 moment "start-up"
 "$talven" </dev/null >"$work/talven.log" 2>&1 &
