@@ -135,7 +135,14 @@ public:
         events.append(QStringLiteral("focusStart"));
     }
 
+    // What a screen reader is told, kept apart from `events` so that the
+    // order of the visible changes reads alone.
+    void announce(const QString &text) override { announcements.append(text); }
+    void describeItem(const QString &text) override { itemDescription = text; }
+
     QStringList events;
+    QStringList announcements;
+    QString itemDescription;
 
     // The widgets as the window would show them now; the idle window at first.
     QString questionNumber;

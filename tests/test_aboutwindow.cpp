@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -32,6 +33,7 @@ private slots:
     void aboutModeTakesTheCurrentLanguage();
     void logoCyclesThroughThreeFrames();
     void notebookShowsTheAboutMessage();
+    void aboutFromTheKeyboardAndByEar();
     void openWindowKeepsTheTextsItWasLoadedWith();
     void programStartsWithSplashAndHandsOver();
     void splashHandsOverOnlyOnceItHasBeenPainted();
@@ -140,6 +142,39 @@ void TestAboutWindow::notebookShowsTheAboutMessage()
     QVERIFY(about->isVisible());
 
     QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    QTRY_VERIFY(guard.isNull());
+}
+
+// A screen reader meets a dialog; Tab leads from OK to the notebook, which
+// is a button that Enter and Space press.
+void TestAboutWindow::aboutFromTheKeyboardAndByEar()
+{
+    const TextCatalogue catalogue = catalogueIn(hungarian);
+    RecordingNotifier boxes;
+    auto *about = new AboutWindow(AboutWindow::Mode::About, catalogue, boxes);
+    QPointer<AboutWindow> guard(about);
+    about->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(about);
+    QCOMPARE(window->role(), QAccessible::Dialog);
+    QCOMPARE(window->text(QAccessible::Name), catalogue[TextKey::aboutCaption]);
+
+    auto *ok = about->findChild<QPushButton *>(QStringLiteral("Command1"));
+    auto *notebook = about->findChild<QLabel *>(QStringLiteral("Image2"));
+    QTRY_COMPARE(QApplication::focusWidget(), ok);
+    QTest::keyClick(ok, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), notebook);
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(notebook);
+    QCOMPARE(button->role(), QAccessible::Button);
+    QCOMPARE(button->text(QAccessible::Name), catalogue[TextKey::aboutCaption]);
+
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return})
+        QTest::keyClick(notebook, key);
+    QCOMPARE(boxes.messageCount, 2);
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(boxes.messageCount, 3);
+    QVERIFY(about->isVisible());
+    about->close();
     QTRY_VERIFY(guard.isNull());
 }
 

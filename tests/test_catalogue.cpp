@@ -4,6 +4,7 @@
 
 #include "catalogues.h"
 #include "lang/catalogue.h"
+#include "lang/spoken.h"
 
 using namespace Qt::StringLiterals;
 using talven::catalogueIn;
@@ -11,6 +12,7 @@ using talven::TextCatalogue;
 using talven::TextKey;
 
 Q_DECLARE_METATYPE(TextKey)
+Q_DECLARE_METATYPE(talven::SpokenKey)
 
 namespace {
 
@@ -233,6 +235,11 @@ private slots:
     void otherLanguageOnlySetsCrlf_data();
     void otherLanguageOnlySetsCrlf();
     void keyNames();
+    void catalogueKnowsItsLanguage();
+    void spokenTexts_data();
+    void spokenTexts();
+    void relationMeanings_data();
+    void relationMeanings();
 };
 
 void TestCatalogue::emptyBeforeFirstLoad()
@@ -375,6 +382,82 @@ void TestCatalogue::keyNames()
     for (int k = 0; k < talven::textKeyCount; ++k)
         names.insert(talven::keyName(static_cast<TextKey>(k)));
     QCOMPARE(int(names.size()), talven::textKeyCount);
+}
+
+void TestCatalogue::catalogueKnowsItsLanguage()
+{
+    TextCatalogue catalogue;
+    QCOMPARE(catalogue.language(), 0);
+    catalogue.loadLanguage(talven::spanish);
+    QCOMPARE(catalogue.language(), int(talven::spanish));
+    catalogue.loadLanguage(7);  // no language: the texts stay, and so does their language
+    QCOMPARE(catalogue.language(), int(talven::spanish));
+}
+
+// The spoken texts beside the catalogue, with their fields filled as the
+// series fills them.
+void TestCatalogue::spokenTexts_data()
+{
+    using talven::SpokenKey;
+    QTest::addColumn<SpokenKey>("key");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("filled");
+    const auto row = [](const char *name, SpokenKey key, int language, const QString &text) {
+        QTest::newRow(name) << key << language << text;
+    };
+    row("item, English", SpokenKey::itemAnnouncement, talven::english,
+        u"Question 3 of 25: szoba, in, ez"_s);
+    row("item, Hungarian", SpokenKey::itemAnnouncement, talven::hungarian,
+        u"3. kérdés a 25-ből: szoba, in, ez"_s);
+    row("item, Spanish", SpokenKey::itemAnnouncement, talven::spanish,
+        u"Pregunta 3 de 25: szoba, in, ez"_s);
+    row("right, English", SpokenKey::rightAnnouncement, talven::english,
+        u"Right. 3 of 25, szoba."_s);
+    row("right, Hungarian", SpokenKey::rightAnnouncement, talven::hungarian,
+        u"Helyes. 25 kérdésből 3 jó, szoba."_s);
+    row("end, Spanish", SpokenKey::endAnnouncement, talven::spanish,
+        u"Fin de la serie. Resultado final: 3 de 25, szoba."_s);
+    row("answer box, Hungarian", SpokenKey::answerName, talven::hungarian, u"Válasz"_s);
+    row("log, English", SpokenKey::logName, talven::english, u"Solutions log"_s);
+    row("before the first load: English", SpokenKey::answerName, 0, u"Answer"_s);
+}
+
+void TestCatalogue::spokenTexts()
+{
+    QFETCH(talven::SpokenKey, key);
+    QFETCH(int, language);
+    QFETCH(QString, filled);
+    QString text = talven::spokenText(key, language);
+    if (text.contains(u"%1"_s))
+        text = text.arg(u"3"_s, u"25"_s, u"szoba"_s, u"in"_s, u"ez"_s);
+    QCOMPARE(text, filled);
+}
+
+void TestCatalogue::relationMeanings_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("Hungarian") << int(talven::hungarian);
+    QTest::newRow("English") << int(talven::english);
+    QTest::newRow("Spanish") << int(talven::spanish);
+}
+
+// Every relation has a meaning of its own in each language, so that no two
+// pictures sound alike; English names them as the relation table does.
+void TestCatalogue::relationMeanings()
+{
+    QFETCH(int, language);
+    std::set<QString> meanings;
+    for (int relation = 0; relation < talven::relationCount; ++relation) {
+        const QString meaning = talven::relationMeaning(relation, language);
+        QVERIFY2(!meaning.isEmpty(), qPrintable(QString::number(relation)));
+        meanings.insert(meaning);
+    }
+    QCOMPARE(int(meanings.size()), talven::relationCount);
+    QCOMPARE(talven::relationMeaning(0, talven::english), u"in"_s);
+    QCOMPARE(talven::relationMeaning(12, talven::hungarian), u"körülötte (hol?)"_s);
+    QCOMPARE(talven::relationMeaning(26, talven::spanish), u"desde la dirección de (¿de dónde?)"_s);
+    QVERIFY(talven::relationMeaning(-1, language).isEmpty());
+    QVERIFY(talven::relationMeaning(talven::relationCount, language).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestCatalogue)

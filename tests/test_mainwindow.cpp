@@ -23,12 +23,14 @@
 #include "catalogues.h"
 #include "content/relations.h"
 #include "lang/explanations.h"
+#include "lang/spoken.h"
 #include "series/answer.h"
 #include "series/diagnosis.h"
 #include "ui/centre.h"
 #include "windowfixture.h"
 
 using namespace talven;
+using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(talven::TextKey)
 
@@ -986,6 +988,84 @@ private slots:
         QCOMPARE(accessibleName(f->label("Label5")), characterList);
         QAccessibleInterface *box = QAccessible::queryAccessibleInterface(f->box("Text6"));
         QCOMPARE(box->text(QAccessible::Value), QStringLiteral("1"));
+    }
+
+    // What a screen reader reads follows the dialogue language: the boxes'
+    // names, the buttons' descriptions, the picture and the item in words.
+    void spokenNamesFollowTheLanguage()
+    {
+        f->button("Start")->click();
+        const int relation = f->state().item.relation;
+        const QString noun = f->label("Label3")->text();
+        const QString pronoun = f->label("Label6")->text();
+        QVERIFY(!noun.isEmpty() && !pronoun.isEmpty());
+        QTRY_COMPARE(f->window.lastAnnouncement(),
+                     spokenText(SpokenKey::itemAnnouncement, english)
+                         .arg(u"1"_s, u"25"_s, noun, relationMeaning(relation, english), pronoun));
+        const auto description = [](QWidget *widget) {
+            return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+        };
+        QCOMPARE(description(f->box("Text1")), f->window.lastAnnouncement());
+
+        f->window.chooseLanguage(0);
+        const TextCatalogue hungarianTexts = catalogueIn(hungarian);
+        QCOMPARE(accessibleName(f->box("Text1")), spokenText(SpokenKey::answerName, hungarian));
+        QCOMPARE(accessibleName(f->find("Text4")), spokenText(SpokenKey::logName, hungarian));
+        QCOMPARE(accessibleName(f->label("Image1")), relationMeaning(relation, hungarian));
+        QCOMPARE(description(f->button("Nex")), hungarianTexts[TextKey::nextHint]);
+        QCOMPARE(accessibleName(f->box("Text6")),
+                 hungarianTexts[TextKey::questionNumberCaption].trimmed());
+        QCOMPARE(description(f->box("Text1")),
+                 spokenText(SpokenKey::itemAnnouncement, hungarian)
+                     .arg(u"1"_s, u"25"_s, noun, relationMeaning(relation, hungarian), pronoun));
+    }
+
+    // The boxes are read whole, read-only ones as read-only, each with the
+    // caption that stands beside it; the announcement is a notification.
+    void boxesAsAScreenReaderReadsThem()
+    {
+        f->button("Start")->click();
+        QLineEdit *answer = f->box("Text1");
+        QTest::keyClicks(answer, u"xyz"_s);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(answer);
+        QAccessibleTextInterface *text = face->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->characterCount(), 3);
+        for (int offset = 0; offset < 3; ++offset) {
+            int start = -1;
+            int end = -1;
+            text->attributes(offset, &start, &end);
+            QCOMPARE(start, 0);
+            QCOMPARE(end, 3);
+        }
+        QVERIFY(face->state().editable);
+        QVERIFY(face->editableTextInterface());
+
+        QAccessibleInterface *score = QAccessible::queryAccessibleInterface(f->box("Text2"));
+        QVERIFY(score->state().readOnly);
+        QVERIFY(!score->state().editable);
+        QVERIFY(!score->editableTextInterface());
+
+        const auto labelledBy = [](QWidget *box) {
+            QStringList labels;
+            const auto relations =
+                QAccessible::queryAccessibleInterface(box)->relations(QAccessible::Label);
+            for (const auto &relation : relations)
+                labels.append(relation.first->object()->objectName());
+            return labels;
+        };
+        QCOMPARE(labelledBy(f->box("Text6")), QStringList({u"Label7"_s}));
+        QCOMPARE(labelledBy(f->box("Text2")), QStringList({u"Label8"_s}));
+        QCOMPARE(labelledBy(f->find("Combo1")), QStringList({u"Label4"_s}));
+
+        auto *announcement = f->window.findChild<QLabel *>(u"announcement"_s);
+        QVERIFY(announcement);
+        QCOMPARE(QAccessible::queryAccessibleInterface(announcement)->role(),
+                 QAccessible::Notification);
+        QTRY_VERIFY(announcement->isVisible());
+        QCOMPARE(accessibleName(announcement), f->window.lastAnnouncement());
+        QVERIFY(!f->window.rect().intersects(announcement->geometry()));
+        QCOMPARE(QApplication::focusWidget(), answer);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "content/relations.h"
 #include "content/vocabulary.h"
 #include "lang/catalogue.h"
+#include "lang/spoken.h"
 #include "recording.h"
 #include "scriptedrandom.h"
 #include "series/answer.h"
@@ -156,6 +157,11 @@ private slots:
     // whole series
     void fullSeriesEnds();
     void secondSeriesStartsClean();
+
+    // what a screen reader is told
+    void itemAndResultAnnounced();
+    void finalScoreAfterEndMessage();
+    void itemDescribedInTheNewLanguage();
 };
 
 void TestSeries::collapseBlanks_data()
@@ -1014,6 +1020,89 @@ void TestSeries::secondSeriesStartsClean()
     d.type(QStringLiteral("azok alatt az asztalok alatt"));
     QCOMPARE(d.view.log, QStringLiteral("azok alatt az asztalok alatt*; "));
     QCOMPARE(d.view.scoreCount + u' ' + d.view.scorePercent, QStringLiteral("0/1 0%"));
+}
+
+namespace {
+
+// The item in words as the learner hears it: the noun and pronoun exactly as
+// the window shows them.
+QString heardItem(const RecordingView &view, int itemNo, int relation, int language = english)
+{
+    return spokenText(SpokenKey::itemAnnouncement, language)
+        .arg(QString::number(itemNo), QString::number(itemsPerSeries), view.noun,
+             relationMeaning(relation, language), view.pronoun);
+}
+
+QString heardScore(SpokenKey key, int correct, int answered, const char *percent)
+{
+    return spokenText(key, english)
+        .arg(QString::number(correct), QString::number(answered), QLatin1String(percent));
+}
+
+}  // namespace
+
+// Each item is announced once it is on screen and kept as the answer box's
+// description; a right answer is announced with the score before the next
+// item; a wrong one is told by its message box alone.
+void TestSeries::itemAndResultAnnounced()
+{
+    Drill d;
+    d.script(items[1]);  // a plural item: the noun as shown is the plural
+    d.series.start();
+    QCOMPARE(d.view.noun, QStringLiteral("asztalok"));
+    const QString first = heardItem(d.view, 1, items[1].relation);
+    QCOMPARE(d.view.announcements, QStringList({first}));
+    QCOMPARE(d.view.itemDescription, first);
+
+    d.type(QStringLiteral("azok alatt"));
+    QCOMPARE(d.view.announcements.size(), 1);
+    QCOMPARE(d.view.itemDescription, first);
+
+    d.script(items[0]);
+    d.type(QString::fromUtf8(items[1].answer));
+    const QString second = heardItem(d.view, 2, items[0].relation);
+    QCOMPARE(d.view.announcements,
+             QStringList({first, heardScore(SpokenKey::rightAnnouncement, 0, 1, "0%"), second}));
+    QCOMPARE(d.view.itemDescription, second);
+
+    d.script(items[2]);
+    d.type(QString::fromUtf8(items[0].answer));
+    QCOMPARE(d.view.announcements.mid(3),
+             QStringList({heardScore(SpokenKey::rightAnnouncement, 1, 2, "50%"),
+                          heardItem(d.view, 3, items[2].relation)}));
+}
+
+void TestSeries::finalScoreAfterEndMessage()
+{
+    Drill d;
+    QStringList heardAtEndMessage;
+    d.notifier.onMessage = [&](const QString &text, MessageIcon, const QString &) {
+        if (text == endMsg)
+            heardAtEndMessage = d.view.announcements;
+    };
+    d.playSeries();
+    const QString finalScore = heardScore(SpokenKey::endAnnouncement, 25, 25, "100%");
+    QVERIFY(!heardAtEndMessage.isEmpty());
+    QVERIFY(!heardAtEndMessage.contains(finalScore));
+    // The last right answer is told by the end message and the final score.
+    QVERIFY(!heardAtEndMessage.last().startsWith(
+        spokenText(SpokenKey::rightAnnouncement, english).section(u'%', 0, 0)));
+    QCOMPARE(d.view.announcements.last(), finalScore);
+    QCOMPARE(d.view.announcements.size(), heardAtEndMessage.size() + 1);
+    QVERIFY(d.view.itemDescription.isEmpty());
+}
+
+void TestSeries::itemDescribedInTheNewLanguage()
+{
+    Drill d;
+    d.series.describeItemAgain();
+    QVERIFY(d.view.itemDescription.isEmpty());  // no item while idle
+    d.script(items[0]);
+    d.series.start();
+    d.catalogue.loadLanguage(hungarian);
+    d.series.describeItemAgain();
+    QCOMPARE(d.view.itemDescription, heardItem(d.view, 1, items[0].relation, hungarian));
+    QCOMPARE(d.view.announcements.size(), 1);  // a description, not an announcement
 }
 
 QTEST_GUILESS_MAIN(TestSeries)

@@ -39,6 +39,11 @@ add_test(NAME xvfb_main_window
                  $<TARGET_FILE:talven> $<TARGET_FILE:xvfb_grab> ${CMAKE_CURRENT_BINARY_DIR}
                  ${PROJECT_SOURCE_DIR}/packaging/org.example.talven5.desktop)
 set_tests_properties(xvfb_main_window PROPERTIES LABELS xvfb SKIP_RETURN_CODE 77 TIMEOUT 180)
+# A whole series by keyboard and ear, through the Orca screen reader.
+add_test(NAME xvfb_screen_reader
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/screen_reader.sh
+                 $<TARGET_FILE:talven> ${CMAKE_CURRENT_BINARY_DIR})
+set_tests_properties(xvfb_screen_reader PROPERTIES LABELS xvfb SKIP_RETURN_CODE 77 TIMEOUT 400)
 # The same on the desktops learners have: the other dialogue languages, a
 # dark theme, and a screen smaller than the window at scale 2, below a panel.
 # Each leaves its screenshots beside the first ones.

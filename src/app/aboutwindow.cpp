@@ -3,12 +3,14 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 
+#include "ui/accessibility.h"
 #include "ui/centre.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
@@ -121,6 +123,8 @@ AboutWindow::AboutWindow(Mode mode, const TextCatalogue &catalogue, Notifier &no
       splashTimer_(new QTimer(this))
 {
     setObjectName(QStringLiteral("sobre"));
+    // A screen reader reads a dialog's title and labels when it opens.
+    setAccessibleRole(this, QAccessible::Dialog);
     setAttribute(Qt::WA_DeleteOnClose);
     // The splash's time runs from the window's creation, before its controls
     // are built.
@@ -176,8 +180,12 @@ void AboutWindow::buildControls()
     moreInfo_ = labels.value("Label6");
 
     notebook_ = new QLabel(panel);
+    setAccessibleRole(notebook_, QAccessible::Button);
     notebook_->setObjectName(QStringLiteral("Image2"));
     notebook_->setAccessibleName(QStringLiteral("About"));
+    // The notebook opens the About message from the keyboard too: it takes
+    // the focus after OK and answers Enter and Space.
+    notebook_->setFocusPolicy(Qt::StrongFocus);
     notebook_->installEventFilter(this);
 
     logo_ = new QLabel(panel);
@@ -189,6 +197,7 @@ void AboutWindow::buildControls()
     ok_->setObjectName(QStringLiteral("Command1"));
     ok_->setVisible(false);
     connect(ok_, &QPushButton::clicked, this, &AboutWindow::closeAbout);
+    setTabOrder(ok_, notebook_);
 
     splashTimer_->setObjectName(QStringLiteral("Timer1"));
     connect(splashTimer_, &QTimer::timeout, this, &AboutWindow::endSplash);
@@ -239,6 +248,7 @@ void AboutWindow::setUpAtStart(const TextCatalogue &catalogue)
         title_->setText(catalogue[TextKey::exerciseTitleText]);
         for (QLabel *label : {subtitle_, moreInfo_, title_})
             label->setAccessibleName(label->text());
+        notebook_->setAccessibleName(catalogue[TextKey::aboutCaption]);
         aboutMessage_ = catalogue[TextKey::aboutText1] + catalogue.crlf + catalogue.crlf
                         + catalogue[TextKey::aboutText2];
     }
@@ -257,6 +267,7 @@ void AboutWindow::setUpAtStart(const TextCatalogue &catalogue)
         notebook_->setCursor(Qt::PointingHandCursor);
         ok_->setVisible(true);
         ok_->setDefault(true);
+        ok_->setFocus();
         splashTimer_->stop();
     }
 }
@@ -352,6 +363,18 @@ bool AboutWindow::eventFilter(QObject *watched, QEvent *event)
         shown_ = true;
         QMetaObject::invokeMethod(this, &AboutWindow::handOverWhenShown, Qt::QueuedConnection);
         return false;
+    }
+    if (watched == notebook_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            showAboutMessage();
+            return true;
+        }
+    }
+    if (watched == notebook_
+        && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        // A thin frame shows where the keyboard's focus is.
+        notebook_->setFrameShape(notebook_->hasFocus() ? QFrame::Box : QFrame::NoFrame);
     }
     if (watched == notebook_ && event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);

@@ -3,6 +3,7 @@
 #include "content/relations.h"
 #include "content/vocabulary.h"
 #include "morph/phrasebuilder.h"
+#include "series/answer.h"
 
 namespace talven {
 
@@ -53,10 +54,14 @@ void Series::nextQuestion()
     // item's whole phrase, which Solution shows while no series runs.
     view_.setAnswerText(QString());
     updateScore();
-    if (state_.itemNo < itemsPerSeries)
+    if (state_.itemNo < itemsPerSeries) {
+        // The result of the answer first, then the item it leads to.
+        if (state_.running && state_.itemNo > 0)
+            view_.announce(scoreInWords(SpokenKey::rightAnnouncement));
         setNextItem();
-    else
+    } else {
         endSeries();
+    }
 }
 
 void Series::setNextItem()
@@ -75,15 +80,52 @@ void Series::setNextItem()
     state_.phrase = buildPhrase(state_.item, random_);
     view_.showPronoun(state_.phrase.drawnPronoun);
     if (state_.item.number == pluralNumber)
-        view_.showNoun(state_.phrase.shownNoun());
+        view_.showNoun(shownNoun());
+    const QString item = itemInWords();
+    view_.describeItem(item);
+    view_.announce(item);
+}
+
+QString Series::itemInWords() const
+{
+    const int language = catalogue_.language();
+    return spokenText(SpokenKey::itemAnnouncement, language)
+        .arg(QString::number(state_.itemNo), QString::number(itemsPerSeries), shownNoun(),
+             relationMeaning(state_.item.relation, language), state_.phrase.drawnPronoun);
+}
+
+QString Series::shownNoun() const
+{
+    // A singular item shows the vocabulary form as drawn, a plural item the
+    // plural the answer must use.
+    if (state_.item.number == pluralNumber)
+        return state_.phrase.shownNoun();
+    return nounAt(state_.item.nounIndex);
+}
+
+QString Series::scoreInWords(SpokenKey key) const
+{
+    const int answered = state_.itemNo;
+    const double percent = answered > 0 ? 100.0 * state_.correct / answered : 0.0;
+    return spokenText(key, catalogue_.language())
+        .arg(QString::number(state_.correct), QString::number(answered), scorePercent(percent));
+}
+
+void Series::describeItemAgain()
+{
+    if (isRunning() && state_.itemNo > 0)
+        view_.describeItem(itemInWords());
 }
 
 void Series::endSeries()
 {
+    // Told after the end message, which comes first; itemNo is reset below.
+    const QString finalScore = scoreInWords(SpokenKey::endAnnouncement);
     notifier_.beep();
     state_.itemNo = 0;
     state_.running = false;
     view_.setAnswerText(QString());
+    view_.describeItem(QString());
     view_.setRelationSetListEnabled(true);
     view_.setNextDefault(false);
     view_.setNextEnabled(false);
@@ -94,6 +136,7 @@ void Series::endSeries()
     view_.focusStart();
     view_.showPronoun(QString());
     view_.showRelationPicture(-1);
+    view_.announce(finalScore);
 }
 
 void Series::relationSetClicked(int selectedIndex)

@@ -4,6 +4,7 @@
 
 #include "content/randomsource.h"
 #include "lang/catalogue.h"
+#include "lang/spoken.h"
 #include "series/notifier.h"
 #include "series/seriesstate.h"
 #include "series/seriesview.h"
@@ -40,6 +41,8 @@ public:
     bool explainsMistakes() const { return explainsMistakes_; }
     // The wrong-answer message for the answer box as it is now.
     QString wrongAnswerMessage() const;
+    // The dialogue language has changed: the item's description follows it.
+    void describeItemAgain();
 
     const SeriesState &state() const { return state_; }
     const QString &log() const { return log_; }
@@ -56,6 +59,10 @@ private:
     void shortenBlankRuns();  // every run of blanks in the answer box to one blank
     void reportWrongAnswer();
     void updateScore();
+    QString shownNoun() const;  // the noun as the noun label shows it
+    QString itemInWords() const;
+    // The score in words: `key` with the counts and the percentage.
+    QString scoreInWords(SpokenKey key) const;
 
     SeriesView &view_;
     Notifier &notifier_;

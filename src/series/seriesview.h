@@ -25,6 +25,11 @@ public:
     virtual void setRelationSetListEnabled(bool enabled) = 0;
     virtual void focusAnswer() = 0;
     virtual void focusStart() = 0;
+    // Tells a screen reader `text` at once, without moving the focus.
+    virtual void announce(const QString &text) = 0;
+    // The item in words, kept with the answer box for a screen reader to
+    // repeat; empty while no item is set.
+    virtual void describeItem(const QString &text) = 0;
 };
 
 }  // namespace talven

@@ -13,6 +13,7 @@
 #include <QTextEdit>
 
 #include "content/relations.h"
+#include "lang/spoken.h"
 #include "ui/answerbox.h"
 #include "ui/centre.h"
 #include "ui/ontop.h"
@@ -64,8 +65,12 @@ MainWindow::MainWindow(TextCatalogue &catalogue, Notifier &notifier, RandomSourc
       catalogue_(catalogue),
       notifier_(notifier),
       language_(catalogue),
-      series_(*this, notifier, catalogue, random)
+      series_(*this, notifier, catalogue, random),
+      announcer_(new Announcer(this))
 {
+    // Before any control exists, so that a screen reader gets the program's
+    // own interfaces from the first.
+    installAccessibleRoles();
     setObjectName(QStringLiteral("gyakorlat"));
     // A window of fixed size offers no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -143,6 +148,7 @@ void MainWindow::setUpAtStart()
     menus_.explain->setChecked(series_.explainsMistakes());
     language_.startupTexts(*this);
     language_.startupRelationSets(*this);
+    nameControlsAgain();
     controls_.start->setFocus();
 }
 
@@ -198,7 +204,17 @@ void MainWindow::showHowTo()
 
 void MainWindow::requestAbout() { emit aboutRequested(); }
 
-void MainWindow::chooseLanguage(int index) { language_.chooseLanguage(index, *this); }
+void MainWindow::chooseLanguage(int index)
+{
+    language_.chooseLanguage(index, *this);
+    nameControlsAgain();
+    series_.describeItemAgain();
+}
+
+void MainWindow::nameControlsAgain()
+{
+    nameControls(controls_, catalogue_, itemInWords_, shownRelation_);
+}
 
 void MainWindow::relationSetChosen(int selectedIndex) { series_.relationSetClicked(selectedIndex); }
 
@@ -238,16 +254,14 @@ void MainWindow::showQuestionNumber(const QString &text)
 
 void MainWindow::showRelationPicture(int relation)
 {
-    shownRelation_ = relation;
     QLabel *picture = controls_.picture;
-    const RelationInfo *info = relationInfo(relation);
-    if (!info) {
+    shownRelation_ = relationInfo(relation) ? relation : -1;
+    picture->setAccessibleName(relationMeaning(shownRelation_, catalogue_.language()));
+    if (shownRelation_ < 0) {
         picture->clear();
-        picture->setAccessibleName(QString());
         return;
     }
     picture->setPixmap(relationPicture(relation, picture->size(), devicePixelRatioF()));
-    picture->setAccessibleName(QLatin1String(info->meaning));
 }
 
 void MainWindow::showNoun(const QString &text) { controls_.noun->setText(text); }
@@ -290,6 +304,14 @@ void MainWindow::setRelationSetListEnabled(bool enabled)
 void MainWindow::focusAnswer() { controls_.answer->setFocus(Qt::OtherFocusReason); }
 
 void MainWindow::focusStart() { controls_.start->setFocus(Qt::OtherFocusReason); }
+
+void MainWindow::announce(const QString &text) { announcer_->announce(text); }
+
+void MainWindow::describeItem(const QString &text)
+{
+    itemInWords_ = text;
+    describeAnswer(controls_.answer, catalogue_, text);
+}
 
 // CaptionTarget
 

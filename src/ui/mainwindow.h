@@ -8,6 +8,7 @@
 #include "series/notifier.h"
 #include "series/series.h"
 #include "series/seriesview.h"
+#include "ui/accessibility.h"
 #include "ui/mainwindow_layout.h"
 
 namespace talven {
@@ -31,6 +32,8 @@ public:
     bool isOnTop() const { return onTop_; }
     // The zoom the layout is drawn at: 1 where the window fits its screen.
     qreal zoom() const;
+    // What a screen reader was last told without a focus move.
+    QString lastAnnouncement() const { return announcer_->lastAnnouncement(); }
 
 public slots:
     void toggleCharacterList();
@@ -55,6 +58,7 @@ private:
     void setUpAtStart();
     void scrollLogToEnd();
     void relationSetChosen(int selectedIndex);
+    void nameControlsAgain();  // the spoken names in the language of the catalogue
 
     // SeriesView
     void showQuestionNumber(const QString &text) override;
@@ -71,6 +75,8 @@ private:
     void setRelationSetListEnabled(bool enabled) override;
     void focusAnswer() override;
     void focusStart() override;
+    void announce(const QString &text) override;
+    void describeItem(const QString &text) override;
 
     // CaptionTarget
     void setCaption(CaptionSlot slot, const QString &text) override;
@@ -85,6 +91,8 @@ private:
     MainControls controls_;
     MainMenus menus_;
     ScreenZoom *zoom_ = nullptr;
+    Announcer *announcer_ = nullptr;
+    QString itemInWords_;      // the current item as the answer box describes it
     int shownRelation_ = -1;   // the relation whose picture is shown
     bool onTop_ = false;       // the window asks to stay above all others
     bool nextDefault_ = true;  // Next is the default button

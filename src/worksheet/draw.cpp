@@ -31,6 +31,8 @@ public:
     void setRelationSetListEnabled(bool /*enabled*/) override {}
     void focusAnswer() override {}
     void focusStart() override {}
+    void announce(const QString & /*text*/) override {}
+    void describeItem(const QString & /*text*/) override {}
 
     int relation() const { return relation_; }
     const QString &noun() const { return noun_; }

@@ -1,0 +1,106 @@
+#include "lang/spoken.h"
+
+#include <iterator>
+
+#include "lang/catalogue.h"
+
+namespace talven {
+
+namespace {
+
+int column(int language)
+{
+    return language == hungarian || language == spanish ? language - hungarian
+                                                        : english - hungarian;
+}
+
+// One row per key, in the order of SpokenKey: Hungarian, English, Spanish.
+struct SpokenRow {
+    SpokenKey key;
+    const char16_t *text[3];
+};
+
+// clang-format off
+constexpr SpokenRow spokenRows[] = {
+    {SpokenKey::answerName, {u"Válasz", u"Answer", u"Respuesta"}},
+    {SpokenKey::logName, {u"Megoldások", u"Solutions log", u"Soluciones"}},
+    {SpokenKey::scorePercentName,
+     {u"Eredmény százalékban", u"Score in per cent", u"Resultado en porcentaje"}},
+    {SpokenKey::nounDescription, {u"Főnév", u"Noun", u"Sustantivo"}},
+    {SpokenKey::statusLineName, {u"Állapotsor", u"Status line", u"Barra de estado"}},
+    {SpokenKey::characterListName,
+     {u"Az ékezetes betűk billentyűi", u"Keys of the accented letters",
+      u"Teclas de las letras acentuadas"}},
+    {SpokenKey::itemAnnouncement,
+     {u"%1. kérdés a %2-ből: %3, %4, %5", u"Question %1 of %2: %3, %4, %5",
+      u"Pregunta %1 de %2: %3, %4, %5"}},
+    {SpokenKey::rightAnnouncement,
+     {u"Helyes. %2 kérdésből %1 jó, %3.", u"Right. %1 of %2, %3.",
+      u"Correcto. %1 de %2, %3."}},
+    {SpokenKey::endAnnouncement,
+     {u"Vége a sorozatnak. Végeredmény: %2 kérdésből %1 jó, %3.",
+      u"End of the series. Final score: %1 of %2, %3.",
+      u"Fin de la serie. Resultado final: %1 de %2, %3."}},
+};
+
+// The relations in Hungarian and Spanish, in the order of the relation
+// table; English is the relation table's own meaning. The question word
+// tells where, to where and from where apart, as the relation-set list does.
+constexpr const char16_t *relationMeanings[relationCount][2] = {
+    {u"benne (hol?)", u"dentro de (¿dónde?)"},
+    {u"rajta (hol?)", u"sobre (¿dónde?)"},
+    {u"nála (hol?)", u"junto a (¿dónde?)"},
+    {u"bele (hova?)", u"dentro de (¿adónde?)"},
+    {u"rá (hova?)", u"sobre (¿adónde?)"},
+    {u"hozzá (hova?)", u"junto a (¿adónde?)"},
+    {u"belőle (honnan?)", u"dentro de (¿de dónde?)"},
+    {u"róla (honnan?)", u"sobre (¿de dónde?)"},
+    {u"tőle (honnan?)", u"junto a (¿de dónde?)"},
+    {u"alatta (hol?)", u"debajo de (¿dónde?)"},
+    {u"előtte (hol?)", u"delante de (¿dónde?)"},
+    {u"fölötte (hol?)", u"encima de (¿dónde?)"},
+    {u"körülötte (hol?)", u"alrededor de (¿dónde?)"},
+    {u"közöttük (hol?)", u"entre (¿dónde?)"},
+    {u"mellette (hol?)", u"al lado de (¿dónde?)"},
+    {u"mögötte (hol?)", u"detrás de (¿dónde?)"},
+    {u"alá (hova?)", u"debajo de (¿adónde?)"},
+    {u"elé (hova?)", u"delante de (¿adónde?)"},
+    {u"felé (hova?)", u"hacia (¿adónde?)"},
+    {u"fölé (hova?)", u"encima de (¿adónde?)"},
+    {u"köré (hova?)", u"alrededor de (¿adónde?)"},
+    {u"közéjük (hova?)", u"entre (¿adónde?)"},
+    {u"mellé (hova?)", u"al lado de (¿adónde?)"},
+    {u"mögé (hova?)", u"detrás de (¿adónde?)"},
+    {u"alóla (honnan?)", u"debajo de (¿de dónde?)"},
+    {u"előle (honnan?)", u"delante de (¿de dónde?)"},
+    {u"felőle (honnan?)", u"desde la dirección de (¿de dónde?)"},
+    {u"fölüle (honnan?)", u"encima de (¿de dónde?)"},
+    {u"közülük (honnan?)", u"entre (¿de dónde?)"},
+    {u"mellőle (honnan?)", u"al lado de (¿de dónde?)"},
+    {u"mögüle (honnan?)", u"detrás de (¿de dónde?)"},
+};
+// clang-format on
+
+static_assert(std::size(spokenRows) == spokenKeyCount);
+
+}  // namespace
+
+QString spokenText(SpokenKey key, int language)
+{
+    const SpokenRow &row = spokenRows[static_cast<int>(key)];
+    return QString::fromUtf16(row.text[column(language)]);
+}
+
+QString relationMeaning(PlaceRelation relation, int language)
+{
+    const RelationInfo *info = relationInfo(relation);
+    if (!info)
+        return QString();
+    if (language == hungarian)
+        return QString::fromUtf16(relationMeanings[relation][0]);
+    if (language == spanish)
+        return QString::fromUtf16(relationMeanings[relation][1]);
+    return QString::fromUtf8(info->meaning);
+}
+
+}  // namespace talven

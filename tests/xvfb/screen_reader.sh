@@ -1,0 +1,204 @@
+#!/usr/bin/env bash
+# A whole series by keyboard and ear: the program on a real X display, the
+# Orca screen reader beside it on the session's accessibility bus, and the
+# keys typed as a learner types them. What Orca would speak is read from
+# its debug log (no speech server is needed):
+#
+# - Start: the first item is announced while the focus is in the answer
+#   box, and where-am-I repeats it;
+# - a wrong answer: the message box is read; back in the answer box the
+#   typed text is read whole;
+# - a right answer: "Right", the score and the next item, the focus staying
+#   in the answer box;
+# - Magyar from the Options menu: the answer box's name and the item are
+#   Hungarian; the series goes on in Hungarian to its end;
+# - the end of the series: the end message, then the final score;
+# - About: a dialog whose title and labels are read; the notebook takes the
+#   focus and Space opens the About message.
+#
+# Each item is answered with the solution that Orca reads from the Solution
+# message. The utterances heard at each moment are written to
+# <output folder>/screen-reader.txt.
+#
+# usage: screen_reader.sh <talven> <output folder>
+# Exit code 77 (skipped) when Xvfb or Orca is not installed.
+set -u
+
+talven=$1
+out=$2
+
+if ! command -v orca >/dev/null 2>&1; then
+    echo "SKIP: orca is not installed"
+    exit 77
+fi
+. "$(dirname "$0")/display.sh"
+require_tools xdotool dbus-daemon
+start_display
+
+# A session bus of the test's own, on which the accessibility bus starts.
+exec 5< <(exec dbus-daemon --session --nofork --print-address=1 --print-pid=1 </dev/null 2>"$work/dbus.log")
+read -r -t 20 -u 5 DBUS_SESSION_BUS_ADDRESS || fail "the D-Bus session bus did not start"
+read -r -t 20 -u 5 bus_pid || fail "the D-Bus session bus did not tell its process"
+export DBUS_SESSION_BUS_ADDRESS
+helper_pids="$bus_pid"
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+orca_log=$work/orca-debug.txt
+mkdir -p "$work/orca-prefs"
+/usr/bin/python3 "$(dirname "$0")/orca_logged.py" --disable speech -u "$work/orca-prefs" --debug-file "$orca_log" </dev/null >"$work/orca.log" 2>&1 &
+helper_pids="$helper_pids $!"
+
+# Orca's utterances, one a line, without the log's decoration.
+spoken() {
+    grep -a 'SPEECH OUTPUT:' "$orca_log" 2>/dev/null |
+        sed -e "s/^.*SPEECH OUTPUT: '//" -e "s/'[ ]*{.*\$//"
+}
+heard_count() { spoken | wc -l; }
+mark=0
+since_mark() { spoken | tail -n +$((mark + 1)); }
+heard() { since_mark | grep -q -F -- "$1"; }
+# `expect TEXT MOMENT`: Orca says TEXT (a fixed part of an utterance) after
+# the mark; the utterances since the mark go to the report under MOMENT.
+expect() {
+    wait_for 20 heard "$1" || fail "after $2 Orca did not say '$1'; it said: $(since_mark)"
+}
+moment_name=
+moment() {
+    mark=$(heard_count)
+    moment_name=$1
+}
+record() {
+    {
+        echo "== $moment_name"
+        since_mark
+    } >>"$out/screen-reader.txt"
+}
+press() {
+    xdotool key --clearmodifiers "$@"
+    sleep 0.3
+}
+# `chord MODIFIER KEY`: the modifier held down around the key, with time
+# for the program (which hands every key to the screen reader first) to see
+# each event in turn also on a busy machine.
+chord() {
+    xdotool keydown "$1"
+    sleep 0.4
+    xdotool key "$2"
+    sleep 0.4
+    xdotool keyup "$1"
+    sleep 0.3
+}
+
+orca_ready() { grep -a -q 'ORCA: Startup complete' "$orca_log" 2>/dev/null; }
+wait_for 60 orca_ready || fail "Orca did not start: $(tail -n 20 "$orca_log" 2>/dev/null)"
+# Orca's start-up ends a little after its notice.
+sleep 3
+mkdir -p "$out" && : >"$out/screen-reader.txt" || fail "cannot write into $out"
+
+moment "start-up"
+"$talven" </dev/null >"$work/talven.log" 2>&1 &
+app_pid=$!
+expect "push button" "the start-up"
+record
+
+# The solution Orca reads from the Solution message, as typed on an English
+# keyboard through the answer box's substitution keys.
+solution_keys() {
+    since_mark | grep -A1 '^alert ' | tail -n1 | sed -e 's/.*: //' -e 's/\.$//' |
+        sed -e "s/á/'/g; s/é/;/g; s/í/\`/g; s/ó/=/g; s/ö/0/g; s/ő/[/g; s/ú/]/g; s/ü/-/g" \
+            -e 's/ű/\\/g'
+}
+solution_read() { since_mark | grep -A1 '^alert ' | tail -n +2 | grep -q ': '; }
+# Reveals the solution with the Solution button's access key, closes the
+# message and types the solution into the emptied answer box.
+type_solution() {
+    moment "solution"
+    chord alt "$1"
+    wait_for 20 solution_read || fail "Orca did not read the Solution message: $(since_mark)"
+    local keys
+    keys=$(solution_keys)
+    [ -n "$keys" ] || fail "no solution in: $(since_mark)"
+    press Return
+    expect "text" "closing the Solution message"
+    chord ctrl a
+    press BackSpace
+    xdotool type --delay 30 -- "$keys"
+    sleep 0.3
+}
+
+moment "Start: a new item"
+press Return
+expect "notification Question 1 of 25: " "Start"
+record
+
+moment "where-am-I in the answer box"
+press KP_Enter
+expect "Question 1 of 25: " "where-am-I"
+record
+
+moment "a wrong answer"
+xdotool type --delay 30 xyz
+press Return
+expect "alert " "a wrong answer"
+press Return
+expect "xyz." "closing the wrong-answer message"
+record
+
+type_solution l
+moment "a right answer"
+press Return
+expect "notification Right. 0 of 1, 0%. Question 2 of 25: " "a right answer"
+record
+
+moment "Magyar chosen"
+# Each key of the menus once Orca has told what the one before opened.
+chord alt o
+expect "Dialogue language" "opening the Options menu"
+press d
+expect "Magyar" "opening the language menu"
+press m
+expect "Válasz" "choosing Magyar"
+expect "2. kérdés a 25-ből: " "choosing Magyar"
+record
+
+for item in $(seq 2 24); do
+    type_solution m
+    moment "a right answer in Hungarian"
+    press Return
+    expect "notification Helyes. $item kérdésből 0 jó, 0%. $((item + 1)). kérdés a 25-ből: " \
+        "the right answer to item $item"
+    [ "$item" -eq 2 ] && record
+done
+
+type_solution m
+moment "the end of the series"
+press Return
+expect "alert " "the right answer to item 25"
+press Return
+expect "notification Vége a sorozatnak. Végeredmény: 25 kérdésből 0 jó, 0%." "the end message"
+since_mark | grep -n -e '^alert ' -e '^notification Vége' | cut -d: -f1 | tr '\n' ' ' >"$work/order"
+read -r alert_at score_at <"$work/order"
+[ "${alert_at:-0}" -lt "${score_at:-0}" ] || fail "the final score came before the end message"
+record
+
+moment "About"
+chord alt g
+expect "Hogyan" "opening the Help menu"
+press n
+expect "dialog" "opening About"
+expect "5. Mutató névmások és helyhatározók" "opening About"
+record
+
+moment "the notebook picture"
+press Tab
+expect "Névjegy push button" "Tab in the About window"
+press space
+expect "alert " "Space on the notebook"
+record
+press Return
+
+kill "$app_pid" 2>/dev/null
+wait "$app_pid" 2>/dev/null
+app_pid=
+cat "$out/screen-reader.txt"
+echo "ok: a whole series heard through Orca"
