@@ -35,7 +35,7 @@ const char usage[] =
     "  or:  talven-phrases --seed N [--set N] [--items N] [--askable]\n"
     "  or:  talven-phrases --check [--language en|hu|es] < ANSWERS\n"
     "Prints the phrases of the TALVEN 5 drill as UTF-8 tab-separated values, one\n"
-    "line per item after a header line: noun (index from 0), relation (0-30), number\n"
+    "line per item after a header line: noun (0-@LAST_NOUN@), relation (0-30), number\n"
     "(1 singular, 2 plural), pronoun (ez, az), the noun as the drill shows it and\n"
     "the answer the drill expects, and the other answers it accepts as right\n"
     "(variants), separated by \" | \". Without --seed, every phrase the builder\n"
@@ -189,7 +189,10 @@ int main(int argc, char *argv[])
     if (!commandLine.error.isEmpty())
         return badCommandLine(commandLine.error);
     if (commandLine.has("--help") || commandLine.has("-h")) {
-        writeText(usage);
+        // The noun range as the vocabulary has it, which grows with it.
+        writeText(QByteArray(usage)
+                      .replace("@LAST_NOUN@", QByteArray::number(nounCount - 1))
+                      .constData());
         return finish();
     }
     if (commandLine.has("--version")) {
