@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string>
 
+#include "content/programterms.h"
+
 namespace talven {
 
 namespace {
@@ -39,13 +41,6 @@ constexpr const char *helpText =
     "\n"
     "Report bugs to: talven@example.org\n"
     "TALVEN 5 home page: <https://talven.example.org>\n";
-
-constexpr const char *versionText =
-    "talven (TALVEN 5) " TALVEN_VERSION
-    "\n"
-    "Copyright (C) 2026 the TALVEN team.\n"
-    "TALVEN 5 is freeware: you may copy it and pass it on freely, without any\n"
-    "change and free of charge.\n";
 
 constexpr const char *optionsEnd = "--";
 
@@ -199,7 +194,9 @@ EarlyExit handleCommandLine(int argc, char *argv[])
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
             return writeText(helpText) ? EarlyExit::Success : EarlyExit::WriteFailed;
         if (std::strcmp(argv[i], "--version") == 0)
-            return writeText(versionText) ? EarlyExit::Success : EarlyExit::WriteFailed;
+            return writeText(versionText("talven", TALVEN_VERSION).c_str())
+                       ? EarlyExit::Success
+                       : EarlyExit::WriteFailed;
     }
     if (displayServerSystem && needsDisplayServer(chosenPlatform(argc, argv)) && !isSet("DISPLAY")
         && !isSet("WAYLAND_DISPLAY")) {

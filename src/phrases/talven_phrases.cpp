@@ -14,6 +14,7 @@
 #include <cstring>
 #include <utility>
 
+#include "content/programterms.h"
 #include "content/relations.h"
 #include "content/vocabulary.h"
 #include "lang/catalogue.h"
@@ -89,16 +90,6 @@ const char usage[] =
     "Report bugs to: talven@example.org\n"
     "TALVEN 5 home page: <https://talven.example.org>\n";
 
-const char version[] = "talven-phrases (TALVEN 5) " TALVEN_VERSION
-                       "\n"
-                       "Copyright (C) 2026 the TALVEN team.\n"
-                       "TALVEN 5 is freeware: you may copy it and pass it on freely, without any\n"
-                       "change and free of charge.\n";
-
-constexpr int exitWritten = 0;
-constexpr int exitCannotWrite = 1;
-constexpr int exitBadCommandLine = 2;
-
 // Between, to between and from between need two things or more: with a
 // single noun (e között a ház között) the phrase is not Hungarian.
 bool isHungarian(const Item &item)
@@ -114,9 +105,9 @@ int finish()
 {
     const QString error = sheet::finishStandardOutput();
     if (error.isEmpty())
-        return exitWritten;
+        return sheet::exitWritten;
     sheet::printError(programName, QStringLiteral("cannot write to standard output: ") + error);
-    return exitCannotWrite;
+    return sheet::exitCannotWrite;
 }
 
 void writeText(const char *text)
@@ -141,7 +132,7 @@ void writeItem(const Item &item, const QString &pronoun)
 int badCommandLine(const QString &error)
 {
     sheet::printError(programName, error);
-    return exitBadCommandLine;
+    return sheet::exitBadCommandLine;
 }
 
 // Marks answers from standard input (check.h); it reads no items of its own.
@@ -196,7 +187,7 @@ int main(int argc, char *argv[])
         return finish();
     }
     if (commandLine.has("--version")) {
-        writeText(version);
+        writeText(versionText(programName, TALVEN_VERSION).c_str());
         return finish();
     }
     if (commandLine.has("--check") || commandLine.has("--language"))

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "content/programterms.h"
 #include "draw.h"
 #include "options.h"
 #include "sheet.h"
@@ -72,16 +73,6 @@ const char usage[] =
     "\n"
     "Report bugs to: talven@example.org\n"
     "TALVEN 5 home page: <https://talven.example.org>\n";
-
-const char version[] = "talven-worksheet (TALVEN 5) " TALVEN_VERSION
-                       "\n"
-                       "Copyright (C) 2026 the TALVEN team.\n"
-                       "TALVEN 5 is freeware: you may copy it and pass it on freely, without any\n"
-                       "change and free of charge.\n";
-
-constexpr int exitWritten = 0;
-constexpr int exitCannotWrite = 1;
-constexpr int exitBadCommandLine = 2;
 
 // A drawn seed stays short enough for a teacher to note down.
 constexpr quint32 drawnSeeds = 1000000;
@@ -147,7 +138,7 @@ int main(int argc, char *argv[])
     if (commandLine.has("--help") || commandLine.has("-h"))
         return writeText(usage);
     if (commandLine.has("--version"))
-        return writeText(version);
+        return writeText(talven::versionText(programName, TALVEN_VERSION).c_str());
 
     DrawRequest request;
     const QString drawError = readDrawOptions(commandLine, request);

@@ -37,6 +37,11 @@ bool standardOutputIsOpen();
 // Whether standard output is a terminal.
 bool standardOutputIsTerminal();
 
+// The statuses the teachers' programs end with.
+inline constexpr int exitWritten = 0;
+inline constexpr int exitCannotWrite = 1;     // the output cannot be written
+inline constexpr int exitBadCommandLine = 2;  // a wrong command line, or malformed input
+
 // Prints "<program>: <message>" as one line on standard error.
 void printError(const char *program, const QString &message);
 
