@@ -170,7 +170,8 @@ Parts of Qt come under the further terms in this folder (BSD, MIT).
 EOF
 cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licences/MinGW-w64/gcc-runtime.txt"
 cp /usr/share/doc/mingw-w64-common/copyright "$stage/licences/MinGW-w64/mingw-w64.txt"
-cp "$root/packaging/copyright" "$stage/TERMS.txt"
+# The program's own terms, as the Debian package states them.
+cp "$root/debian/copyright" "$stage/TERMS.txt"
 
 # Every DLL a program or plugin asks for is Windows' own or in the folder.
 missing_dlls=$(
