@@ -63,7 +63,6 @@ void TestAboutWindow::splashShowsTheLayoutTexts()
     QVERIFY(splash.isVisible());
     QVERIFY(splash.windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(!splash.findChild<QPushButton *>(QStringLiteral("Command1"))->isVisible());
-    QCOMPARE(splash.cursor().shape(), Qt::WaitCursor);
     QCOMPARE(splash.logoFrame(), 1);
     QCOMPARE(splash.size(), QSize(414, 239));
     QCOMPARE(splash.minimumSize(), splash.maximumSize());
@@ -215,6 +214,8 @@ void TestAboutWindow::splashHandsOverOnlyOnceItsTimeIsUp()
     QTest::qWait(50);
     QCOMPARE(ending.count(), 0);
     QVERIFY(splash->isVisible());
+    // The hourglass comes with the first paint and stays while the splash waits.
+    QCOMPARE(splash->cursor().shape(), Qt::WaitCursor);
 
     splash->endSplash();
     QCOMPARE(ending.count(), 1);
