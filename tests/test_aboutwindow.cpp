@@ -100,6 +100,7 @@ void TestAboutWindow::aboutModeTakesTheCurrentLanguage()
     QCOMPARE(labelText(&about, "Label2"), catalogue[TextKey::exerciseTitleText]);
     QVERIFY(about.findChild<QPushButton *>(QStringLiteral("Command1"))->isVisible());
     QCOMPARE(about.cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(!about.windowIcon().isNull());
     QVERIFY(!about.findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
     QVERIFY(about.findChild<QTimer *>(QStringLiteral("Timer2"))->isActive());
     QVERIFY(about.windowFlags() & Qt::WindowStaysOnTopHint);
@@ -214,8 +215,10 @@ void TestAboutWindow::splashHandsOverOnlyOnceItsTimeIsUp()
     QTest::qWait(50);
     QCOMPARE(ending.count(), 0);
     QVERIFY(splash->isVisible());
-    // The hourglass comes with the first paint and stays while the splash waits.
+    // The icon and the hourglass come with the first paint and stay while
+    // the splash waits.
     QCOMPARE(splash->cursor().shape(), Qt::WaitCursor);
+    QVERIFY(!splash->windowIcon().isNull());
 
     splash->endSplash();
     QCOMPARE(ending.count(), 1);

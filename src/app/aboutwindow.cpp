@@ -150,7 +150,10 @@ void AboutWindow::buildControls()
     setInEveryState(windowPalette, QPalette::WindowText, Qt::black);
     setInEveryState(windowPalette, QPalette::ButtonText, Qt::black);
     setPalette(windowPalette);
-    setWindowIcon(talven::windowIcon());
+    // The splash takes its icon after its first paint, which drawing the
+    // icon's sizes would hold back; the main window reuses those drawings.
+    if (mode_ == Mode::About)
+        setWindowIcon(talven::windowIcon());
 
     auto *panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel3D1"));
@@ -318,6 +321,7 @@ void AboutWindow::paintEvent(QPaintEvent *event)
 
 void AboutWindow::finishFirstPaint()
 {
+    setWindowIcon(talven::windowIcon());
     setCursor(Qt::WaitCursor);
 #ifdef TALVEN_HAVE_XCB
     // On X11 the paint has been handed to the X server when the paint event
