@@ -65,7 +65,6 @@ void TestAboutWindow::splashShowsTheLayoutTexts()
     QVERIFY(splash.isVisible());
     QVERIFY(splash.windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(!splash.findChild<QPushButton *>(QStringLiteral("Command1"))->isVisible());
-    QCOMPARE(splash.cursor().shape(), Qt::WaitCursor);
     QCOMPARE(splash.logoFrame(), 1);
     QCOMPARE(splash.size(), QSize(414, 239));
     QCOMPARE(splash.minimumSize(), splash.maximumSize());
@@ -103,6 +102,7 @@ void TestAboutWindow::aboutModeTakesTheCurrentLanguage()
     QCOMPARE(labelText(&about, "Label2"), catalogue[TextKey::exerciseTitleText]);
     QVERIFY(about.findChild<QPushButton *>(QStringLiteral("Command1"))->isVisible());
     QCOMPARE(about.cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(!about.windowIcon().isNull());
     QVERIFY(!about.findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
     QVERIFY(about.findChild<QTimer *>(QStringLiteral("Timer2"))->isActive());
     QVERIFY(about.windowFlags() & Qt::WindowStaysOnTopHint);
@@ -250,6 +250,10 @@ void TestAboutWindow::splashHandsOverOnlyOnceItsTimeIsUp()
     QTest::qWait(50);
     QCOMPARE(ending.count(), 0);
     QVERIFY(splash->isVisible());
+    // The icon and the hourglass come with the first paint and stay while
+    // the splash waits.
+    QCOMPARE(splash->cursor().shape(), Qt::WaitCursor);
+    QVERIFY(!splash->windowIcon().isNull());
 
     splash->endSplash();
     QCOMPARE(ending.count(), 1);

@@ -154,7 +154,10 @@ void AboutWindow::buildControls()
     setInEveryState(windowPalette, QPalette::WindowText, Qt::black);
     setInEveryState(windowPalette, QPalette::ButtonText, Qt::black);
     setPalette(windowPalette);
-    setWindowIcon(talven::windowIcon());
+    // The splash takes its icon after its first paint, which drawing the
+    // icon's sizes would hold back; the main window reuses those drawings.
+    if (mode_ == Mode::About)
+        setWindowIcon(talven::windowIcon());
 
     auto *panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel3D1"));
@@ -260,7 +263,8 @@ void AboutWindow::setUpAtStart(const TextCatalogue &catalogue)
     if (mode_ == Mode::Splash && windowHandle())
         windowHandle()->installEventFilter(this);
     if (mode_ == Mode::Splash) {
-        setCursor(Qt::WaitCursor);
+        // The hourglass follows the first paint: loading a pointer from the
+        // desktop's theme would hold that paint back by a few milliseconds.
         ok_->setVisible(false);
     } else {
         unsetCursor();
@@ -323,8 +327,26 @@ void AboutWindow::paintEvent(QPaintEvent *event)
     if (painted_ || mode_ != Mode::Splash)
         return;
     painted_ = true;
-    // The window's next frame is due once this one is on the screen: on
-    // Wayland once the compositor has shown it, elsewhere at once.
+    QMetaObject::invokeMethod(this, &AboutWindow::finishFirstPaint, Qt::QueuedConnection);
+}
+
+void AboutWindow::finishFirstPaint()
+{
+    setWindowIcon(talven::windowIcon());
+    setCursor(Qt::WaitCursor);
+#ifdef TALVEN_HAVE_XCB
+    // On X11 the paint has been handed to the X server when the paint event
+    // is done; once the connection is flushed it is on the screen.
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && x11->connection() && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        xcb_flush(x11->connection());
+        shown_ = true;
+        handOverWhenShown();
+        return;
+    }
+#endif
+    // Elsewhere the window's next frame is due once this one is on the
+    // screen: on Wayland once the compositor has shown it.
     if (QWindow *handle = windowHandle())
         handle->requestUpdate();
 }

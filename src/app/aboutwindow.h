@@ -62,6 +62,9 @@ private:
     void showLogoFrame(int frame);
     // The splash's end, once it is due and the splash has been shown.
     void handOverWhenShown();
+    // What the splash leaves until its first paint is done: its icon, the
+    // hourglass pointer, and on X11 the word that the paint is on the screen.
+    void finishFirstPaint();
 
     Mode mode_;
     Notifier &notifier_;
