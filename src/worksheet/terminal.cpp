@@ -4,8 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 namespace talven::sheet {
 
@@ -93,9 +97,17 @@ QString finishStandardOutput()
     return QString::fromLocal8Bit(std::strerror(firstWriteError()));
 }
 
+#ifdef _WIN32
+// Windows has no descriptor flags to ask: a descriptor is open when it has a
+// system handle behind it.
+bool standardOutputIsOpen() { return ::_get_osfhandle(1) != -1; }
+
+bool standardOutputIsTerminal() { return ::_isatty(1) != 0; }
+#else
 bool standardOutputIsOpen() { return ::fcntl(STDOUT_FILENO, F_GETFD) != -1; }
 
 bool standardOutputIsTerminal() { return ::isatty(STDOUT_FILENO) == 1; }
+#endif
 
 void printError(const char *program, const QString &message)
 {
