@@ -180,6 +180,20 @@ add_test(NAME sway_tiling
                  $<TARGET_FILE:wayland_tiling_check> ${CMAKE_CURRENT_BINARY_DIR})
 set_tests_properties(sway_tiling PROPERTIES LABELS wayland SKIP_RETURN_CODE 77 TIMEOUT 120)
 
+# On Wayland Qt brings in Mesa's software driver, which is unloaded before
+# the leak check at exit; what its globals held is then reported as leaked
+# from an unknown module, which no suppression can name. The Wayland runs
+# keep AddressSanitizer and UBSan, without that leak check; every other
+# run of the sanitizer build checks leaks.
+if(TALVEN_SANITIZE)
+  set(wayland_tests sway_tiling)
+  if(TEST wayland_windows)
+    list(APPEND wayland_tests wayland_windows wayland_program)
+  endif()
+  set_tests_properties(${wayland_tests} PROPERTIES
+                       ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0")
+endif()
+
 # The Windows build under Wine, on Xvfb (tests/windows/wine.sh). The build is
 # tools/windows/build.sh's, which tools/test.sh runs first; without it the
 # test is skipped.
