@@ -18,6 +18,9 @@
 # usage: wine.sh <build-windows folder> <talven-phrases> <talven-worksheet> <grab> <output folder>
 # Exit code 77 (skipped) when the Windows build, Wine or Xvfb is not there.
 set -u
+# The answers are cut into letters: that needs a UTF-8 locale, which a bare
+# system (a CI root) may not have set.
+export LC_ALL=C.UTF-8
 
 windows=$1
 phrases=$2
@@ -120,8 +123,9 @@ answered=4
 "$phrases" --seed 7 | sed -n "2,$((answered + 1))p" | cut -f6 >"$work/answers.txt"
 [ "$(wc -l <"$work/answers.txt")" -eq "$answered" ] || fail "talven-phrases --seed 7 gave no answers"
 while IFS= read -r answer; do
-    # shellcheck disable=SC2046 # one key a word
-    xdotool key --window "$window" --delay 30 $(keysyms "$answer")
+    keys=$(keysyms "$answer") || { echo "$keys"; exit 1; }
+    # shellcheck disable=SC2086 # one key a word
+    xdotool key --window "$window" --delay 30 $keys
     sleep 0.3
     xdotool key --window "$window" Return
     sleep 0.6
