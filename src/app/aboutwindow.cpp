@@ -136,11 +136,13 @@ AboutWindow::AboutWindow(Mode mode, const TextCatalogue &catalogue, Notifier &no
             handOverWhenShown();
         });
     }
+    buildWindow();
+    showFrame(catalogue);
     buildControls();
     setUpAtStart(catalogue);
 }
 
-void AboutWindow::buildControls()
+void AboutWindow::buildWindow()
 {
     setFixedSize(clientSize);
     keepFixedSize(this);
@@ -158,7 +160,24 @@ void AboutWindow::buildControls()
     // icon's sizes would hold back; the main window reuses those drawings.
     if (mode_ == Mode::About)
         setWindowIcon(talven::windowIcon());
+}
 
+void AboutWindow::showFrame(const TextCatalogue &catalogue)
+{
+    // The window is shown before its controls are built: the window manager
+    // maps it meanwhile, and its first paint, which waits for the controls,
+    // comes that much sooner. Its place, size and caption are settled first;
+    // top-most comes from the window flags, set before the window is mapped.
+    centre(this);
+    aboutCaption_ = catalogue[TextKey::aboutCaption];
+    setWindowTitle(aboutCaption_);
+    keepCaptionEmpty(this);
+    show();
+}
+
+void AboutWindow::buildControls()
+{
+    const QPalette windowPalette = palette();
     auto *panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel3D1"));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -211,6 +230,9 @@ void AboutWindow::buildControls()
     connect(logoTimer_, &QTimer::timeout, this, &AboutWindow::showNextLogoFrame);
 
     panel_ = panel;
+    // Controls added to a window that is shown already are shown themselves;
+    // the OK button shows in the About mode alone.
+    panel->show();
     placeControls(1.0);
     screenZoom_ = new ScreenZoom(this, clientSize, nullptr, [this](qreal zoom) {
         placeControls(zoom);
@@ -242,9 +264,6 @@ void AboutWindow::setUpAtStart(const TextCatalogue &catalogue)
     // Both timers run from the window's creation.
     logoTimer_->start();
 
-    centre(this);
-    aboutCaption_ = catalogue[TextKey::aboutCaption];
-    setWindowTitle(aboutCaption_);
     if (mode_ == Mode::About) {
         subtitle_->setText(catalogue[TextKey::subtitleText]);
         moreInfo_->setText(catalogue[TextKey::moreInfoText]);
@@ -256,10 +275,7 @@ void AboutWindow::setUpAtStart(const TextCatalogue &catalogue)
                         + catalogue[TextKey::aboutText2];
     }
     fitTexts();
-    // Top-most comes from the window flags, set before the window is mapped.
     showLogoFrame(1);
-    keepCaptionEmpty(this);
-    show();
     if (mode_ == Mode::Splash && windowHandle())
         windowHandle()->installEventFilter(this);
     if (mode_ == Mode::Splash) {

@@ -50,6 +50,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void buildWindow();
+    void showFrame(const TextCatalogue &catalogue);
     void buildControls();
     // Every length of the layout multiplied by `zoom`: the window's size,
     // the controls' places, fonts and pictures.

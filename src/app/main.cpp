@@ -6,6 +6,7 @@
 #include "app/commandline.h"
 #include "app/drillapp.h"
 #include "content/randomsource.h"
+#include "ui/fonts.h"
 
 namespace {
 
@@ -66,6 +67,8 @@ int main(int argc, char *argv[])
         break;
     }
     talven::reportDisplayFailureBriefly();
+    // While Qt connects to the display, the fonts' configuration is read.
+    talven::loadFontConfigurationAhead();
 
     // What follows "--" is no option, Qt's included.
     int qtArgc = talven::qtArgumentCount(argc, argv);

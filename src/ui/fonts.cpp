@@ -6,6 +6,8 @@
 
 #ifdef TALVEN_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+
+#include <future>
 #endif
 
 namespace talven {
@@ -49,6 +51,24 @@ const FaceInfo &infoOf(Face face)
     return faces[0];
 }
 
+#ifdef TALVEN_HAVE_FONTCONFIG
+// The reading of the configuration that loadFontConfigurationAhead() started.
+std::future<void> &configurationLoading()
+{
+    static std::future<void> loading;
+    return loading;
+}
+#endif
+
+void waitForFontConfiguration()
+{
+#ifdef TALVEN_HAVE_FONTCONFIG
+    std::future<void> &loading = configurationLoading();
+    if (loading.valid())
+        loading.get();
+#endif
+}
+
 // Whether a family of exactly this name is installed. Font configuration
 // answers from its cache without Qt listing every installed font first; the
 // answer is kept for the run.
@@ -61,6 +81,7 @@ bool installed(const char *family)
         return *found;
     bool present = false;
 #ifdef TALVEN_HAVE_FONTCONFIG
+    waitForFontConfiguration();
     FcPattern *pattern = FcPatternCreate();
     // Font configuration takes its strings as unsigned bytes.
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
@@ -80,6 +101,19 @@ bool installed(const char *family)
 }
 
 }  // namespace
+
+void loadFontConfigurationAhead()
+{
+#ifdef TALVEN_HAVE_FONTCONFIG
+    // Reading the configuration files and the font caches takes the better
+    // part of the time before the first window can be drawn; Qt's font
+    // database and the lookups here then find the configuration loaded.
+    // Font configuration is safe to use from several threads.
+    std::future<void> &loading = configurationLoading();
+    if (!loading.valid())
+        loading = std::async(std::launch::async, [] { FcInit(); });
+#endif
+}
 
 QString requestedFamily(Face face)
 {

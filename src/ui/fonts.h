@@ -15,6 +15,12 @@ enum class Face { TimesNewRoman, Arial, MsSansSerif, MsSerif };
 
 QFont uiFont(Face face, qreal pointSize, bool bold = false, bool italic = false);
 
+// Starts reading the system's font configuration on a thread of its own, so
+// that it is ready when the first window needs its fonts; until then the
+// program goes on with its start. Where the fonts are not found through font
+// configuration, it does nothing.
+void loadFontConfigurationAhead();
+
 // The family uiFont() asks for first for `face`.
 QString requestedFamily(Face face);
 
