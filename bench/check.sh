@@ -14,28 +14,14 @@ set -uo pipefail
 runs=11
 goal=100000
 
-usage() {
-    echo "usage: $0 [-n RUNS] CHECK_INPUT PHRASES" >&2
-    exit 2
-}
-while getopts "n:h" opt; do
-    case $opt in
-        n) runs=$OPTARG ;;
-        *) usage ;;
-    esac
-done
-shift $((OPTIND - 1))
-[ $# -eq 2 ] || usage
-[[ $runs =~ ^[0-9]+$ ]] && [ "$runs" -ge 1 ] || usage
-generator=$1
-phrases=$2
-for program in "$generator" "$phrases"; do
-    [ -x "$program" ] || { echo "check.sh: not an executable: $program" >&2; exit 2; }
-done
+options=(n:runs:1)
+programs=(check_input phrases)
+. "$(dirname "$0")/common.sh"
+read_arguments "$@"
 
 work=$(mktemp -d) || exit 2
 trap 'rm -rf "$work"' EXIT
-"$generator" > "$work/answers.tsv" || { echo "check.sh: the input could not be made" >&2; exit 2; }
+"$check_input" > "$work/answers.tsv" || die "the input could not be made"
 lines=$(wc -l < "$work/answers.tsv")
 
 run_once() {
@@ -46,17 +32,16 @@ run_once() {
     echo $(( (end - start) / 1000 ))
 }
 
-run_once > /dev/null || { echo "check.sh: talven-phrases --check failed" >&2; exit 2; }
+run_once > /dev/null || die "talven-phrases --check failed"
 marked=$(wc -l < "$work/marked.tsv")
-[ "$marked" -eq "$lines" ] || { echo "check.sh: $marked lines marked of $lines" >&2; exit 2; }
+[ "$marked" -eq "$lines" ] || die "$marked lines marked of $lines"
 times=()
 for ((i = 0; i < runs; i++)); do
-    t=$(run_once) || { echo "check.sh: talven-phrases --check failed" >&2; exit 2; }
+    t=$(run_once) || die "talven-phrases --check failed"
     times+=("$t")
 done
-sorted=$(printf '%s\n' "${times[@]}" | sort -n)
-median=$(echo "$sorted" | sed -n "$(( (runs + 1) / 2 ))p")
-fastest=$(echo "$sorted" | head -n 1)
+median=$(median_time "${times[@]}")
+fastest=$(fastest_time "${times[@]}")
 rate=$(( lines * 1000000 / median ))
 printf 'lines: %d (%s rules named)\n' "$lines" "$(cut -f7 "$work/marked.tsv" | grep -c .)"
 printf 'median: %d.%03d s, fastest: %d.%03d s over %d runs\n' \

@@ -32,37 +32,10 @@ splash_goal=0.85
 handover_goal_ms=25
 memory_goal=1.15
 
-usage() {
-    echo "usage: $0 [-n RUNS] [-s SETTLE_MS] [-t TIMEOUT_S] PROBE DRILL MINIMAL" >&2
-    exit 2
-}
-while getopts "n:s:t:h" opt; do
-    case $opt in
-        n) runs=$OPTARG ;;
-        s) settle_ms=$OPTARG ;;
-        t) timeout_s=$OPTARG ;;
-        *) usage ;;
-    esac
-done
-shift $((OPTIND - 1))
-[ $# -eq 3 ] || usage
-for n in "$runs" "$settle_ms" "$timeout_s"; do
-    [[ $n =~ ^[0-9]+$ ]] || usage
-done
-[ "$runs" -ge 1 ] && [ "$timeout_s" -ge 1 ] || usage
-
-probe=$1
-drill=$2
-minimal=$3
-
-die() {
-    echo "startup.sh: $*" >&2
-    exit 2
-}
-
-for program in "$probe" "$drill" "$minimal"; do
-    [ -x "$program" ] || die "not an executable: $program"
-done
+options=(n:runs:1 s:settle_ms:0 t:timeout_s:1)
+programs=(probe drill minimal)
+. "$(dirname "$0")/common.sh"
+read_arguments "$@"
 for tool in Xvfb openbox xprop; do
     command -v "$tool" >/dev/null || die "$tool is missing (tools/setup.sh installs it)"
 done

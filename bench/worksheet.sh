@@ -23,24 +23,10 @@ items=100
 class_copies=30
 class_goal_ms=2000
 
-usage() {
-    echo "usage: $0 [-n RUNS] WORKSHEET PHRASES" >&2
-    exit 2
-}
-while getopts "n:h" opt; do
-    case $opt in
-        n) runs=$OPTARG ;;
-        *) usage ;;
-    esac
-done
-shift $((OPTIND - 1))
-[ $# -eq 2 ] || usage
-[[ $runs =~ ^[0-9]+$ ]] && [ "$runs" -ge 1 ] || usage
-worksheet=$1
-phrases=$2
-for program in "$worksheet" "$phrases"; do
-    [ -x "$program" ] || { echo "worksheet.sh: not an executable: $program" >&2; exit 2; }
-done
+options=(n:runs:1)
+programs=(worksheet phrases)
+. "$(dirname "$0")/common.sh"
+read_arguments "$@"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -62,7 +48,7 @@ key() { "$phrases" --items "$items" --seed "$1"; }
 class_set() { "$worksheet" --copies "$class_copies" --seed "$1" -o "$work/class.pdf"; }
 
 time_us sheet 0 >/dev/null && time_us key 0 >/dev/null && time_us class_set 0 >/dev/null \
-    || { echo "worksheet.sh: a program failed" >&2; exit 2; }
+    || die "a program failed"
 
 sheet_times=()
 key_times=()
@@ -76,26 +62,24 @@ for ((run = 1; run <= runs; run++)); do
     class_times+=("$t")
 done
 
-median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-slowest() { printf '%s\n' "$@" | sort -n | tail -n 1; }
 ms() { awk -v us="$1" 'BEGIN { printf "%.1f", us / 1000 }'; }
 
-sheet_median=$(median "${sheet_times[@]}")
-key_median=$(median "${key_times[@]}")
+sheet_median=$(median_time "${sheet_times[@]}")
+key_median=$(median_time "${key_times[@]}")
 pages=$(pdfinfo "$work/sheet.pdf" 2>/dev/null | awk '/^Pages:/ { print $2 }')
 size=$(stat -c %s "$work/sheet.pdf")
 
 echo "$items items, $runs runs each (whole process, wall clock)"
 printf '  talven-worksheet (PDF with the answer key): median %s ms, slowest %s ms; %s pages, %s bytes\n' \
-    "$(ms "$sheet_median")" "$(ms "$(slowest "${sheet_times[@]}")")" "${pages:-?}" "$size"
+    "$(ms "$sheet_median")" "$(ms "$(slowest_time "${sheet_times[@]}")")" "${pages:-?}" "$size"
 printf '  talven-phrases (the same items as text):    median %s ms, slowest %s ms\n' \
-    "$(ms "$key_median")" "$(ms "$(slowest "${key_times[@]}")")"
+    "$(ms "$key_median")" "$(ms "$(slowest_time "${key_times[@]}")")"
 awk -v s="$sheet_median" -v k="$key_median" 'BEGIN { printf "  ratio worksheet / phrases: %.1f\n", s / k }'
-class_median=$(median "${class_times[@]}")
+class_median=$(median_time "${class_times[@]}")
 class_pages=$(pdfinfo "$work/class.pdf" 2>/dev/null | awk '/^Pages:/ { print $2 }')
 class_size=$(stat -c %s "$work/class.pdf")
 printf '  class set of %s sheets (25 items, example, key each): median %s ms, slowest %s ms; %s pages, %s bytes\n' \
-    "$class_copies" "$(ms "$class_median")" "$(ms "$(slowest "${class_times[@]}")")" \
+    "$class_copies" "$(ms "$class_median")" "$(ms "$(slowest_time "${class_times[@]}")")" \
     "${class_pages:-?}" "$class_size"
 
 status=0

@@ -2,7 +2,8 @@
 // tests/wayland/run.py: what the compositor does not let a program do is
 // neither attempted nor offered, and a maximise request for a window of
 // fixed size, which Qt's own title bar sends from its maximise button, does
-// not end the program.
+// not end the program. Run on a screen too small for the windows as
+// designed too, where they are zoomed to fit and keep the zoomed size.
 #include <QtTest>
 
 #include <QAction>
@@ -69,6 +70,15 @@ private slots:
             window->show();
         }
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        // Whole on the screen: at the zoom that fits it where it is small.
+        const QSize outer = window->frameGeometry().size();
+        const QSize screen = window->screen()->availableGeometry().size();
+        QVERIFY2(outer.boundedTo(screen) == outer,
+                 qPrintable(QStringLiteral("%1 x %2 on a screen of %3 x %4")
+                                .arg(outer.width())
+                                .arg(outer.height())
+                                .arg(screen.width())
+                                .arg(screen.height())));
         const QSize fixed = window->size();
         QVERIFY(!window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 

@@ -155,7 +155,8 @@ set_tests_properties(test_zoom_scale4 PROPERTIES ENVIRONMENT
 # drives the program from outside.
 find_program(TALVEN_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
 if(TALVEN_SYSTEM_PYTHON)
-  # Run only through wayland_windows, as a client of the private compositor.
+  # Run only through wayland_windows and wayland_windows_small, as a client
+  # of the private compositor.
   add_executable(test_wayland test_wayland.cpp recording.h scriptedrandom.h)
   target_link_libraries(test_wayland PRIVATE Qt6::Test talven_app)
   target_include_directories(test_wayland PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
@@ -165,7 +166,12 @@ if(TALVEN_SYSTEM_PYTHON)
   add_test(NAME wayland_program
            COMMAND ${TALVEN_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/wayland/program.py
                    $<TARGET_FILE:talven> ${CMAKE_CURRENT_BINARY_DIR})
-  set_tests_properties(wayland_windows wayland_program PROPERTIES
+  # The same on a screen too small for both windows as designed.
+  add_test(NAME wayland_windows_small
+           COMMAND ${TALVEN_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/wayland/run.py
+                   $<TARGET_FILE:test_wayland>)
+  set_tests_properties(wayland_windows_small PROPERTIES ENVIRONMENT TALVEN_SCREEN=400x400)
+  set_tests_properties(wayland_windows wayland_windows_small wayland_program PROPERTIES
                        LABELS wayland SKIP_RETURN_CODE 77 TIMEOUT 180)
 else()
   message(STATUS "python3 not found in /usr/bin: the Wayland tests are not run")
@@ -188,7 +194,7 @@ set_tests_properties(sway_tiling PROPERTIES LABELS wayland SKIP_RETURN_CODE 77 T
 if(TALVEN_SANITIZE)
   set(wayland_tests sway_tiling)
   if(TEST wayland_windows)
-    list(APPEND wayland_tests wayland_windows wayland_program)
+    list(APPEND wayland_tests wayland_windows wayland_windows_small wayland_program)
   endif()
   set_tests_properties(${wayland_tests} PROPERTIES
                        ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0")

@@ -18,7 +18,6 @@ class FixedSizeKeeper : public QObject {
 public:
     explicit FixedSizeKeeper(QWidget *window) : QObject(window), window_(window)
     {
-        size_ = window->size();
         window->installEventFilter(this);
         watch();
     }
@@ -37,8 +36,8 @@ protected:
                 // can be asked for, once this event is done with.
                 QMetaObject::invokeMethod(this, &FixedSizeKeeper::askForNormal,
                                           Qt::QueuedConnection);
-            else if (window_->maximumSize() != size_)
-                window_->setFixedSize(size_);
+            else if (window_->maximumSize() != window_->minimumSize())
+                window_->setFixedSize(window_->minimumSize());
         }
         return false;
     }
@@ -59,7 +58,9 @@ private:
     void stateRequested(Qt::WindowState state)
     {
         // The compositor's size must be taken, or it ends the program; the
-        // fixed size comes back once it has confirmed the normal state.
+        // fixed size comes back once it has confirmed the normal state. Only
+        // the maximum is lifted: the minimum keeps the fixed size the window
+        // has now, which a zoom set after the keeper began may have changed.
         if (state & sizedByTheCompositor)
             window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
@@ -72,7 +73,6 @@ private:
 
     QPointer<QWidget> window_;
     QPointer<QWindow> watched_;
-    QSize size_;
 };
 
 }  // namespace

@@ -15,8 +15,9 @@ bool programKeepsWindowsOnTop();
 // bar on Wayland draws one all the same, and a compositor that maximises a
 // window which then keeps its size ends the program. For such a request the
 // window follows the compositor's maximised size for as long as it takes to
-// ask for the normal state again, and then has its fixed size back.
-// Call it once the window has its fixed size.
+// ask for the normal state again, and then has its fixed size back: the
+// one set last, so that the size of a zoom applied after this call is kept.
+// Call it once the window has a fixed size.
 void keepFixedSize(QWidget *window);
 
 }  // namespace talven

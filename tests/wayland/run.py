@@ -3,9 +3,11 @@ see weston_session.py), with QT_QPA_PLATFORM=wayland, and ends with its exit
 status after printing what it wrote.
 
 usage: run.py <command> [<argument>...]
+The screen is TALVEN_SCREEN's size (WIDTHxHEIGHT), 1024x768 unless set.
 Exit code 77 (skipped) when weston is not installed.
 """
 
+import os
 import sys
 
 from weston_session import Failure, WestonSession, require_tools
@@ -17,7 +19,8 @@ def main():
         return 2
     try:
         require_tools()
-        with WestonSession() as session:
+        width, height = (int(v) for v in os.environ.get("TALVEN_SCREEN", "1024x768").split("x"))
+        with WestonSession(width, height) as session:
             client = session.start(sys.argv[1:], "client", {"QT_QPA_PLATFORM": "wayland"})
             try:
                 status = client.wait(timeout=300)

@@ -13,47 +13,9 @@ talven=$1
 check=$2
 out=$3
 
-if ! command -v sway >/dev/null 2>&1; then
-    echo "SKIP: sway is not installed"
-    exit 77
-fi
-for tool in swaymsg grim jq; do
-    command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is not installed (tools/setup.sh installs it)"; exit 1; }
-done
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/talven-sway.XXXXXX")
-sway_pid=
-app_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$sway_pid" ] && kill "$sway_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-fail() {
-    echo "FAIL: $*"
-    for log in "$work"/*.log; do
-        [ -s "$log" ] && { echo "--- $(basename "$log")"; tail -n 40 "$log"; }
-    done
-    exit 1
-}
-wait_for() {
-    local tries=$(($1 * 10))
-    shift
-    while [ "$tries" -gt 0 ]; do
-        "$@" && return 0
-        sleep 0.1
-        tries=$((tries - 1))
-    done
-    return 1
-}
-
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+. "$(dirname "$0")/../lib/session.sh"
+check_tools sway swaymsg grim jq
+start_session sway
 unset DISPLAY WAYLAND_DISPLAY SWAYSOCK
 
 # One output, no bar, plain borders; nothing of the user's settings.
@@ -72,7 +34,7 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
     "${as_user[@]}" sway --config "$work/sway.conf" </dev/null >"$work/sway.log" 2>&1 &
-sway_pid=$!
+compositor_pid=$!
 socket_ready() {
     SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock 2>/dev/null | head -n1)
     WAYLAND_DISPLAY=$(cd "$XDG_RUNTIME_DIR" && ls wayland-* 2>/dev/null | grep -v lock | head -n1)

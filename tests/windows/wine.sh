@@ -43,7 +43,7 @@ if [ ! -x "$wine" ]; then
 fi
 
 . "$(dirname "$0")/../xvfb/display.sh"
-require_tools xdotool xwininfo xclip pdftotext
+require_tools xdotool xprop xwininfo xclip pdftotext
 start_display
 
 # A prefix of its own, quiet: no offer to install Mono or Gecko, no debug
@@ -85,10 +85,6 @@ echo "ok: talven-worksheet.exe --seed 7 writes the Linux text"
 TALVEN_SEED=7 "$wine" "$stage/talven.exe" </dev/null >"$work/talven.log" 2>&1 &
 app_pid=$!
 window=
-main_window_mapped() {
-    window=$(xdotool search --onlyvisible --name '^TALVEN' 2>/dev/null | head -n1)
-    [ -n "$window" ]
-}
 wait_for 60 main_window_mapped || fail "no visible main window"
 # Wine may replace the X window of a window it is still setting up.
 sleep 2
@@ -131,14 +127,6 @@ while IFS= read -r answer; do
     sleep 0.6
 done <"$work/answers.txt"
 sleep 0.5
-geometry() {
-    local info
-    info=$(xwininfo -id "$window")
-    x=$(awk '/Absolute upper-left X/{print $4}' <<<"$info")
-    y=$(awk '/Absolute upper-left Y/{print $4}' <<<"$info")
-    w=$(awk '/^ *Width/{print $2}' <<<"$info")
-    h=$(awk '/^ *Height/{print $2}' <<<"$info")
-}
 geometry
 "$grab" "$out/screenshot-windows.png" "$x" "$y" "$w" "$h" >"$work/grab.log" 2>&1 \
     || fail "no screenshot of the main window"

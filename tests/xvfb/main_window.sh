@@ -33,10 +33,6 @@ start_display
 app_pid=$!
 
 window=
-main_window_mapped() {
-    window=$(xdotool search --onlyvisible --name '^TALVEN' 2>/dev/null | head -n1)
-    [ -n "$window" ]
-}
 wait_for 30 main_window_mapped || fail "no visible window titled TALVEN"
 echo "main window: $window on $DISPLAY"
 
@@ -51,18 +47,6 @@ state() { xprop -id "$window" _NET_WM_STATE 2>/dev/null; }
 on_top() { state | grep -q '_NET_WM_STATE_ABOVE'; }
 not_on_top() { state | grep -q '_NET_WM_STATE(ATOM)' && ! on_top; }
 
-# Client position and size of a window, and the frame the window manager
-# put around it (the main window unless another is given).
-geometry() {
-    local info extents id=${1:-$window}
-    info=$(xwininfo -id "$id")
-    x=$(awk '/Absolute upper-left X/{print $4}' <<<"$info")
-    y=$(awk '/Absolute upper-left Y/{print $4}' <<<"$info")
-    w=$(awk '/^ *Width/{print $2}' <<<"$info")
-    h=$(awk '/^ *Height/{print $2}' <<<"$info")
-    extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')
-    IFS=, read -r fl fr ft fb <<<"${extents:-0,0,0,0}"
-}
 # A screenshot of a window with its frame (see geometry).
 screenshot() {
     geometry "${2:-}"
