@@ -215,16 +215,13 @@ int main(int argc, char *argv[])
         }
         return finish();
     }
-    for (int nounIndex = 0; nounIndex < nounCount && !sheet::standardOutputFailed(); ++nounIndex) {
-        for (int relation = 0; relation < relationCount; ++relation) {
-            for (int number : {singularNumber, pluralNumber}) {
-                const Item item{nounIndex, relation, number};
-                if (!isHungarian(item) || (askableOnly && !isAskable(item)))
-                    continue;
-                for (const char *pronoun : {"ez", "az"})
-                    writeItem(item, QString::fromLatin1(pronoun));
-            }
-        }
+    for (const Item &item : askableOnly ? askableItems() : allItems()) {
+        if (sheet::standardOutputFailed())
+            break;
+        if (!isHungarian(item))
+            continue;
+        for (const char *pronoun : {"ez", "az"})
+            writeItem(item, QString::fromLatin1(pronoun));
     }
     return finish();
 }
