@@ -10,7 +10,6 @@
 #include <cstdio>
 
 #include "content/relations.h"
-#include "content/vocabulary.h"
 #include "morph/phrasebuilder.h"
 
 using namespace talven;
@@ -31,43 +30,34 @@ QString withoutAccents(const QString &text)
 
 int main()
 {
-    for (int noun = 0; noun < nounCount; ++noun) {
-        for (PlaceRelation relation = 0; relation < relationCount; ++relation) {
-            for (int number : {singularNumber, pluralNumber}) {
-                const Item item{noun, relation, number};
-                if (!isAskable(item))
-                    continue;
-                for (const char *pronoun : {"ez", "az"}) {
-                    const Phrase p = composePhrase(item, QString::fromLatin1(pronoun));
-                    const QString right = p.answer();
-                    const QString nounPart = p.stem + p.pluralEnding + p.nounSuffix;
-                    const QString otherArticle = p.article == QLatin1String("a")
-                                                     ? QStringLiteral("az")
-                                                     : QStringLiteral("a");
-                    QString capital = right;
-                    capital[0] = capital[0].toUpper();
-                    const QString bare = number == pluralNumber ? p.pronounBase : p.drawnPronoun;
-                    const Item next{noun, (relation + 1) % relationCount, number};
-                    const QStringList typed{
-                        right,
-                        withoutAccents(right),
-                        p.pronounBase + p.pronounSuffix + u' ' + otherArticle + u' ' + nounPart,
-                        capital,
-                        bare + u' ' + p.article + u' ' + nounPart,
-                        composePhrase(next, p.drawnPronoun).answer(),
-                    };
-                    const QString fields = QStringLiteral("%1\t%2\t%3\t%4\t")
-                                               .arg(noun)
-                                               .arg(relation)
-                                               .arg(number)
-                                               .arg(QLatin1String(pronoun));
-                    for (const QString &answer : typed) {
-                        const QByteArray line = (fields + answer).toUtf8();
-                        std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()),
-                                    stdout);
-                        std::fputc('\n', stdout);
-                    }
-                }
+    for (const Item &item : askableItems()) {
+        for (const char *pronoun : {"ez", "az"}) {
+            const Phrase p = composePhrase(item, QString::fromLatin1(pronoun));
+            const QString right = p.answer();
+            const QString nounPart = p.stem + p.pluralEnding + p.nounSuffix;
+            const QString otherArticle =
+                p.article == QLatin1String("a") ? QStringLiteral("az") : QStringLiteral("a");
+            QString capital = right;
+            capital[0] = capital[0].toUpper();
+            const QString bare = item.number == pluralNumber ? p.pronounBase : p.drawnPronoun;
+            const Item next{item.nounIndex, (item.relation + 1) % relationCount, item.number};
+            const QStringList typed{
+                right,
+                withoutAccents(right),
+                p.pronounBase + p.pronounSuffix + u' ' + otherArticle + u' ' + nounPart,
+                capital,
+                bare + u' ' + p.article + u' ' + nounPart,
+                composePhrase(next, p.drawnPronoun).answer(),
+            };
+            const QString fields = QStringLiteral("%1\t%2\t%3\t%4\t")
+                                       .arg(item.nounIndex)
+                                       .arg(item.relation)
+                                       .arg(item.number)
+                                       .arg(QLatin1String(pronoun));
+            for (const QString &answer : typed) {
+                const QByteArray line = (fields + answer).toUtf8();
+                std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stdout);
+                std::fputc('\n', stdout);
             }
         }
     }

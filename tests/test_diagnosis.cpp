@@ -441,38 +441,29 @@ void TestDiagnosis::sweepOverEveryAskableItem()
     std::vector<Count> counts(kinds.size());
     QStringList wrongOnes;
     MistakeDiagnoser diagnoser;
-    for (int noun = 0; noun < nounCount; ++noun) {
-        for (PlaceRelation relation = 0; relation < relationCount; ++relation) {
-            for (int number : {singularNumber, pluralNumber}) {
-                const Item item{noun, relation, number};
-                if (!isAskable(item))
+    for (const Item &item : askableItems()) {
+        for (const char *pronoun : {"ez", "az"}) {
+            const Phrase p = composePhrase(item, QString::fromLatin1(pronoun));
+            const QStringList rights =
+                QStringList{p.answer()} + acceptedVariants(item, p.drawnPronoun);
+            for (std::size_t k = 0; k < kinds.size(); ++k) {
+                const std::optional<QString> typed = kinds[k].mutate(item, p);
+                if (!typed || rights.contains(*typed))
                     continue;
-                for (const char *pronoun : {"ez", "az"}) {
-                    const Phrase p = composePhrase(item, QString::fromLatin1(pronoun));
-                    const QStringList rights =
-                        QStringList{p.answer()} + acceptedVariants(item, p.drawnPronoun);
-                    for (std::size_t k = 0; k < kinds.size(); ++k) {
-                        const std::optional<QString> typed = kinds[k].mutate(item, p);
-                        if (!typed || rights.contains(*typed))
-                            continue;
-                        const QString got =
-                            verdict(diagnoser.diagnose(item, p.drawnPronoun, *typed));
-                        const QString expected = QLatin1String(kinds[k].expected);
-                        if (got.isEmpty()) {
-                            ++counts[k].silent;
-                        } else if (got == expected) {
-                            ++counts[k].right;
-                        } else {
-                            ++counts[k].wrong;
-                            if (wrongOnes.size() < 200)
-                                wrongOnes
-                                    << QStringLiteral("%1 %2 %3 %4: %5 -> %6, not %7")
-                                           .arg(noun)
-                                           .arg(relation)
-                                           .arg(number)
-                                           .arg(QLatin1String(pronoun), *typed, got, expected);
-                        }
-                    }
+                const QString got = verdict(diagnoser.diagnose(item, p.drawnPronoun, *typed));
+                const QString expected = QLatin1String(kinds[k].expected);
+                if (got.isEmpty()) {
+                    ++counts[k].silent;
+                } else if (got == expected) {
+                    ++counts[k].right;
+                } else {
+                    ++counts[k].wrong;
+                    if (wrongOnes.size() < 200)
+                        wrongOnes << QStringLiteral("%1 %2 %3 %4: %5 -> %6, not %7")
+                                         .arg(item.nounIndex)
+                                         .arg(item.relation)
+                                         .arg(item.number)
+                                         .arg(QLatin1String(pronoun), *typed, got, expected);
                 }
             }
         }

@@ -206,18 +206,12 @@ void TestVariants::variantsOverAllItems()
     };
     QList<Built> all;
     QHash<QString, QSet<int>> ownersOf;  // answer -> nounIndex * 100 + relation
-    for (int nounIndex = 0; nounIndex < nounCount; ++nounIndex) {
-        for (PlaceRelation relation = 0; relation < relationCount; ++relation) {
-            for (int number : {singularNumber, pluralNumber}) {
-                for (const char *pronoun : {"ez", "az"}) {
-                    const Item item{nounIndex, relation, number};
-                    const QString drawn = QString::fromLatin1(pronoun);
-                    Built built{item, composePhrase(item, drawn).answer(),
-                                acceptedVariants(item, drawn)};
-                    ownersOf[built.answer].insert(nounIndex * 100 + relation);
-                    all.append(built);
-                }
-            }
+    for (const Item &item : allItems()) {
+        for (const char *pronoun : {"ez", "az"}) {
+            const QString drawn = QString::fromLatin1(pronoun);
+            Built built{item, composePhrase(item, drawn).answer(), acceptedVariants(item, drawn)};
+            ownersOf[built.answer].insert(item.nounIndex * 100 + item.relation);
+            all.append(built);
         }
     }
     int withVariants = 0;

@@ -3,13 +3,13 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "content/programterms.h"
+#include "content/terminal.h"
 
 namespace talven {
 
@@ -43,6 +43,13 @@ constexpr const char *helpText =
     "TALVEN 5 home page: <https://talven.example.org>\n";
 
 constexpr const char *optionsEnd = "--";
+
+constexpr const char *programName = "talven";
+
+EarlyExit writtenOrFailed(int status)
+{
+    return status == exitWritten ? EarlyExit::Success : EarlyExit::WriteFailed;
+}
 
 bool isSet(const char *name)
 {
@@ -88,53 +95,6 @@ bool needsDisplayServer(const std::string &platforms)
     return true;
 }
 
-// `text` with its control characters written as escapes (\x1b), so that a
-// message repeating it stays one line and sends the terminal no sequence.
-std::string escapedForTerminal(const char *text)
-{
-    std::string result;
-    for (const char *c = text; *c != '\0'; ++c) {
-        const auto byte = static_cast<unsigned char>(*c);
-        if (byte < 0x20 || byte == 0x7f) {
-            char escape[5];
-            std::snprintf(escape, sizeof escape, "\\x%02x", byte);
-            result += escape;
-        } else {
-            result += *c;
-        }
-    }
-    return result;
-}
-
-std::string environmentValue(const char *name)
-{
-    const char *value = std::getenv(name);
-    return value != nullptr ? escapedForTerminal(value) : std::string();
-}
-
-// Writes one of the program's own texts to standard output; false, after one
-// line on standard error, when that fails (a full disk, a closed output).
-bool writeText(const char *text)
-{
-    errno = 0;
-    bool written = std::fputs(text, stdout) >= 0;
-    int error = errno;
-    if (written && (std::fflush(stdout) != 0 || std::ferror(stdout) != 0)) {
-        written = false;
-        error = errno;
-    }
-    if (written) {
-        errno = 0;
-        written = std::fclose(stdout) == 0;
-        error = errno;
-    }
-    if (written)
-        return true;
-    std::fprintf(stderr, "talven: cannot write to standard output: %s\n",
-                 std::strerror(error != 0 ? error : EIO));
-    return false;
-}
-
 // Linux's windows live on a display server named by the environment; those
 // of Windows need none.
 #ifdef Q_OS_WIN
@@ -155,11 +115,10 @@ void briefDisplayFailure(QtMsgType type, const QMessageLogContext &context, cons
     // Qt reports a platform plugin it could not start as a fatal message and
     // then aborts; the learner gets one line and a plain failure instead.
     if (type == QtFatalMsg && message.contains(QLatin1String("platform plugin"))) {
-        std::fputs("talven: cannot open the graphical session (DISPLAY=", stderr);
-        std::fputs(environmentValue("DISPLAY").c_str(), stderr);
-        std::fputs(", WAYLAND_DISPLAY=", stderr);
-        std::fputs(environmentValue("WAYLAND_DISPLAY").c_str(), stderr);
-        std::fputs(")\n", stderr);
+        printError(
+            programName,
+            QStringLiteral("cannot open the graphical session (DISPLAY=%1, WAYLAND_DISPLAY=%2)")
+                .arg(qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY")));
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -192,11 +151,10 @@ EarlyExit handleCommandLine(int argc, char *argv[])
     const int options = qtArgumentCount(argc, argv);
     for (int i = 1; i < options; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
-            return writeText(helpText) ? EarlyExit::Success : EarlyExit::WriteFailed;
+            return writtenOrFailed(writeProgramText(programName, helpText));
         if (std::strcmp(argv[i], "--version") == 0)
-            return writeText(versionText("talven", TALVEN_VERSION).c_str())
-                       ? EarlyExit::Success
-                       : EarlyExit::WriteFailed;
+            return writtenOrFailed(
+                writeProgramText(programName, versionText(programName, TALVEN_VERSION).c_str()));
     }
     if (displayServerSystem && needsDisplayServer(chosenPlatform(argc, argv)) && !isSet("DISPLAY")
         && !isSet("WAYLAND_DISPLAY")) {

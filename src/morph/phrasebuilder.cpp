@@ -148,6 +148,28 @@ bool isAskable(const Item &item)
            && (item.number == pluralNumber || !forcesPlural(item.relation));
 }
 
+std::vector<Item> allItems()
+{
+    std::vector<Item> items;
+    items.reserve(static_cast<std::size_t>(nounCount) * relationCount * 2);
+    for (int nounIndex = 0; nounIndex < nounCount; ++nounIndex) {
+        for (PlaceRelation relation = 0; relation < relationCount; ++relation) {
+            for (int number : {singularNumber, pluralNumber})
+                items.push_back(Item{nounIndex, relation, number});
+        }
+    }
+    return items;
+}
+
+std::vector<Item> askableItems()
+{
+    std::vector<Item> items = allItems();
+    items.erase(std::remove_if(items.begin(), items.end(),
+                               [](const Item &item) { return !isAskable(item); }),
+                items.end());
+    return items;
+}
+
 QString article(const QString &noun)
 {
     return !noun.isEmpty() && isVowel(noun.front()) ? QStringLiteral("az") : QStringLiteral("a");

@@ -42,6 +42,13 @@ std::vector<Phrase> acceptedVariantPhrases(const Item &item, const QString &draw
 // relation of two things or more (between) has a plural noun.
 bool isAskable(const Item &item);
 
+// Every item of the vocabulary and the relation table, in the answer key's
+// order: noun by noun, within a noun relation by relation, within a
+// relation the singular before the plural.
+std::vector<Item> allItems();
+// The items a series can ask (isAskable), in the same order.
+std::vector<Item> askableItems();
+
 // "az" before a noun that begins with a vowel, else "a".
 QString article(const QString &noun);
 

@@ -11,17 +11,16 @@
 #include <QStringList>
 
 #include <cstdio>
-#include <cstring>
 #include <utility>
 
 #include "content/programterms.h"
 #include "content/relations.h"
+#include "content/terminal.h"
 #include "content/vocabulary.h"
 #include "lang/catalogue.h"
 #include "morph/phrasebuilder.h"
 #include "worksheet/draw.h"
 #include "worksheet/options.h"
-#include "worksheet/terminal.h"
 
 #include "check.h"
 
@@ -97,23 +96,11 @@ bool isHungarian(const Item &item)
     return item.number == pluralNumber || !forcesPlural(item.relation);
 }
 
-void writeLine(const QString &line) { sheet::writeStandardOutput(line.toUtf8() + '\n'); }
+void writeLine(const QString &line) { writeStandardOutput(line.toUtf8() + '\n'); }
 
 // Ends the program once everything is written: a write that failed on the
 // way or at the end is told in one line.
-int finish()
-{
-    const QString error = sheet::finishStandardOutput();
-    if (error.isEmpty())
-        return sheet::exitWritten;
-    sheet::printError(programName, QStringLiteral("cannot write to standard output: ") + error);
-    return sheet::exitCannotWrite;
-}
-
-void writeText(const char *text)
-{
-    sheet::writeStandardOutput(text, static_cast<qsizetype>(std::strlen(text)));
-}
+int finish() { return finishWriting(programName); }
 
 // The phrase of an item with the pronoun given, as the builder makes it
 // once it has drawn that pronoun.
@@ -131,8 +118,8 @@ void writeItem(const Item &item, const QString &pronoun)
 
 int badCommandLine(const QString &error)
 {
-    sheet::printError(programName, error);
-    return sheet::exitBadCommandLine;
+    printError(programName, error);
+    return exitBadCommandLine;
 }
 
 // Marks answers from standard input (check.h); it reads no items of its own.
@@ -157,7 +144,7 @@ int checkMode(const sheet::CommandLine &commandLine)
             return checkAnswers(stdin, stdout, stderr, language);
     }
     return badCommandLine(QStringLiteral("--language must be en, hu or es, not ")
-                          + sheet::quotedArgument(code));
+                          + quotedArgument(code));
 }
 
 }  // namespace
@@ -181,15 +168,13 @@ int main(int argc, char *argv[])
         return badCommandLine(commandLine.error);
     if (commandLine.has("--help") || commandLine.has("-h")) {
         // The noun range as the vocabulary has it, which grows with it.
-        writeText(QByteArray(usage)
-                      .replace("@LAST_NOUN@", QByteArray::number(nounCount - 1))
-                      .constData());
-        return finish();
+        return writeProgramText(programName,
+                                QByteArray(usage)
+                                    .replace("@LAST_NOUN@", QByteArray::number(nounCount - 1))
+                                    .constData());
     }
-    if (commandLine.has("--version")) {
-        writeText(versionText(programName, TALVEN_VERSION).c_str());
-        return finish();
-    }
+    if (commandLine.has("--version"))
+        return writeProgramText(programName, versionText(programName, TALVEN_VERSION).c_str());
     if (commandLine.has("--check") || commandLine.has("--language"))
         return checkMode(commandLine);
     sheet::DrawRequest request;
@@ -215,16 +200,13 @@ int main(int argc, char *argv[])
         }
         return finish();
     }
-    for (int nounIndex = 0; nounIndex < nounCount && !sheet::standardOutputFailed(); ++nounIndex) {
-        for (int relation = 0; relation < relationCount; ++relation) {
-            for (int number : {singularNumber, pluralNumber}) {
-                const Item item{nounIndex, relation, number};
-                if (!isHungarian(item) || (askableOnly && !isAskable(item)))
-                    continue;
-                for (const char *pronoun : {"ez", "az"})
-                    writeItem(item, QString::fromLatin1(pronoun));
-            }
-        }
+    for (const Item &item : askableOnly ? askableItems() : allItems()) {
+        if (standardOutputFailed())
+            break;
+        if (!isHungarian(item))
+            continue;
+        for (const char *pronoun : {"ez", "az"})
+            writeItem(item, QString::fromLatin1(pronoun));
     }
     return finish();
 }

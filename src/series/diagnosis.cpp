@@ -194,6 +194,108 @@ std::pair<QString, QString> differingWords(const QString &right, const QString &
     return {rightOnes, typedOnes};
 }
 
+Diagnosis differingWordsDiagnosis(Rule rule, ExplanationKey explanation, const QString &right,
+                                  const QString &typed)
+{
+    Diagnosis d;
+    d.rule = rule;
+    d.explanation = explanation;
+    std::tie(d.forms.right, d.forms.wrong) = differingWords(right, typed);
+    return d;
+}
+
+std::optional<Diagnosis> accentsReading(const RightPhrase &right, const QString &typed)
+{
+    // A lost or added accent on the noun's final vowel is a lengthening mistake.
+    if (right.finalVowelAt >= 0 && typed[right.finalVowelAt] != right.answer[right.finalVowelAt])
+        return std::nullopt;
+    return differingWordsDiagnosis(Rule::accent, ExplanationKey::accent, right.answer, typed);
+}
+
+QString lowered(const QString &text) { return text.toLower(); }
+
+std::optional<Diagnosis> capitalsReading(const RightPhrase &right, const QString &typed)
+{
+    return differingWordsDiagnosis(Rule::capital, ExplanationKey::capital, right.answer, typed);
+}
+
+// A right phrase written with other blanks: the words written together
+// that belong apart, those written apart that belong together, or, where
+// both or neither, the right phrase whole.
+std::optional<Diagnosis> blanksReading(const RightPhrase &right, const QString &typed)
+{
+    // Pair the words up: a group of right words written as one typed
+    // word, or one right word written as several.
+    const QStringList rightWords = right.answer.split(blank);
+    const QStringList typedWords = typed.split(blank);
+    qsizetype i = 0;
+    qsizetype j = 0;
+    QStringList joinedGroups;  // right words written together
+    QStringList splitGroups;   // right words written apart
+    QStringList typedJoined;
+    QStringList typedSplit;
+    bool mixed = false;
+    while (i < rightWords.size() && j < typedWords.size()) {
+        QString r = rightWords[i];
+        QString t = typedWords[j];
+        QStringList rs{r};
+        QStringList ts{t};
+        while (r != t) {
+            if (r.size() < t.size() && i + 1 < rightWords.size()) {
+                r += rightWords[++i];
+                rs.append(rightWords[i]);
+            } else if (r.size() > t.size() && j + 1 < typedWords.size()) {
+                t += typedWords[++j];
+                ts.append(typedWords[j]);
+            } else {
+                break;  // cannot happen with the same letters
+            }
+        }
+        if (rs.size() > 1 && ts.size() > 1)
+            mixed = true;
+        else if (rs.size() > 1) {
+            joinedGroups.append(rs.join(blank));
+            typedJoined.append(t);
+        } else if (ts.size() > 1) {
+            splitGroups.append(r);
+            typedSplit.append(ts.join(blank));
+        }
+        ++i;
+        ++j;
+    }
+    Diagnosis d;
+    d.rule = Rule::together;
+    if (mixed || joinedGroups.isEmpty() == splitGroups.isEmpty()) {
+        d.explanation = ExplanationKey::spaces;
+        d.forms.right = right.answer;
+    } else if (!joinedGroups.isEmpty()) {
+        d.explanation = ExplanationKey::separateWords;
+        d.forms.right = joinedGroups.join(QStringLiteral(", "));
+        d.forms.wrong = typedJoined.join(QStringLiteral(", "));
+    } else {
+        d.explanation = ExplanationKey::oneWord;
+        d.forms.right = splitGroups.join(QStringLiteral(", "));
+        d.forms.wrong = typedSplit.join(QStringLiteral(", "));
+    }
+    return d;
+}
+
+// A rule found by comparison: a typed phrase breaks it when it is a right
+// phrase once `plain` has made both alike (taken off the accents, lowered
+// the capitals, dropped the blanks), and `read` tells how, or that it does
+// not after all.
+struct PlainComparison {
+    QString (*plain)(const QString &text);
+    std::optional<Diagnosis> (*read)(const RightPhrase &right, const QString &typed);
+};
+// Accents, capitals and blanks exclude one another: each comparison keeps
+// the other two as they are in a right phrase.
+constexpr PlainComparison plainComparisons[] = {
+    {withoutAccents, accentsReading},
+    {lowered, capitalsReading},
+    {withoutBlanks, blanksReading},
+};
+
 }  // namespace
 
 QString ruleCode(Rule rule)
@@ -238,9 +340,8 @@ private:
     void addPronounForms(const RightPhrase &r);
     std::optional<Reading> otherRelation(const QString &phrase, MistakeDiagnoser &diagnoser) const;
 
-    std::optional<Diagnosis> byAccents(const QString &phrase) const;
-    std::optional<Diagnosis> byCapitals(const QString &phrase) const;
-    std::optional<Diagnosis> byBlanks(const QString &phrase) const;
+    std::optional<Diagnosis> byComparison(const QString &phrase,
+                                          const PlainComparison &comparison) const;
 
     bool singular() const { return item.number == singularNumber; }
     bool caseSuffix() const { return isCaseSuffix(item.relation); }
@@ -541,109 +642,15 @@ std::optional<Reading> MistakeDiagnoser::ItemReadings::otherRelation(
     return std::nullopt;
 }
 
-std::optional<Diagnosis> MistakeDiagnoser::ItemReadings::byAccents(const QString &phrase) const
+std::optional<Diagnosis> MistakeDiagnoser::ItemReadings::byComparison(
+    const QString &phrase, const PlainComparison &comparison) const
 {
-    QString plain;
+    const QString plainPhrase = comparison.plain(phrase);
     for (const RightPhrase &right : rights) {
-        if (right.answer.size() != phrase.size())
+        if (comparison.plain(right.answer) != plainPhrase)
             continue;
-        if (plain.isEmpty())
-            plain = withoutAccents(phrase);
-        if (withoutAccents(right.answer) != plain)
-            continue;
-        // A lost or added accent on the noun's final vowel is a lengthening mistake.
-        if (right.finalVowelAt >= 0
-            && phrase[right.finalVowelAt] != right.answer[right.finalVowelAt])
-            continue;
-        Diagnosis d;
-        d.rule = Rule::accent;
-        d.explanation = ExplanationKey::accent;
-        std::tie(d.forms.right, d.forms.wrong) = differingWords(right.answer, phrase);
-        return d;
-    }
-    return std::nullopt;
-}
-
-std::optional<Diagnosis> MistakeDiagnoser::ItemReadings::byCapitals(const QString &phrase) const
-{
-    const bool hasCapitals =
-        std::any_of(phrase.cbegin(), phrase.cend(), [](QChar c) { return c.isUpper(); });
-    if (!hasCapitals)
-        return std::nullopt;
-    const QString lower = phrase.toLower();
-    for (const RightPhrase &right : rights) {
-        if (right.answer != lower)
-            continue;
-        Diagnosis d;
-        d.rule = Rule::capital;
-        d.explanation = ExplanationKey::capital;
-        std::tie(d.forms.right, d.forms.wrong) = differingWords(right.answer, phrase);
-        return d;
-    }
-    return std::nullopt;
-}
-
-std::optional<Diagnosis> MistakeDiagnoser::ItemReadings::byBlanks(const QString &phrase) const
-{
-    const QString letters = withoutBlanks(phrase);
-    for (const RightPhrase &right : rights) {
-        if (right.answer.size() - right.answer.count(blank) != letters.size()
-            || withoutBlanks(right.answer) != letters)
-            continue;
-        // Pair the words up: a group of right words written as one typed
-        // word, or one right word written as several.
-        const QStringList rightWords = right.answer.split(blank);
-        const QStringList typedWords = phrase.split(blank);
-        qsizetype i = 0;
-        qsizetype j = 0;
-        QStringList joinedGroups;  // right words written together
-        QStringList splitGroups;   // right words written apart
-        QStringList typedJoined;
-        QStringList typedSplit;
-        bool mixed = false;
-        while (i < rightWords.size() && j < typedWords.size()) {
-            QString r = rightWords[i];
-            QString t = typedWords[j];
-            QStringList rs{r};
-            QStringList ts{t};
-            while (r != t) {
-                if (r.size() < t.size() && i + 1 < rightWords.size()) {
-                    r += rightWords[++i];
-                    rs.append(rightWords[i]);
-                } else if (r.size() > t.size() && j + 1 < typedWords.size()) {
-                    t += typedWords[++j];
-                    ts.append(typedWords[j]);
-                } else {
-                    break;  // cannot happen with the same letters
-                }
-            }
-            if (rs.size() > 1 && ts.size() > 1)
-                mixed = true;
-            else if (rs.size() > 1) {
-                joinedGroups.append(rs.join(blank));
-                typedJoined.append(t);
-            } else if (ts.size() > 1) {
-                splitGroups.append(r);
-                typedSplit.append(ts.join(blank));
-            }
-            ++i;
-            ++j;
-        }
-        Diagnosis d;
-        d.rule = Rule::together;
-        if (mixed || joinedGroups.isEmpty() == splitGroups.isEmpty()) {
-            d.explanation = ExplanationKey::spaces;
-            d.forms.right = right.answer;
-        } else if (!joinedGroups.isEmpty()) {
-            d.explanation = ExplanationKey::separateWords;
-            d.forms.right = joinedGroups.join(QStringLiteral(", "));
-            d.forms.wrong = typedJoined.join(QStringLiteral(", "));
-        } else {
-            d.explanation = ExplanationKey::oneWord;
-            d.forms.right = splitGroups.join(QStringLiteral(", "));
-            d.forms.wrong = typedSplit.join(QStringLiteral(", "));
-        }
-        return d;
+        if (std::optional<Diagnosis> reading = comparison.read(right, phrase))
+            return reading;
     }
     return std::nullopt;
 }
@@ -670,10 +677,8 @@ Diagnosis MistakeDiagnoser::ItemReadings::diagnose(const QString &phrase,
         }
         return d;
     }
-    // Accents, capitals and blanks exclude one another: each reading keeps
-    // the other two as they are in a right phrase.
-    for (const auto &reading : {byAccents(phrase), byCapitals(phrase), byBlanks(phrase)}) {
-        if (reading)
+    for (const PlainComparison &comparison : plainComparisons) {
+        if (const std::optional<Diagnosis> reading = byComparison(phrase, comparison))
             return *reading;
     }
     return d;

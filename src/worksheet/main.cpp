@@ -14,10 +14,10 @@
 #include <cstring>
 
 #include "content/programterms.h"
+#include "content/terminal.h"
 #include "draw.h"
 #include "options.h"
 #include "sheet.h"
-#include "terminal.h"
 
 namespace {
 
@@ -30,6 +30,7 @@ void dropRuntimeFolderNotice(QtMsgType type, const QMessageLogContext &context,
     qt_message_output(type, context, message);
 }
 
+using namespace talven;
 using namespace talven::sheet;
 
 const char programName[] = "talven-worksheet";
@@ -98,18 +99,6 @@ int badCommandLine(const QString &error)
     return exitBadCommandLine;
 }
 
-// Writes a text of its own (the help, the version) to standard output and
-// says so when that fails.
-int writeText(const char *text)
-{
-    writeStandardOutput(text, static_cast<qsizetype>(std::strlen(text)));
-    const QString error = finishStandardOutput();
-    if (error.isEmpty())
-        return exitWritten;
-    printLine(QStringLiteral("cannot write to standard output: ") + error);
-    return exitCannotWrite;
-}
-
 // "-o -": the sheet goes to standard output, whole or not at all.
 constexpr char standardOutputName[] = "-";
 
@@ -136,9 +125,10 @@ int main(int argc, char *argv[])
     if (!commandLine.error.isEmpty())
         return badCommandLine(commandLine.error);
     if (commandLine.has("--help") || commandLine.has("-h"))
-        return writeText(usage);
+        return writeProgramText(programName, usage);
     if (commandLine.has("--version"))
-        return writeText(talven::versionText(programName, TALVEN_VERSION).c_str());
+        return writeProgramText(programName,
+                                talven::versionText(programName, TALVEN_VERSION).c_str());
 
     DrawRequest request;
     const QString drawError = readDrawOptions(commandLine, request);
@@ -263,12 +253,7 @@ int main(int argc, char *argv[])
             return exitCannotWrite;
         }
         writeStandardOutput(memory.data());
-        const QString error = finishStandardOutput();
-        if (!error.isEmpty()) {
-            printLine(QStringLiteral("cannot write to standard output: ") + error);
-            return exitCannotWrite;
-        }
-        return exitWritten;
+        return finishWriting(programName);
     }
     if (!writeSheets(file, set)) {
         file.cancelWriting();

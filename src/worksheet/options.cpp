@@ -1,6 +1,6 @@
 #include "options.h"
 
-#include "terminal.h"
+#include "content/terminal.h"
 
 namespace talven::sheet {
 

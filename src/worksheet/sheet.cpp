@@ -138,6 +138,8 @@ private:
     void paintKeyHeading();
     void paintKeyEntry(const KeyEntry &entry);
     void paintFooter(int page, int pageCount);
+    void paintAcross(const QFont &font, double top, double height, int flags, const QString &text);
+    void paintRuleUnderHeading(double y);
 
     const SheetSet &set_;
     // The sheet being painted and where its parts stand.
@@ -329,17 +331,15 @@ void SheetWriter::paintHeader()
     double y = mm(marginTop);
     painter_.setPen(ink);
 
-    painter_.setFont(titleFont_);
     const double titleHeight = wrappedHeight(titleFont_, width, sheet_->texts.title);
-    painter_.drawText(QRectF(left, y, width, titleHeight), Qt::TextWordWrap, sheet_->texts.title);
+    paintAcross(titleFont_, y, titleHeight, Qt::TextWordWrap, sheet_->texts.title);
     y += titleHeight + mm(3);
 
     // The set on the left, the pupil's name line on the right.
-    painter_.setFont(textFont_);
     const QFontMetricsF text = metrics(textFont_);
     const QString set =
         sheet_->texts.relationSetLabel + QLatin1Char(' ') + sheet_->texts.relationSetName;
-    painter_.drawText(QRectF(left, y, width, text.height()), Qt::AlignLeft | Qt::AlignVCenter, set);
+    paintAcross(textFont_, y, text.height(), Qt::AlignLeft | Qt::AlignVCenter, set);
     const double nameLineWidth = mm(62);
     const double nameLineStart = left + width - nameLineWidth;
     const QString name = sheet_->nameLabel + QLatin1Char(':');
@@ -355,12 +355,9 @@ void SheetWriter::paintHeader()
 
     painter_.setPen(ink);
     const double instructionHeight = wrappedHeight(textFont_, width, sheet_->texts.instruction);
-    painter_.drawText(QRectF(left, y, width, instructionHeight), Qt::TextWordWrap,
-                      sheet_->texts.instruction);
+    paintAcross(textFont_, y, instructionHeight, Qt::TextWordWrap, sheet_->texts.instruction);
     y += instructionHeight + mm(3);
-
-    painter_.setPen(QPen(frameInk, mm(thinLine)));
-    painter_.drawLine(QPointF(left, y), QPointF(left + width, y));
+    paintRuleUnderHeading(y);
 }
 
 // Item 0, done as the pupil is to do the others: the phrase written on its
@@ -431,27 +428,21 @@ void SheetWriter::paintPicture(int relation, const QRectF &box)
     painter_.drawRect(box);
 }
 
+// The key's title on the left and its sheet's tag on the right, the
+// sheet's title under them.
 void SheetWriter::paintKeyHeading()
 {
-    const double left = mm(marginLeft);
-    const double width = mm(contentWidth);
     double y = mm(marginTop);
     painter_.setPen(ink);
-    painter_.setFont(titleFont_);
-    const QFontMetricsF title = metrics(titleFont_);
-    painter_.drawText(QRectF(left, y, width, title.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                      sheet_->texts.solution);
-    painter_.setFont(textFont_);
-    painter_.drawText(QRectF(left, y, width, title.height()), Qt::AlignRight | Qt::AlignVCenter,
-                      sheet_->keyTag);
-    y += title.height() + mm(2);
-    painter_.setFont(textFont_);
-    const QFontMetricsF text = metrics(textFont_);
-    painter_.drawText(QRectF(left, y, width, text.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                      sheet_->texts.title);
-    y += text.height() + mm(3);
-    painter_.setPen(QPen(frameInk, mm(thinLine)));
-    painter_.drawLine(QPointF(left, y), QPointF(left + width, y));
+    const double titleHeight = metrics(titleFont_).height();
+    paintAcross(titleFont_, y, titleHeight, Qt::AlignLeft | Qt::AlignVCenter,
+                sheet_->texts.solution);
+    paintAcross(textFont_, y, titleHeight, Qt::AlignRight | Qt::AlignVCenter, sheet_->keyTag);
+    y += titleHeight + mm(2);
+    const double textHeight = metrics(textFont_).height();
+    paintAcross(textFont_, y, textHeight, Qt::AlignLeft | Qt::AlignVCenter, sheet_->texts.title);
+    y += textHeight + mm(3);
+    paintRuleUnderHeading(y);
 }
 
 void SheetWriter::paintKeyEntry(const KeyEntry &entry)
@@ -485,14 +476,28 @@ void SheetWriter::paintKeyEntry(const KeyEntry &entry)
 
 void SheetWriter::paintFooter(int page, int pageCount)
 {
-    const QFontMetricsF footer = metrics(footerFont_);
-    const QRectF band(mm(marginLeft), mm(pageHeight - marginBottom) - footer.height(),
-                      mm(contentWidth), footer.height());
+    const double height = metrics(footerFont_).height();
+    const double top = mm(pageHeight - marginBottom) - height;
     painter_.setPen(footerInk);
-    painter_.setFont(footerFont_);
-    painter_.drawText(band, Qt::AlignLeft | Qt::AlignVCenter, sheet_->footer);
-    painter_.drawText(band, Qt::AlignRight | Qt::AlignVCenter,
-                      QStringLiteral("%1 / %2").arg(page).arg(pageCount));
+    paintAcross(footerFont_, top, height, Qt::AlignLeft | Qt::AlignVCenter, sheet_->footer);
+    paintAcross(footerFont_, top, height, Qt::AlignRight | Qt::AlignVCenter,
+                QStringLiteral("%1 / %2").arg(page).arg(pageCount));
+}
+
+// `text` in `font` in the band of the content's width from `top`,
+// `height` high, where `flags` place it.
+void SheetWriter::paintAcross(const QFont &font, double top, double height, int flags,
+                              const QString &text)
+{
+    painter_.setFont(font);
+    painter_.drawText(QRectF(mm(marginLeft), top, mm(contentWidth), height), flags, text);
+}
+
+// The thin rule under the heading of a page, across the content's width.
+void SheetWriter::paintRuleUnderHeading(double y)
+{
+    painter_.setPen(QPen(frameInk, mm(thinLine)));
+    painter_.drawLine(QPointF(mm(marginLeft), y), QPointF(mm(marginLeft) + mm(contentWidth), y));
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 #pragma once
 
-// What talven-worksheet and talven-phrases write to the terminal: their
-// standard output, whose failures are reported and never pass silently, and
-// the arguments their messages repeat, made safe to print on one line.
+// What the programs write to the terminal: their standard output, whose
+// failures are reported and never pass silently, and the arguments and
+// values their messages repeat, made safe to print on one line.
 
 #include <QByteArray>
 #include <QString>
 
-namespace talven::sheet {
+namespace talven {
 
 // `text` with every control character written as an escape (\n, \t, \r,
 // \x1b, \u0085...), so that a message repeating it stays one line and sends
@@ -45,4 +45,12 @@ inline constexpr int exitBadCommandLine = 2;  // a wrong command line, or malfor
 // Prints "<program>: <message>" as one line on standard error.
 void printError(const char *program, const QString &message);
 
-}  // namespace talven::sheet
+// Finishes standard output (finishStandardOutput) and tells a failed write
+// in one line: the status the program ends with, exitWritten or
+// exitCannotWrite.
+int finishWriting(const char *program);
+// Writes one of the program's own texts (its help, its version) to standard
+// output and finishes it as finishWriting does.
+int writeProgramText(const char *program, const char *text);
+
+}  // namespace talven

@@ -1,4 +1,4 @@
-#include "terminal.h"
+#include "content/terminal.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -11,7 +11,7 @@
 #include <unistd.h>
 #endif
 
-namespace talven::sheet {
+namespace talven {
 
 namespace {
 
@@ -115,4 +115,19 @@ void printError(const char *program, const QString &message)
     std::fprintf(stderr, "%s: %s\n", program, bytes.constData());
 }
 
-}  // namespace talven::sheet
+int finishWriting(const char *program)
+{
+    const QString error = finishStandardOutput();
+    if (error.isEmpty())
+        return exitWritten;
+    printError(program, QStringLiteral("cannot write to standard output: ") + error);
+    return exitCannotWrite;
+}
+
+int writeProgramText(const char *program, const char *text)
+{
+    writeStandardOutput(text, static_cast<qsizetype>(std::strlen(text)));
+    return finishWriting(program);
+}
+
+}  // namespace talven
