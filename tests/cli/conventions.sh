@@ -4,8 +4,9 @@
 # closed standard output, a broken pipe with SIGPIPE ignored); -h is --help;
 # "--" ends the options; talven-worksheet writes the PDF to standard output
 # with -o - and gives Qt none of its arguments; --askable with --seed is
-# honoured; an argument repeated in a message has its control characters
-# escaped. Nothing here needs a display.
+# honoured; an argument or a display's name repeated in a message has its
+# control characters escaped and what is not UTF-8 replaced. Nothing here
+# needs a display.
 #
 # usage: conventions.sh <talven-phrases> <talven-worksheet> <talven>
 set -u
@@ -143,6 +144,12 @@ row "escape sequence in a file name" file 1 \
     "^talven-worksheet: cannot write '/nonexistent/\\\\x1b\\]0;x\\\\x07\\.pdf': " - \
     "$worksheet" --seed 7 -o "/nonexistent/${esc}]0;x"$'\a'".pdf"
 row "C1 control in an option" file 2 "unknown option '--x\\\\u009by'$" - "$phrases" $'--x\xc2\x9by'
+row "drill: controls in the display's name" file 1 \
+    "^talven: cannot open the graphical session \\(DISPLAY=:99\\\\x1b\\[31m\\\\u009bx, WAYLAND_DISPLAY=\\)$" - \
+    env DISPLAY=$':99\e[31m\xc2\x9bx' "$talven"
+row "drill: a display's name that is not UTF-8" file 1 \
+    "^talven: cannot open the graphical session \\(DISPLAY=:99"$'\xef\xbf\xbd'"x, WAYLAND_DISPLAY=\\)$" - \
+    env DISPLAY=$':99\xffx' "$talven"
 
 [ "$failures" -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }
 echo PASS
