@@ -8,6 +8,10 @@ talven_test(test_mainwindow SOURCES test_mainwindow.cpp catalogues.h recording.h
             windowfixture.h LIBS talven_ui Qt6::Svg)
 # The picture test draws the relation pictures from their files in the source tree.
 target_compile_definitions(test_mainwindow PRIVATE TALVEN_ART_DIR="${PROJECT_SOURCE_DIR}/src/ui/art")
+# The program's style: the chosen one, and no image read while the main
+# window is built.
+talven_test(test_style SOURCES test_style.cpp recording.h scriptedrandom.h windowfixture.h
+            LIBS talven_ui)
 
 # Every caption shows whole in the fonts this system resolves, and once more
 # where only the DejaVu faces are installed (fonts-dejavu-core).

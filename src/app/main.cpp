@@ -7,6 +7,7 @@
 #include "app/drillapp.h"
 #include "content/randomsource.h"
 #include "ui/fonts.h"
+#include "ui/style.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("talven5"));
     QApplication::setApplicationDisplayName(QString());
     QApplication::setDesktopFileName(QStringLiteral("org.example.talven5"));
+    talven::installProgramStyle();
 
     const std::unique_ptr<talven::RandomSource> seeded = seededRandomSource();
     talven::DrillApp drill(nullptr, seeded.get());
