@@ -230,10 +230,12 @@ void AboutWindow::buildControls()
     connect(logoTimer_, &QTimer::timeout, this, &AboutWindow::showNextLogoFrame);
 
     panel_ = panel;
-    // Controls added to a window that is shown already are shown themselves;
-    // the OK button shows in the About mode alone.
-    panel->show();
     placeControls(1.0);
+    // Controls added to a window that is shown already are shown themselves;
+    // the OK button shows in the About mode alone. Placed first, the panel
+    // and its labels are not sized to their contents in the default font
+    // when they are shown.
+    panel->show();
     screenZoom_ = new ScreenZoom(this, clientSize, nullptr, [this](qreal zoom) {
         placeControls(zoom);
         fitTexts();
