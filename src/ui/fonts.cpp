@@ -58,16 +58,14 @@ std::future<void> &configurationLoading()
     static std::future<void> loading;
     return loading;
 }
-#endif
 
 void waitForFontConfiguration()
 {
-#ifdef TALVEN_HAVE_FONTCONFIG
     std::future<void> &loading = configurationLoading();
     if (loading.valid())
         loading.get();
-#endif
 }
+#endif
 
 // Whether a family of exactly this name is installed. Font configuration
 // answers from its cache without Qt listing every installed font first; the
