@@ -58,7 +58,8 @@ void DrillApp::createMainWindow()
 {
     if (mainWindow_)
         return;
-    mainWindow_ = std::make_unique<MainWindow>(catalogue_, notifier_, random_);
+    mainWindow_ = std::make_unique<MainWindow>(catalogue_, notifier_, random_,
+                                               MainWindow::Showing::WhileBuilding);
     connect(mainWindow_.get(), &MainWindow::aboutRequested, this, &DrillApp::openAbout);
     mainWindow_->show();
     emit mainWindowShown();

@@ -30,19 +30,23 @@ namespace {
 
 // The captions the window carries from its layout until the first language
 // choice; the instruction shows its control name until the start-up texts.
+// The menus' captions come first: the menu bar's height, and with it the
+// window's, depends on them before the window is shown.
 struct LayoutCaption {
     CaptionSlot slot;
     const char *text;
 };
 
 using S = CaptionSlot;
-constexpr LayoutCaption layoutCaptions[] = {
+constexpr LayoutCaption controlCaptions[] = {
     {S::StartButton, "&Start"},
     {S::NextButton, "&Next"},
     {S::SolutionButton, "So&lution"},
     {S::RelationSetCaption, "Adverbials:"},
     {S::QuestionNumberCaption, "Question number: "},
     {S::ScoreCaption, "Score: "},
+};
+constexpr LayoutCaption menuCaptions[] = {
     {S::FileMenu, "&File"},
     {S::ExitItem, "&Exit"},
     {S::OptionsMenu, "&Options"},
@@ -60,7 +64,7 @@ constexpr LayoutCaption layoutCaptions[] = {
 }  // namespace
 
 MainWindow::MainWindow(TextCatalogue &catalogue, Notifier &notifier, RandomSource &random,
-                       QWidget *parent)
+                       Showing showing, QWidget *parent)
     : QMainWindow(parent),
       catalogue_(catalogue),
       notifier_(notifier),
@@ -76,17 +80,45 @@ MainWindow::MainWindow(TextCatalogue &catalogue, Notifier &notifier, RandomSourc
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
+    buildFrame();
+    setUpFrameAtStart();
+    if (showing == Showing::WhileBuilding)
+        show();
+    buildClientControls();
+    connectControls();
+    setUpControlsAtStart();
+}
+
+void MainWindow::buildFrame()
+{
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
-    controls_ = buildControls(client);
+    paintClientBackground(client);
     // Where a compositor gives the window more room than the layout takes
     // (a tile, a full screen), the window's own background fills the rest.
     QPalette windowPalette = designPalette();
     setInEveryState(windowPalette, QPalette::Window, client->palette().color(QPalette::Window));
     setPalette(windowPalette);
     menus_ = buildMenus(menuBar());
-    for (const LayoutCaption &caption : layoutCaptions)
+    for (const LayoutCaption &caption : menuCaptions)
+        MainWindow::setCaption(caption.slot, QString::fromUtf8(caption.text));  // no dispatch here
+    setWindowIcon(talven::windowIcon());  // not QWidget::windowIcon()
+    // The layout is fixed: the client area keeps its size below the menu bar,
+    // at the zoom that fits the screen.
+    applyZoom(1.0);
+    keepFixedSize(this);
+    zoom_ = new ScreenZoom(
+        this, QSize(clientWidth, clientHeight),
+        [this] { return menuBar()->heightForWidth(centralWidget()->width()); },
+        [this](qreal zoom) { applyZoom(zoom); });
+}
+
+void MainWindow::buildClientControls()
+{
+    QWidget *client = centralWidget();
+    controls_ = buildControls(client);
+    for (const LayoutCaption &caption : controlCaptions)
         MainWindow::setCaption(caption.slot, QString::fromUtf8(caption.text));  // no dispatch here
     // The character button's caption is the same in every language.
     controls_.characterButton->setText(QStringLiteral("&Char"));
@@ -101,17 +133,8 @@ MainWindow::MainWindow(TextCatalogue &catalogue, Notifier &notifier, RandomSourc
                      {controls_.solution, TextKey::solutionHint},
                      {controls_.log, TextKey::logHint},
                      {controls_.characterButton, TextKey::charListHint}});
-    setWindowIcon(talven::windowIcon());  // not QWidget::windowIcon()
-    // The layout is fixed: the client area keeps its size below the menu bar,
-    // at the zoom that fits the screen.
-    applyZoom(1.0);
-    keepFixedSize(this);
-    zoom_ = new ScreenZoom(
-        this, QSize(clientWidth, clientHeight),
-        [this] { return menuBar()->heightForWidth(centralWidget()->width()); },
-        [this](qreal zoom) { applyZoom(zoom); });
-    connectControls();
-    setUpAtStart();
+    // The controls take their places at the window's zoom.
+    applyZoom(zoom());
 }
 
 MainWindow::~MainWindow() = default;
@@ -135,7 +158,7 @@ void MainWindow::connectControls()
         connect(menus_.languages[i], &QAction::triggered, this, [this, i] { chooseLanguage(i); });
 }
 
-void MainWindow::setUpAtStart()
+void MainWindow::setUpFrameAtStart()
 {
     centre(this);
     if (programKeepsWindowsOnTop()) {
@@ -146,20 +169,37 @@ void MainWindow::setUpAtStart()
         menus_.onTop->setEnabled(false);
     }
     menus_.explain->setChecked(series_.explainsMistakes());
+    // The instruction waits for its label; the caption is the window's own.
     language_.startupTexts(*this);
+}
+
+void MainWindow::setUpControlsAtStart()
+{
+    setCaption(CaptionSlot::Instruction, instruction_);
     language_.startupRelationSets(*this);
     nameControlsAgain();
+    // Controls added to a window that is shown already are shown one by one;
+    // those the layout hides stay hidden.
+    if (isVisible()) {
+        for (QWidget *control :
+             centralWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!control->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                control->show();
+        }
+    }
     controls_.start->setFocus();
 }
 
 void MainWindow::applyZoom(qreal zoom)
 {
     placeControls(centralWidget(), zoom);
-    for (QLabel *caption : {controls_.relationSetCaption, controls_.questionNumberCaption,
-                            controls_.scoreCaption, controls_.characterList})
-        fitFontToWidth(caption);
-    fitHeightToText(controls_.instruction, controls_.log->y() - controls_.instruction->y());
-    showRelationPicture(shownRelation_);
+    if (controls_.start) {
+        for (QLabel *caption : {controls_.relationSetCaption, controls_.questionNumberCaption,
+                                controls_.scoreCaption, controls_.characterList})
+            fitFontToWidth(caption);
+        fitHeightToText(controls_.instruction, controls_.log->y() - controls_.instruction->y());
+        showRelationPicture(shownRelation_);
+    }
     const int width = centralWidget()->width();
     setFixedSize(width, centralWidget()->height() + menuBar()->heightForWidth(width));
 }
@@ -332,6 +372,9 @@ void MainWindow::setCaption(CaptionSlot slot, const QString &text)
         controls_.solution->setText(text);
         break;
     case CaptionSlot::Instruction:
+        instruction_ = text;
+        if (!controls_.instruction)
+            break;
         controls_.instruction->setText(text);
         fitHeightToText(controls_.instruction, controls_.log->y() - controls_.instruction->y());
         break;

@@ -21,8 +21,15 @@ class ScreenZoom;
 class MainWindow : public QMainWindow, private SeriesView, private CaptionTarget {
     Q_OBJECT
 public:
+    // When the window is shown. The program shows it while its controls
+    // are built: with its frame, caption, place and size settled first, the
+    // window manager maps it meanwhile, and the first paint, which waits for
+    // the controls, comes that much sooner. Otherwise it stays hidden until
+    // show() is called.
+    enum class Showing { Later, WhileBuilding };
+
     MainWindow(TextCatalogue &catalogue, Notifier &notifier, RandomSource &random,
-               QWidget *parent = nullptr);
+               Showing showing = Showing::Later, QWidget *parent = nullptr);
     ~MainWindow() override;
     Q_DISABLE_COPY_MOVE(MainWindow)
 
@@ -53,9 +60,12 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void buildFrame();
+    void buildClientControls();
     void connectControls();
     void applyZoom(qreal zoom);
-    void setUpAtStart();
+    void setUpFrameAtStart();
+    void setUpControlsAtStart();
     void scrollLogToEnd();
     void relationSetChosen(int selectedIndex);
     void nameControlsAgain();  // the spoken names in the language of the catalogue
@@ -92,6 +102,7 @@ private:
     MainMenus menus_;
     ScreenZoom *zoom_ = nullptr;
     Announcer *announcer_ = nullptr;
+    QString instruction_;      // the instruction, kept until its label is built
     QString itemInWords_;      // the current item as the answer box describes it
     int shownRelation_ = -1;   // the relation whose picture is shown
     bool onTop_ = false;       // the window asks to stay above all others

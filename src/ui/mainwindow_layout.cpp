@@ -255,13 +255,16 @@ void placeControls(QWidget *client, qreal zoom)
         status->setContentsMargins(0, zoomed(1, zoom), zoomed(2, zoom), zoomed(3, zoom));
 }
 
-MainControls buildControls(QWidget *client)
+void paintClientBackground(QWidget *client)
 {
     client->setAutoFillBackground(true);
     QPalette palette = designPalette();
     setInEveryState(palette, QPalette::Window, QColor::fromRgb(windowBackground));
     client->setPalette(palette);
+}
 
+MainControls buildControls(QWidget *client)
+{
     // The controls by the names of their table rows, as they are created.
     QHash<QByteArray, QWidget *> created;
     for (const ControlLook &look : controls) {

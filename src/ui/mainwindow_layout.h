@@ -48,6 +48,9 @@ struct MainControls {
     QPushButton *characterButton = nullptr;
 };
 
+// Gives the client area the layout's background colour.
+void paintClientBackground(QWidget *client);
+
 // Creates the controls in `client` at their places, with their look, their
 // state of the layout and the focus order.
 MainControls buildControls(QWidget *client);
