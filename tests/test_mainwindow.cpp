@@ -33,6 +33,7 @@ using namespace talven;
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(talven::TextKey)
+Q_DECLARE_METATYPE(talven::MainWindow::Showing)
 
 namespace {
 
@@ -163,8 +164,28 @@ private slots:
     }
     void cleanup() { f.reset(); }
 
+    // The same start whether the window is shown after its controls are
+    // built or, as the drill shows it, while they are.
+    void startsIdleInEnglish_data()
+    {
+        QTest::addColumn<MainWindow::Showing>("showing");
+        QTest::newRow("shown when built") << MainWindow::Showing::Later;
+        QTest::newRow("shown while built") << MainWindow::Showing::WhileBuilding;
+    }
     void startsIdleInEnglish()
     {
+        QFETCH(MainWindow::Showing, showing);
+        if (showing == MainWindow::Showing::WhileBuilding) {
+            f = std::make_unique<WindowFixture>(showing);
+            QVERIFY(f->window.isVisible());
+            QVERIFY(f->showAndActivate());
+        }
+        // Every control of the layout shows, but for the hidden character list.
+        for (const QWidget *control :
+             f->client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            QVERIFY2(control->isVisible() == (control->objectName() != "Label5"_L1),
+                     qPrintable(control->objectName()));
+        }
         QCOMPARE(f->window.windowTitle(), QStringLiteral("TALVEN   -  ") + englishTitle);
         QCOMPARE(f->label("Label2")->text(), englishInstruction);
         QVERIFY(!f->action("lang0")->isChecked());

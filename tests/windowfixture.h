@@ -29,7 +29,9 @@ struct ScriptedItem {
 
 class WindowFixture {
 public:
-    WindowFixture() : window(catalogue, notifier, random) {}
+    explicit WindowFixture(MainWindow::Showing showing = MainWindow::Showing::Later)
+        : window(catalogue, notifier, random, showing)
+    {}
 
     // Shown and active, so that focus and mouse movement behave as on screen.
     bool showAndActivate()
