@@ -131,6 +131,13 @@ AboutWindow::AboutWindow(Mode mode, const TextCatalogue &catalogue, Notifier &no
     splashTimer_->setInterval(splashEndMs);
     splashTimer_->start();
     if (mode == Mode::Splash) {
+        // The icon and the pictures of the first paint are drawn meanwhile.
+        QList<PictureRequest> pictures = windowIconRequests();
+        const qreal ratio = devicePixelRatioF();
+        const int logoSide = qMin(logoGeometry.width(), logoGeometry.height());
+        pictures.append({logoFrameResource(1), QSize(logoSide, logoSide), ratio});
+        pictures.append({notebookResource(), notebookGeometry.size(), ratio});
+        drawPicturesAhead(pictures);
         QTimer::singleShot(unshownSplashMs, this, [this] {
             unshownTimedOut_ = true;
             handOverWhenShown();
