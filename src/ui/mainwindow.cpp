@@ -175,7 +175,7 @@ void MainWindow::setUpFrameAtStart()
 
 void MainWindow::setUpControlsAtStart()
 {
-    setCaption(CaptionSlot::Instruction, instruction_);
+    MainWindow::setCaption(CaptionSlot::Instruction, instruction_);  // no dispatch here
     language_.startupRelationSets(*this);
     nameControlsAgain();
     // Controls added to a window that is shown already are shown one by one;

@@ -228,7 +228,7 @@ void drawPicturesAhead(const QList<PictureRequest> &requests)
             if (picture->isNull())
                 continue;
             drawWhole(&job.image, *picture, job.deviceSize);
-            drawn.insert(job.key, std::move(job.image));
+            drawn.insert(job.key, job.image);
         }
         return drawn;
     });
