@@ -359,6 +359,7 @@ void AboutWindow::finishFirstPaint()
 {
     setWindowIcon(talven::windowIcon());
     setCursor(Qt::WaitCursor);
+    emit splashPainted();
 #ifdef TALVEN_HAVE_XCB
     // On X11 the paint has been handed to the X server when the paint event
     // is done; once the connection is flushed it is on the screen.

@@ -41,6 +41,8 @@ signals:
     // The splash's end: the owner creates and shows the main window now,
     // before the splash closes.
     void splashEnding();
+    // The splash has been painted; its time may not be up yet.
+    void splashPainted();
     // The window has closed (by the splash timer, OK or the close box).
     void unloaded();
 

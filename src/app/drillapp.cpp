@@ -2,6 +2,7 @@
 
 #include "app/aboutwindow.h"
 #include "ui/mainwindow.h"
+#include "ui/mainwindow_layout.h"
 #include "ui/qtnotifier.h"
 
 namespace talven {
@@ -51,6 +52,8 @@ void DrillApp::openAboutWindow()
     const auto mode = splashDone_ ? AboutWindow::Mode::About : AboutWindow::Mode::Splash;
     aboutWindow_ = new AboutWindow(mode, catalogue_, notifier_);
     connect(aboutWindow_, &AboutWindow::splashEnding, this, &DrillApp::createMainWindow);
+    // What the main window will need is made ready while the splash waits.
+    connect(aboutWindow_, &AboutWindow::splashPainted, this, [] { loadLayoutFonts(); });
     connect(aboutWindow_, &AboutWindow::unloaded, this, [this] { splashDone_ = true; });
 }
 

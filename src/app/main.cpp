@@ -7,6 +7,7 @@
 #include "app/drillapp.h"
 #include "content/randomsource.h"
 #include "ui/fonts.h"
+#include "ui/sessionbus.h"
 #include "ui/style.h"
 
 namespace {
@@ -68,8 +69,10 @@ int main(int argc, char *argv[])
         break;
     }
     talven::reportDisplayFailureBriefly();
-    // While Qt connects to the display, the fonts' configuration is read.
+    // While Qt connects to the display, the fonts' configuration is read and
+    // the session bus connected.
     talven::loadFontConfigurationAhead();
+    talven::connectSessionBusAhead();
 
     // What follows "--" is no option, Qt's included.
     int qtArgc = talven::qtArgumentCount(argc, argv);

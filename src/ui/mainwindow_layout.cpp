@@ -1,6 +1,8 @@
 #include "ui/mainwindow_layout.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -253,6 +255,18 @@ void placeControls(QWidget *client, qreal zoom)
     if (auto *status =
             client->findChild<QLabel *>(QStringLiteral("Label1"), Qt::FindDirectChildrenOnly))
         status->setContentsMargins(0, zoomed(1, zoom), zoomed(2, zoom), zoomed(3, zoom));
+}
+
+void loadLayoutFonts()
+{
+    // A widget's font is the one it is given, completed from the
+    // application's; measuring it loads the font as the widget will.
+    const QFont application = QApplication::font();
+    QFontMetrics(application).height();
+    for (const ControlLook &look : controls) {
+        if (look.kind != Kind::Picture)
+            QFontMetrics(uiFont(look.face, look.points, look.bold).resolve(application)).height();
+    }
 }
 
 void paintClientBackground(QWidget *client)

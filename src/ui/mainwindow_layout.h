@@ -48,6 +48,11 @@ struct MainControls {
     QPushButton *characterButton = nullptr;
 };
 
+// Loads the fonts that the layout's controls and the menu bar take at zoom 1
+// into this thread's font cache, so that building the window finds them
+// there. The program does it while the splash waits for its time to end.
+void loadLayoutFonts();
+
 // Gives the client area the layout's background colour.
 void paintClientBackground(QWidget *client);
 
