@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QSvgRenderer>
 
 #include "ui/pictures.h"
@@ -101,7 +100,6 @@ private slots:
     void devicePixelRatio();
     void highDensityIsRenderedNotScaled();
     void windowIconSizes();
-    void drawnAheadAsDrawnAtOnce();
 };
 
 // Each picture against its art: the vector file in the source tree drawn
@@ -359,40 +357,6 @@ void TestPictures::windowIconSizes()
         QSvgRenderer(QStringLiteral(TALVEN_ART_DIR "/logo-green.svg")).render(&painter);
     }
     QCOMPARE(large.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), direct);
-}
-
-// Pictures drawn ahead on another thread are those drawn when asked for,
-// pixel for pixel, at every scale, and each is drawn once more when asked
-// for again after the cache has lost it.
-void TestPictures::drawnAheadAsDrawnAtOnce()
-{
-    const QString logo = logoFrameResource(1);
-    const QString notebook = notebookResource();
-    QList<PictureRequest> requests = windowIconRequests();
-    requests.append({logo, QSize(57, 57), 1.0});
-    requests.append({logo, QSize(57, 57), 2.0});
-    requests.append({notebook, QSize(24, 24), 1.5});
-    const auto drawn = [&] {
-        QList<QImage> images;
-        for (const QSize size : {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48)})
-            images.append(windowIcon().pixmap(size).toImage());
-        images.append(logoFrame(1, QSize(57, 57), 1.0).toImage());
-        images.append(logoFrame(1, QSize(57, 57), 2.0).toImage());
-        images.append(notebookPicture(QSize(24, 24), 1.5).toImage());
-        return images;
-    };
-    const QList<QImage> atOnce = drawn();
-    QPixmapCache::clear();
-    drawPicturesAhead(requests);
-    const QList<QImage> ahead = drawn();
-    QCOMPARE(ahead.size(), atOnce.size());
-    for (qsizetype i = 0; i < ahead.size(); ++i) {
-        QVERIFY(!ahead[i].isNull());
-        QCOMPARE(ahead[i].devicePixelRatio(), atOnce[i].devicePixelRatio());
-        QCOMPARE(ahead[i], atOnce[i]);
-    }
-    QPixmapCache::clear();
-    QCOMPARE(drawn(), atOnce);
 }
 
 QTEST_MAIN(TestPictures)

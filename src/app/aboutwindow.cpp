@@ -131,13 +131,6 @@ AboutWindow::AboutWindow(Mode mode, const TextCatalogue &catalogue, Notifier &no
     splashTimer_->setInterval(splashEndMs);
     splashTimer_->start();
     if (mode == Mode::Splash) {
-        // The icon and the pictures of the first paint are drawn meanwhile.
-        QList<PictureRequest> pictures = windowIconRequests();
-        const qreal ratio = devicePixelRatioF();
-        const int logoSide = qMin(logoGeometry.width(), logoGeometry.height());
-        pictures.append({logoFrameResource(1), QSize(logoSide, logoSide), ratio});
-        pictures.append({notebookResource(), notebookGeometry.size(), ratio});
-        drawPicturesAhead(pictures);
         QTimer::singleShot(unshownSplashMs, this, [this] {
             unshownTimedOut_ = true;
             handOverWhenShown();
@@ -359,7 +352,9 @@ void AboutWindow::finishFirstPaint()
 {
     setWindowIcon(talven::windowIcon());
     setCursor(Qt::WaitCursor);
-    emit splashPainted();
+    // What the splash has left of its time; the owner may use it to prepare.
+    const int timeLeft = splashTimer_->isActive() ? qMax(0, splashTimer_->remainingTime()) : 0;
+    emit splashPainted(QDeadlineTimer(timeLeft));
 #ifdef TALVEN_HAVE_XCB
     // On X11 the paint has been handed to the X server when the paint event
     // is done; once the connection is flushed it is on the screen.

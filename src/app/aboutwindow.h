@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -41,8 +42,8 @@ signals:
     // The splash's end: the owner creates and shows the main window now,
     // before the splash closes.
     void splashEnding();
-    // The splash has been painted; its time may not be up yet.
-    void splashPainted();
+    // The splash has been painted; its time is up at `end`, or was already.
+    void splashPainted(const QDeadlineTimer &end);
     // The window has closed (by the splash timer, OK or the close box).
     void unloaded();
 

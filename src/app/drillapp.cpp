@@ -53,7 +53,7 @@ void DrillApp::openAboutWindow()
     aboutWindow_ = new AboutWindow(mode, catalogue_, notifier_);
     connect(aboutWindow_, &AboutWindow::splashEnding, this, &DrillApp::createMainWindow);
     // What the main window will need is made ready while the splash waits.
-    connect(aboutWindow_, &AboutWindow::splashPainted, this, [] { loadLayoutFonts(); });
+    connect(aboutWindow_, &AboutWindow::splashPainted, this, &loadLayoutFonts);
     connect(aboutWindow_, &AboutWindow::unloaded, this, [this] { splashDone_ = true; });
 }
 

@@ -257,15 +257,19 @@ void placeControls(QWidget *client, qreal zoom)
         status->setContentsMargins(0, zoomed(1, zoom), zoomed(2, zoom), zoomed(3, zoom));
 }
 
-void loadLayoutFonts()
+void loadLayoutFonts(const QDeadlineTimer &until)
 {
     // A widget's font is the one it is given, completed from the
     // application's; measuring it loads the font as the widget will.
+    const auto load = [&until](const QFont &font) {
+        if (!until.hasExpired())
+            QFontMetrics(font).height();
+    };
     const QFont application = QApplication::font();
-    QFontMetrics(application).height();
+    load(application);
     for (const ControlLook &look : controls) {
         if (look.kind != Kind::Picture)
-            QFontMetrics(uiFont(look.face, look.points, look.bold).resolve(application)).height();
+            load(uiFont(look.face, look.points, look.bold).resolve(application));
     }
 }
 

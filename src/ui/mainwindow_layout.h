@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QtGlobal>
 
 #include <array>
@@ -49,9 +50,10 @@ struct MainControls {
 };
 
 // Loads the fonts that the layout's controls and the menu bar take at zoom 1
-// into this thread's font cache, so that building the window finds them
-// there. The program does it while the splash waits for its time to end.
-void loadLayoutFonts();
+// into this thread's font cache, one after the other, until `until` has
+// expired: building the window then finds those fonts there. The program
+// does it while the splash waits for its time to end.
+void loadLayoutFonts(const QDeadlineTimer &until);
 
 // Gives the client area the layout's background colour.
 void paintClientBackground(QWidget *client);

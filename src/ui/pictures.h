@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QIcon>
-#include <QList>
 #include <QPainter>
 #include <QPixmap>
 #include <QRectF>
@@ -38,23 +37,6 @@ QString notebookResource();
 // `target`, as vectors: on a PDF page it stays resolution-independent.
 // Returns false, drawing nothing, when `resource` is no recorded picture.
 bool paintPicture(QPainter *painter, const QString &resource, const QRectF &target);
-
-// A picture as a window will ask for it: its resource, its size in device
-// independent pixels and the device pixels to each of them.
-struct PictureRequest {
-    QString resource;
-    QSize size;
-    qreal devicePixelRatio = 1.0;
-};
-
-// Begins drawing the pictures of `requests` on a thread of its own, while
-// the main thread goes on; the functions above then take each of them from
-// there, waiting for it if it is not done yet, instead of drawing it. Only
-// the first call does anything, and only once the QApplication exists; call
-// it from the main thread.
-void drawPicturesAhead(const QList<PictureRequest> &requests);
-// The sizes of windowIcon() that the window system takes.
-QList<PictureRequest> windowIconRequests();
 
 // The size of the area the art of `resource` was drawn in (its view box);
 // an empty size when `resource` is no recorded picture.
