@@ -4,12 +4,12 @@ namespace talven {
 
 // Connects to the desktop's session bus on a thread of its own. Qt looks
 // for the screen readers' bus through it when the first window is shown,
-// and the window waits until the connection is made; without a session bus,
-// D-Bus first tries to start one, which takes some milliseconds. Called from
-// main() before the QApplication is constructed, which takes longer than
-// the connection, the first window finds the connection made. The thread is
-// waited for when the QApplication ends. Where Qt reaches no screen reader
-// over D-Bus (Windows), it does nothing.
+// and the window waits until the connection is made. Called from main()
+// before the QApplication is constructed, which takes longer than the
+// connection, the first window finds the connection made. The thread is
+// waited for when the QApplication ends. It connects only where the
+// session bus's address is given (see sessionbus.cpp); where Qt reaches no
+// screen reader over D-Bus (Windows), it does nothing.
 void connectSessionBusAhead();
 
 }  // namespace talven
