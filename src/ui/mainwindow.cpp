@@ -118,6 +118,8 @@ void MainWindow::buildClientControls()
 {
     QWidget *client = centralWidget();
     controls_ = buildControls(client);
+    // The controls take their places at the window's zoom.
+    applyZoom(zoom());
     for (const LayoutCaption &caption : controlCaptions)
         MainWindow::setCaption(caption.slot, QString::fromUtf8(caption.text));  // no dispatch here
     // The character button's caption is the same in every language.
@@ -133,8 +135,6 @@ void MainWindow::buildClientControls()
                      {controls_.solution, TextKey::solutionHint},
                      {controls_.log, TextKey::logHint},
                      {controls_.characterButton, TextKey::charListHint}});
-    // The controls take their places at the window's zoom.
-    applyZoom(zoom());
 }
 
 MainWindow::~MainWindow() = default;
@@ -198,7 +198,7 @@ void MainWindow::applyZoom(qreal zoom)
                                 controls_.scoreCaption, controls_.characterList})
             fitFontToWidth(caption);
         fitHeightToText(controls_.instruction, controls_.log->y() - controls_.instruction->y());
-        showRelationPicture(shownRelation_);
+        MainWindow::showRelationPicture(shownRelation_);  // no dispatch here
     }
     const int width = centralWidget()->width();
     setFixedSize(width, centralWidget()->height() + menuBar()->heightForWidth(width));

@@ -297,7 +297,6 @@ MainControls buildControls(QWidget *client)
         if (look.hidden)
             widget->hide();
     }
-    placeControls(client, 1.0);
 
     auto find = [&created](const char *name) { return created.value(QByteArray(name)); };
     for (std::size_t i = 1; i < std::size(focusOrder); ++i)
@@ -329,10 +328,6 @@ MainControls buildControls(QWidget *client)
     c.instruction->setText(QStringLiteral("Label2"));
     c.relationSets->setEditText(QStringLiteral("Combo1"));
     c.characterList->setText(characterListCaption);
-    // The Char button covers the status line's top row, and the line reaches
-    // past the client area: its hints keep to the part that shows, where the
-    // accent of a capital at the start of a line stays whole (placeControls).
-    fitFontToWidth(c.characterList);
     c.next->setEnabled(false);
     c.next->setDefault(true);
     // Next holds the default role itself while a series runs. As an

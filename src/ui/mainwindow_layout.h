@@ -58,8 +58,8 @@ void loadLayoutFonts(const QDeadlineTimer &until);
 // Gives the client area the layout's background colour.
 void paintClientBackground(QWidget *client);
 
-// Creates the controls in `client` at their places, with their look, their
-// state of the layout and the focus order.
+// Creates the controls in `client` with their look, their state of the
+// layout and the focus order; placeControls() puts them in their places.
 MainControls buildControls(QWidget *client);
 
 // Places the controls of `client` and gives them their fonts, every length
