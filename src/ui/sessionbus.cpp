@@ -14,14 +14,31 @@ namespace talven {
 #ifdef TALVEN_HAVE_DBUS
 namespace {
 
-// Whether D-Bus is given the session bus's address. Without one it starts
-// a bus of its own, from a child process that it forks: a fork while the
-// main thread is at work can leave the child holding a lock that the main
-// thread held at that moment, and hang before it runs its program, with the
-// program waiting for it. That fork is left to Qt, which makes it while the
-// main thread waits.
-bool sessionBusGiven()
+// Whether connecting on a thread of its own is safe while the main thread
+// is at work. Given the session bus's address, D-Bus connects to it without
+// more ado. Without one it forks a child process to look for a bus, and
+// that child allocates memory before it runs its program. The C library's
+// allocator is ready for that in a child forked while other threads are
+// allocating; AddressSanitizer's (in GCC 12's runtime) is not: the child
+// can wait forever for a lock that another thread held at the fork, and the
+// program waits for the child. Sanitized builds leave that fork to Qt, which
+// makes it while the main thread waits.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool allocatorForkSafe = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool allocatorForkSafe = false;
+#else
+constexpr bool allocatorForkSafe = true;
+#endif
+#else
+constexpr bool allocatorForkSafe = true;
+#endif
+
+bool connectingAheadSafe()
 {
+    if (allocatorForkSafe)
+        return true;
     const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
     return !address.isEmpty() && !address.contains("autolaunch:");
 }
@@ -44,7 +61,7 @@ void waitForConnection()
 void connectSessionBusAhead()
 {
 #ifdef TALVEN_HAVE_DBUS
-    if (connecting().valid() || !sessionBusGiven())
+    if (connecting().valid() || !connectingAheadSafe())
         return;
     // Qt takes the first thread that asks for its thread data for the main
     // thread: this one asks before the connecting one.

@@ -7,9 +7,8 @@ namespace talven {
 // and the window waits until the connection is made. Called from main()
 // before the QApplication is constructed, which takes longer than the
 // connection, the first window finds the connection made. The thread is
-// waited for when the QApplication ends. It connects only where the
-// session bus's address is given (see sessionbus.cpp); where Qt reaches no
-// screen reader over D-Bus (Windows), it does nothing.
+// waited for when the QApplication ends. Where Qt reaches no screen reader
+// over D-Bus (Windows), it does nothing.
 void connectSessionBusAhead();
 
 }  // namespace talven
