@@ -21,11 +21,13 @@
 # The goals: the splash painted within 0.85 of the time the minimal program
 # takes to paint its window, the main window painted no more than 25 ms
 # after the splash, and the peak memory at most 1.15 times the minimal's.
+# The splash's ratio moves by a few hundredths from one set of runs to the
+# next on the same machine: the 95% interval printed with it says how far.
 #
 # Exit status: 0 goal met, 1 goal missed, 2 the benchmark could not run.
 set -uo pipefail
 
-runs=11
+runs=31
 settle_ms=500
 timeout_s=30
 splash_goal=0.85
@@ -146,11 +148,38 @@ drill_paint_ms=$(cut -d' ' -f5 "$work/drill.txt" | median)
 minimal_paint_ms=$(cut -d' ' -f5 "$work/minimal.txt" | median)
 # The main window's paint after the splash's, run by run.
 handover_ms=$(awk '{ print $5 - $4 }' "$work/drill.txt" | median)
+# How far the splash's ratio can be trusted: the 2.5th and 97.5th
+# percentiles of the ratio over 2000 resamplings of the runs (each run, the
+# drill's and the minimal program's start next to each other, drawn with
+# replacement), from a fixed seed.
+splash_interval=$(paste -d' ' <(cut -d' ' -f4 "$work/drill.txt") <(cut -d' ' -f5 "$work/minimal.txt") |
+    awk 'function median(a, n,    i, j, t) {
+             for (i = 2; i <= n; i++) {
+                 t = a[i]
+                 for (j = i - 1; j >= 1 && a[j] > t; j--) a[j + 1] = a[j]
+                 a[j + 1] = t
+             }
+             return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+         }
+         { d[NR] = $1; m[NR] = $2 }
+         END {
+             srand(5)
+             for (b = 1; b <= 2000; b++) {
+                 for (i = 1; i <= NR; i++) {
+                     k = int(rand() * NR) + 1
+                     sd[i] = d[k]
+                     sm[i] = m[k]
+                 }
+                 r[b] = median(sd, NR) / median(sm, NR)
+             }
+             median(r, 2000)
+             printf "%.3f %.3f", r[50], r[1951]
+         }')
 
 awk -v dms="$drill_ms" -v dkb="$drill_kb" -v mms="$minimal_ms" -v mkb="$minimal_kb" \
     -v sms="$splash_ms" -v sps="$splash_paint_ms" -v dps="$drill_paint_ms" \
     -v mps="$minimal_paint_ms" -v hms="$handover_ms" -v sgoal="$splash_goal" \
-    -v hgoal="$handover_goal_ms" -v mgoal="$memory_goal" '
+    -v hgoal="$handover_goal_ms" -v mgoal="$memory_goal" -v sint="$splash_interval" '
 BEGIN {
     tr = dms / mms
     mr = dkb / mkb
@@ -163,6 +192,8 @@ BEGIN {
     printf "median splash mapped %.1f ms, painted %.1f ms; main window mapped %.1f ms, painted %.1f ms\n", sms, sps, dms, dps
     printf "median minimal mapped %.1f ms, painted %.1f ms\n", mms, mps
     printf "ratios to the minimal painted: splash mapped %.3f, splash painted %.3f, main painted %.3f\n", sms / mps, sps / mps, dps / mps
+    split(sint, si, " ")
+    printf "splash painted ratio, 95%% interval over the runs: %.3f to %.3f\n", si[1], si[2]
     printf "main window painted %.1f ms after the splash\n", hms
     met = (sps / mps <= sgoal && hms <= hgoal && mr <= mgoal)
     printf "goal (splash painted at most %.2f of the minimal painted, main painted at most %d ms after it, memory at most %.2f): %s\n", sgoal, hgoal, mgoal, met ? "met" : "MISSED"
