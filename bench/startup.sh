@@ -152,13 +152,17 @@ handover_ms=$(awk '{ print $5 - $4 }' "$work/drill.txt" | median)
 # percentiles of the ratio over 2000 resamplings of the runs (each run, the
 # drill's and the minimal program's start next to each other, drawn with
 # replacement), from a fixed seed.
-splash_interval=$(paste -d' ' <(cut -d' ' -f4 "$work/drill.txt") <(cut -d' ' -f5 "$work/minimal.txt") |
-    awk 'function median(a, n,    i, j, t) {
+read -r splash_low splash_high < <(paste -d' ' <(cut -d' ' -f4 "$work/drill.txt") \
+    <(cut -d' ' -f5 "$work/minimal.txt") |
+    awk 'function sort(a, n,    i, j, t) {
              for (i = 2; i <= n; i++) {
                  t = a[i]
                  for (j = i - 1; j >= 1 && a[j] > t; j--) a[j + 1] = a[j]
                  a[j + 1] = t
              }
+         }
+         function median(a, n) {
+             sort(a, n)
              return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
          }
          { d[NR] = $1; m[NR] = $2 }
@@ -172,14 +176,14 @@ splash_interval=$(paste -d' ' <(cut -d' ' -f4 "$work/drill.txt") <(cut -d' ' -f5
                  }
                  r[b] = median(sd, NR) / median(sm, NR)
              }
-             median(r, 2000)
-             printf "%.3f %.3f", r[50], r[1951]
+             sort(r, 2000)
+             print r[50], r[1951]
          }')
 
 awk -v dms="$drill_ms" -v dkb="$drill_kb" -v mms="$minimal_ms" -v mkb="$minimal_kb" \
     -v sms="$splash_ms" -v sps="$splash_paint_ms" -v dps="$drill_paint_ms" \
     -v mps="$minimal_paint_ms" -v hms="$handover_ms" -v sgoal="$splash_goal" \
-    -v hgoal="$handover_goal_ms" -v mgoal="$memory_goal" -v sint="$splash_interval" '
+    -v hgoal="$handover_goal_ms" -v mgoal="$memory_goal" -v slow="$splash_low" -v shigh="$splash_high" '
 BEGIN {
     tr = dms / mms
     mr = dkb / mkb
@@ -192,8 +196,7 @@ BEGIN {
     printf "median splash mapped %.1f ms, painted %.1f ms; main window mapped %.1f ms, painted %.1f ms\n", sms, sps, dms, dps
     printf "median minimal mapped %.1f ms, painted %.1f ms\n", mms, mps
     printf "ratios to the minimal painted: splash mapped %.3f, splash painted %.3f, main painted %.3f\n", sms / mps, sps / mps, dps / mps
-    split(sint, si, " ")
-    printf "splash painted ratio, 95%% interval over the runs: %.3f to %.3f\n", si[1], si[2]
+    printf "splash painted ratio, 95%% interval over the runs: %.3f to %.3f\n", slow, shigh
     printf "main window painted %.1f ms after the splash\n", hms
     met = (sps / mps <= sgoal && hms <= hgoal && mr <= mgoal)
     printf "goal (splash painted at most %.2f of the minimal painted, main painted at most %d ms after it, memory at most %.2f): %s\n", sgoal, hgoal, mgoal, met ? "met" : "MISSED"
