@@ -165,6 +165,14 @@ QWidget *createWidget(const ControlLook &look, QWidget *client)
         QLineEdit *box = look.kind == Kind::Answer ? new AnswerBox(client) : new QLineEdit(client);
         box->setAlignment(look.alignment);
         box->setReadOnly(look.kind == Kind::ReadOnlyBox);
+        // A box reports its caret whenever it stands elsewhere than where it
+        // was last reported, and at first it was reported nowhere. When Tab
+        // brings the focus, the box selects its text before it reports the
+        // focus; were that the box's first report, Orca would take the box
+        // as told already and drop the focus, and a read-only box, whose
+        // caret nothing else sets, would go unsaid on its first arrival. The
+        // box reports its caret once now.
+        box->setCursorPosition(box->cursorPosition());
         return box;
     }
     case Kind::Log: {

@@ -4,6 +4,9 @@
 # keys typed as a learner types them. What Orca would speak is read from
 # its debug log (no speech server is needed):
 #
+# - each control that Tab, Shift+Tab or an access key reaches first after
+#   start-up is read on that first arrival (a program started afresh for
+#   each way there);
 # - Start: the first item is announced while the focus is in the answer
 #   box, and where-am-I repeats it;
 # - a wrong answer: the message box is read; back in the answer box the
@@ -95,10 +98,82 @@ wait_for 60 orca_ready || fail "Orca did not start: $(tail -n 20 "$orca_log" 2>/
 sleep 3
 mkdir -p "$out" && : >"$out/screen-reader.txt" || fail "cannot write into $out"
 
+# The program started afresh, once Orca has read its window.
+start_talven() {
+    "$talven" </dev/null >>"$work/talven.log" 2>&1 &
+    app_pid=$!
+    expect "Start push button" "the start-up"
+}
+stop_talven() {
+    kill "$app_pid" 2>/dev/null
+    wait "$app_pid" 2>/dev/null
+    app_pid=
+    # Orca is done with the closed window before the next one opens.
+    sleep 1
+}
+# Orca says TEXT (spaces squeezed, as Orca joins name and role with one or
+# more) after the mark.
+heard_squeezed() { since_mark | tr -s ' ' | grep -q -F -- "$1"; }
+
+# `arrivals NAME [KEY TEXT]...`: in a program started afresh, each KEY (an
+# xdotool key name, or alt+LETTER for an access key) is followed by TEXT,
+# the name and role of the control the focus arrives at, or what the key
+# opens. Qt reports a line box's caret when the focus selects its text,
+# before the focus itself; Orca drops the focus of a box whose caret it
+# has heard already, unless the box has reported its caret before.
+arrivals() {
+    local name=$1 run_mark
+    shift
+    moment "$name"
+    run_mark=$mark
+    start_talven
+    while [ $# -ge 2 ]; do
+        moment "$name"
+        case $1 in
+            alt+*) chord alt "${1#alt+}" ;;
+            *) press "$1" ;;
+        esac
+        wait_for 20 heard_squeezed "$2" ||
+            fail "$name: after $1 Orca did not say '$2'; it said: $(since_mark)"
+        shift 2
+    done
+    mark=$run_mark
+    record
+    stop_talven
+}
+
+arrivals "Tab from Start after start-up" \
+    Tab "Score: read only text" \
+    Tab "Answer text" \
+    Tab "Char push button" \
+    Tab "Solution push button" \
+    Tab "Solutions log read only text" \
+    Tab "Adverbials: editable combo box" \
+    Tab "Score in per cent read only text" \
+    Tab "Question number: text" \
+    Tab "Start push button"
+arrivals "Shift+Tab from Start after start-up" \
+    shift+Tab "Question number: text" \
+    shift+Tab "Score in per cent read only text" \
+    shift+Tab "Adverbials: editable combo box" \
+    shift+Tab "Solutions log read only text" \
+    shift+Tab "Solution push button" \
+    shift+Tab "Char push button" \
+    shift+Tab "Answer text" \
+    shift+Tab "Score: read only text" \
+    shift+Tab "Start push button"
+arrivals "Start by its access key after start-up" \
+    alt+s "Answer text"
+arrivals "Solution by its access key after start-up" \
+    alt+l "alert " \
+    Return "Answer text"
+arrivals "How to... from the Help menu after start-up" \
+    alt+h "How to..." \
+    h "alert " \
+    Return "Answer text"
+
 moment "start-up"
-"$talven" </dev/null >"$work/talven.log" 2>&1 &
-app_pid=$!
-expect "push button" "the start-up"
+start_talven
 record
 
 # The solution Orca reads from the Solution message, as typed on an English
@@ -197,8 +272,6 @@ expect "alert " "Space on the notebook"
 record
 press Return
 
-kill "$app_pid" 2>/dev/null
-wait "$app_pid" 2>/dev/null
-app_pid=
+stop_talven
 cat "$out/screen-reader.txt"
 echo "ok: a whole series heard through Orca"
