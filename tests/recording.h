@@ -87,7 +87,6 @@ public:
         pronoun = text;
         record("showPronoun", text);
     }
-    QString answerText() const override { return answer; }
     void setAnswerText(const QString &text) override
     {
         answer = text;

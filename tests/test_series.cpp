@@ -72,8 +72,8 @@ struct Drill {
 
     void type(const QString &text)
     {
-        view.answer = text;
-        series.checkAnswer();
+        view.answer = text;  // what the answer box holds when Next is pressed
+        series.checkAnswer(view.answer);
     }
 
     // Plays a whole series, each item right at the first try, items taken in
@@ -522,8 +522,7 @@ void TestSeries::drawsStayInRangeWithSystemRandom()
                 admits(item.relation, item.nounIndex),
                 qPrintable(
                     QStringLiteral("noun %1, relation %2").arg(item.nounIndex).arg(item.relation)));
-            view.answer = series.state().expectedAnswer;
-            series.checkAnswer();
+            series.checkAnswer(series.state().expectedAnswer);
         }
     }
 }
@@ -916,7 +915,7 @@ void TestSeries::nextWhileIdleDoesNothing()
 {
     Drill d;
     d.view.answer = QStringLiteral("  ebben  a szobában");
-    d.series.checkAnswer();
+    d.series.checkAnswer(d.view.answer);
     QVERIFY(d.view.events.isEmpty());
     QCOMPARE(d.q().marks, QString());
     QCOMPARE(d.q().correct, 0);

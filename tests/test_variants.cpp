@@ -43,8 +43,8 @@ struct Drill {
 
     void type(const QString &text)
     {
-        view.answer = text;
-        series.checkAnswer();
+        view.answer = text;  // what the answer box holds when Next is pressed
+        series.checkAnswer(view.answer);
     }
 };
 

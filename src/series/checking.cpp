@@ -2,26 +2,25 @@
 #include "series/answer.h"
 #include "series/series.h"
 
-#include "morph/phrasebuilder.h"
 #include "series/diagnosis.h"
 
 namespace talven {
 
-void Series::checkAnswer()
+void Series::checkAnswer(const QString &typed)
 {
     // Next is disabled while no series runs; there is no answer to check.
     if (!isRunning())
         return;
-    shortenBlankRuns();
-    // Compared in one form whatever the keyboard or the clipboard sent:
-    // composed accents, any space or line break as a blank, no zero-width
-    // characters. The box keeps what the learner typed, blanks shortened.
-    const QString answer = normaliseAnswer(view_.answerText());
-    // A standard variant form (fotelben, falvakban, e felett) is as right as
+    // The box keeps what the learner typed, runs of blanks shortened.
+    const QString shortened = replaceByBlank(typed, QStringLiteral("  "));
+    if (shortened != typed)
+        view_.setAnswerText(shortened);
+    // Judged in one form whatever the keyboard or the clipboard sent; a
+    // standard variant form (fotelben, falvakban, e felett) is as right as
     // the builder's own phrase, which Solution and the log keep showing.
-    if (answer != state_.expectedAnswer
-        && !acceptedVariants(state_.item, state_.phrase.drawnPronoun).contains(answer)) {
-        reportWrongAnswer();
+    const Diagnosis verdict = judgeAnswer(state_.item, state_.phrase.drawnPronoun, typed);
+    if (!verdict.right) {
+        reportWrongAnswer(verdict);
         state_.marks += u'!';
         return;
     }
@@ -31,30 +30,19 @@ void Series::checkAnswer()
     state_.expectedAnswer = state_.phrase.answer();
 }
 
-void Series::shortenBlankRuns()
-{
-    const QString typed = view_.answerText();
-    const QString shortened = replaceByBlank(typed, QStringLiteral("  "));
-    if (shortened != typed)
-        view_.setAnswerText(shortened);
-}
-
-void Series::reportWrongAnswer()
+void Series::reportWrongAnswer(const Diagnosis &verdict)
 {
     notifier_.beep();
-    notifier_.message(wrongAnswerMessage(), MessageIcon::Exclamation,
+    notifier_.message(wrongAnswerMessage(verdict), MessageIcon::Exclamation,
                       catalogue_[TextKey::titleText]);
 }
 
-QString Series::wrongAnswerMessage() const
+QString Series::wrongAnswerMessage(const Diagnosis &verdict) const
 {
     QString text = catalogue_[TextKey::wrongAnswerMsg];
     if (!explainsMistakes_)
         return text;
-    // The answer box holds the answer as Next compared it, but for the blanks at its ends.
-    const Diagnosis diagnosis = diagnoseAnswer(state_.item, state_.phrase.drawnPronoun,
-                                               normaliseAnswer(view_.answerText()));
-    const QString explanation = explainMistake(diagnosis, catalogue_.language());
+    const QString explanation = explainMistake(verdict, catalogue_.language());
     if (!explanation.isEmpty())
         text += catalogue_.crlf + catalogue_.crlf + explanation;
     return text;

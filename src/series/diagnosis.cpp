@@ -22,6 +22,7 @@
 #include "content/vocabulary.h"
 #include "morph/phrasebuilder.h"
 #include "morph/phrasetables.h"
+#include "series/answer.h"
 
 namespace talven {
 
@@ -723,6 +724,13 @@ Diagnosis MistakeDiagnoser::diagnose(const Item &item, const QString &drawnProno
         drawnPronoun == QLatin1String("ez") || drawnPronoun == QLatin1String("az");
     if (!knownItem || !knownPronoun)
         return Diagnosis();
+    // A right answer needs only the item's right phrases, not its readings.
+    const std::vector<QString> &answers = rightPhrases(item, drawnPronoun).answers;
+    if (std::find(answers.cbegin(), answers.cend(), phrase) != answers.cend()) {
+        Diagnosis right;
+        right.right = true;
+        return right;
+    }
 
     // Answers to one item tend to come together; a bounded store keeps the
     // readings of the items met lately.
@@ -740,7 +748,10 @@ Diagnosis MistakeDiagnoser::diagnose(const Item &item, const QString &drawnProno
 
 Diagnosis diagnoseAnswer(const Item &item, const QString &drawnPronoun, const QString &phrase)
 {
-    MistakeDiagnoser diagnoser;
+    // One diagnoser for the whole process: its tables are built once, and
+    // the readings of the items met lately are kept. Every caller runs on
+    // the one thread of its program.
+    static MistakeDiagnoser diagnoser;
     return diagnoser.diagnose(item, drawnPronoun, phrase);
 }
 
@@ -782,6 +793,11 @@ QString explainMistake(const Diagnosis &diagnosis, int language)
             text += u'{';
     }
     return text;
+}
+
+Diagnosis judgeAnswer(const Item &item, const QString &drawnPronoun, const QString &typed)
+{
+    return diagnoseAnswer(item, drawnPronoun, normaliseAnswer(typed));
 }
 
 }  // namespace talven

@@ -62,6 +62,12 @@ struct Diagnosis {
 // "az". An item or pronoun outside the drill gives a wrong answer with no rule.
 Diagnosis diagnoseAnswer(const Item &item, const QString &drawnPronoun, const QString &phrase);
 
+// The verdict on what was typed as an answer to `item`: right or wrong,
+// and for a wrong answer the rule it breaks where one can be named. The
+// typed text is judged as normaliseAnswer gives it. The drill and the
+// teachers' tools judge every answer here.
+Diagnosis judgeAnswer(const Item &item, const QString &drawnPronoun, const QString &typed);
+
 // The explanation of a diagnosis in a dialogue language, filled with the
 // item's forms; empty when it names no rule.
 QString explainMistake(const Diagnosis &diagnosis, int language);

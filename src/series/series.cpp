@@ -2,22 +2,13 @@
 
 #include "content/relations.h"
 #include "content/vocabulary.h"
-#include "morph/phrasebuilder.h"
 #include "series/answer.h"
 
 namespace talven {
 
-namespace {
-
-// A number draw of 1 to 4 gives a singular item, 5 or 6 a plural one, so an
-// item is plural with chance one in three.
-constexpr int lastSingularRoll = 4;
-
-}  // namespace
-
 Series::Series(SeriesView &view, Notifier &notifier, const TextCatalogue &catalogue,
                RandomSource &random)
-    : view_(view), notifier_(notifier), catalogue_(catalogue), random_(random)
+    : view_(view), notifier_(notifier), catalogue_(catalogue), drawer_(random)
 {}
 
 void Series::stop() { state_.running = false; }
@@ -68,19 +59,18 @@ void Series::setNextItem()
 {
     ++state_.itemNo;
     view_.showQuestionNumber(QString::number(state_.itemNo));
-    drawRelation();
+    const DrawnItem drawn = drawer_.next(state_.chosenSet);
+    state_.item = drawn.item;
     view_.showRelationPicture(state_.item.relation);
     view_.focusAnswer();
-    drawNumber();
-    drawNoun();
     const QString noun = nounAt(state_.item.nounIndex);
     if (noun.isEmpty())
         return;
     view_.showNoun(noun);
-    state_.phrase = buildPhrase(state_.item, random_);
+    state_.phrase = drawn.phrase;
     view_.showPronoun(state_.phrase.drawnPronoun);
     if (state_.item.number == pluralNumber)
-        view_.showNoun(shownNoun());
+        view_.showNoun(drawn.shownNoun());
     const QString item = itemInWords();
     view_.describeItem(item);
     view_.announce(item);
@@ -94,14 +84,7 @@ QString Series::itemInWords() const
              relationMeaning(state_.item.relation, language), state_.phrase.drawnPronoun);
 }
 
-QString Series::shownNoun() const
-{
-    // A singular item shows the vocabulary form as drawn, a plural item the
-    // plural the answer must use.
-    if (state_.item.number == pluralNumber)
-        return state_.phrase.shownNoun();
-    return nounAt(state_.item.nounIndex);
-}
+QString Series::shownNoun() const { return DrawnItem{state_.item, state_.phrase}.shownNoun(); }
 
 QString Series::scoreInWords(SpokenKey key) const
 {
@@ -155,31 +138,6 @@ void Series::chooseRelationSet(int selectedIndex)
     // List position 0 is set 1, and so on; no selection keeps the set.
     if (selectedIndex >= 0 && selectedIndex < relationSetCount)
         state_.chosenSet = selectedIndex + 1;
-}
-
-void Series::drawRelation()
-{
-    if (const auto relations = relationsOfSet(state_.chosenSet))
-        state_.item.relation = drawInRange(random_, relations->first, relations->second);
-}
-
-void Series::drawNumber()
-{
-    const int roll = drawInRange(random_, 1, 6);
-    state_.item.number = roll <= lastSingularRoll ? singularNumber : pluralNumber;
-    if (forcesPlural(state_.item.relation))
-        state_.item.number = pluralNumber;
-}
-
-void Series::drawNoun()
-{
-    // One of the admitted nouns, each with equal chance: the draw picks its
-    // place among them.
-    const std::vector<int> nouns = admittedNouns(state_.item.relation);
-    if (!nouns.empty()) {
-        const int place = drawInRange(random_, 0, static_cast<int>(nouns.size()) - 1);
-        state_.item.nounIndex = nouns[static_cast<std::size_t>(place)];
-    }
 }
 
 }  // namespace talven

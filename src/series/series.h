@@ -5,6 +5,8 @@
 #include "content/randomsource.h"
 #include "lang/catalogue.h"
 #include "lang/spoken.h"
+#include "series/diagnosis.h"
+#include "series/itemdrawer.h"
 #include "series/notifier.h"
 #include "series/seriesstate.h"
 #include "series/seriesview.h"
@@ -23,10 +25,10 @@ public:
 
     // Starts a series with its first item; does nothing while one runs.
     void start();
-    // Checks the answer box against the expected answer: the next item when
-    // it is right, a beep, a message and a "!" when it is not. Does nothing
-    // while no series runs.
-    void checkAnswer();
+    // Checks `typed`, the answer box's text, against the item: the next item
+    // when it is right, a beep, a message and a "!" when it is not. Does
+    // nothing while no series runs.
+    void checkAnswer(const QString &typed);
     // Shows the expected answer and adds a "*".
     void showSolution();
     // A click on the relation-set list; `selectedIndex` is the selected
@@ -39,8 +41,6 @@ public:
     // where the drill can name one; on at every start.
     void setExplainMistakes(bool explain) { explainsMistakes_ = explain; }
     bool explainsMistakes() const { return explainsMistakes_; }
-    // The wrong-answer message for the answer box as it is now.
-    QString wrongAnswerMessage() const;
     // The dialogue language has changed: the item's description follows it.
     void describeItemAgain();
 
@@ -53,11 +53,10 @@ private:
     void setNextItem();   // the draws of the next item and the item on screen
     void endSeries();     // after item 25: back to the idle state
     void chooseRelationSet(int selectedIndex);
-    void drawRelation();
-    void drawNumber();
-    void drawNoun();
-    void shortenBlankRuns();  // every run of blanks in the answer box to one blank
-    void reportWrongAnswer();
+    void reportWrongAnswer(const Diagnosis &verdict);
+    // The wrong-answer message, with the explanation of `verdict` when
+    // mistakes are explained.
+    QString wrongAnswerMessage(const Diagnosis &verdict) const;
     void updateScore();
     QString shownNoun() const;  // the noun as the noun label shows it
     QString itemInWords() const;
@@ -67,7 +66,7 @@ private:
     SeriesView &view_;
     Notifier &notifier_;
     const TextCatalogue &catalogue_;
-    RandomSource &random_;
+    ItemDrawer drawer_;
     SeriesState state_;
     QString log_;
     bool explainsMistakes_ = true;

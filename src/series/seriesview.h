@@ -15,7 +15,6 @@ public:
     virtual void showRelationPicture(int relation) = 0;  // -1 clears it
     virtual void showNoun(const QString &text) = 0;
     virtual void showPronoun(const QString &text) = 0;
-    virtual QString answerText() const = 0;
     virtual void setAnswerText(const QString &text) = 0;
     virtual void showLog(const QString &text) = 0;
     virtual void showScore(const QString &count, const QString &percent) = 0;

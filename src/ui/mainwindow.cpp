@@ -142,7 +142,8 @@ MainWindow::~MainWindow() = default;
 void MainWindow::connectControls()
 {
     connect(controls_.start, &QPushButton::clicked, this, [this] { series_.start(); });
-    connect(controls_.next, &QPushButton::clicked, this, [this] { series_.checkAnswer(); });
+    connect(controls_.next, &QPushButton::clicked, this,
+            [this] { series_.checkAnswer(controls_.answer->text()); });
     connect(controls_.solution, &QPushButton::clicked, this, [this] { series_.showSolution(); });
     connect(controls_.characterButton, &QPushButton::clicked, this,
             &MainWindow::toggleCharacterList);
@@ -307,8 +308,6 @@ void MainWindow::showRelationPicture(int relation)
 void MainWindow::showNoun(const QString &text) { controls_.noun->setText(text); }
 
 void MainWindow::showPronoun(const QString &text) { controls_.pronoun->setText(text); }
-
-QString MainWindow::answerText() const { return controls_.answer->text(); }
 
 void MainWindow::setAnswerText(const QString &text) { controls_.answer->setText(text); }
 

@@ -75,7 +75,6 @@ private:
     void showRelationPicture(int relation) override;
     void showNoun(const QString &text) override;
     void showPronoun(const QString &text) override;
-    QString answerText() const override;
     void setAnswerText(const QString &text) override;
     void showLog(const QString &text) override;
     void showScore(const QString &count, const QString &percent) override;

@@ -5,80 +5,32 @@
 #include "content/randomsource.h"
 #include "lang/catalogue.h"
 #include "morph/phrasebuilder.h"
-#include "series/notifier.h"
+#include "series/itemdrawer.h"
 #include "series/series.h"
-#include "series/seriesview.h"
 
 namespace talven::sheet {
 
 namespace {
 
-// The window of a series that no one sees: it keeps what the noun, pronoun
-// and picture show, and types the expected answer when asked to.
-class SheetView : public SeriesView {
-public:
-    void showQuestionNumber(const QString & /*text*/) override {}
-    void showRelationPicture(int relation) override { relation_ = relation; }
-    void showNoun(const QString &text) override { noun_ = text; }
-    void showPronoun(const QString &text) override { pronoun_ = text; }
-    QString answerText() const override { return typed_; }
-    void setAnswerText(const QString &text) override { typed_ = text; }
-    void showLog(const QString & /*text*/) override {}
-    void showScore(const QString & /*count*/, const QString & /*percent*/) override {}
-    void setStartEnabled(bool /*enabled*/) override {}
-    void setNextEnabled(bool /*enabled*/) override {}
-    void setNextDefault(bool /*isDefault*/) override {}
-    void setRelationSetListEnabled(bool /*enabled*/) override {}
-    void focusAnswer() override {}
-    void focusStart() override {}
-    void announce(const QString & /*text*/) override {}
-    void describeItem(const QString & /*text*/) override {}
-
-    int relation() const { return relation_; }
-    const QString &noun() const { return noun_; }
-    const QString &pronoun() const { return pronoun_; }
-
-private:
-    int relation_ = -1;
-    QString noun_;
-    QString pronoun_;
-    QString typed_;
-};
-
-class SilentNotifier : public Notifier {
-public:
-    void beep() override {}
-    void message(const QString & /*text*/, MessageIcon /*icon*/, const QString & /*title*/) override
-    {}
-};
-
 // Items as a learner meets them in set `relationSet` (1-6), series after
-// series: the learner answers every item right at the first try, and after
-// the last item of a series the next series starts at once.
+// series.
 class ItemDraws {
 public:
-    ItemDraws(int relationSet, RandomSource &random) : series_(view_, notifier_, catalogue_, random)
-    {
-        series_.relationSetClicked(relationSet - 1);
-    }
+    ItemDraws(int relationSet, RandomSource &random)
+        : set_(relationSet >= 1 && relationSet <= relationSetCount ? relationSet : allRelationSets),
+          drawer_(random)
+    {}
 
     SheetItem next()
     {
-        if (!series_.isRunning())
-            series_.start();
-        const SeriesState &state = series_.state();
-        SheetItem item{state.item.relation, state.item.nounIndex, state.item.number,
-                       view_.noun(),        view_.pronoun(),      state.expectedAnswer};
-        view_.setAnswerText(state.expectedAnswer);
-        series_.checkAnswer();
-        return item;
+        const DrawnItem drawn = drawer_.next(set_);
+        return SheetItem{drawn.item.relation, drawn.item.nounIndex,      drawn.item.number,
+                         drawn.shownNoun(),   drawn.phrase.drawnPronoun, drawn.phrase.answer()};
     }
 
 private:
-    SheetView view_;
-    SilentNotifier notifier_;
-    TextCatalogue catalogue_;
-    Series series_;
+    RelationSet set_;
+    ItemDrawer drawer_;
 };
 
 // What a sheet prints of a catalogue text: every run of blanks as one.

@@ -3,8 +3,8 @@
 // Everything the worksheet and the answer key's sheet mode ask of the core:
 // the items of a sheet, drawn as a series draws them, their accepted
 // variants, and the catalogue texts a sheet prints. draw.cpp is the only
-// file of the teachers' programs that calls into the series, the phrase builder and the
-// catalogue, so a change of their interfaces is adapted there alone.
+// file of the worksheet that calls into the item drawer, the phrase builder
+// and the catalogue, so a change of their interfaces is adapted there alone.
 
 #include <QList>
 #include <QString>
