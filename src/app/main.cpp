@@ -6,6 +6,7 @@
 #include "app/commandline.h"
 #include "app/drillapp.h"
 #include "content/randomsource.h"
+#include "content/terminal.h"
 #include "ui/fonts.h"
 #include "ui/sessionbus.h"
 #include "ui/style.h"
@@ -15,18 +16,19 @@ namespace {
 // TALVEN_SEED=N (0-4294967295) draws the items from the seeded generator the
 // worksheet uses: the first series then asks the items of
 // `talven-worksheet --seed N` (with the same relation set), in their order.
-// Without it, or with anything else in it, the draws are the system's.
+// N is read as --seed reads it: digits only, no sign or blanks. Without it,
+// or with anything else in it, the draws are the system's.
 std::unique_ptr<talven::RandomSource> seededRandomSource()
 {
     if (qEnvironmentVariableIsEmpty("TALVEN_SEED"))
         return nullptr;
-    bool ok = false;
-    const uint seed = qEnvironmentVariable("TALVEN_SEED").toUInt(&ok);
-    if (!ok) {
+    const auto seed =
+        talven::parseWholeNumber(qEnvironmentVariable("TALVEN_SEED"), 0, talven::highestSeed);
+    if (!seed) {
         std::fputs("talven: TALVEN_SEED is not a number from 0 to 4294967295; ignored\n", stderr);
         return nullptr;
     }
-    return talven::makeSeededRandomSource(seed);
+    return talven::makeSeededRandomSource(static_cast<quint32>(*seed));
 }
 
 }  // namespace
