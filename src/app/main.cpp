@@ -70,6 +70,8 @@ int main(int argc, char *argv[])
     case talven::EarlyExit::None:
         break;
     }
+    // Read before Qt starts, so that a bad value is told at once.
+    const std::unique_ptr<talven::RandomSource> seeded = seededRandomSource();
     talven::reportDisplayFailureBriefly();
     // While Qt connects to the display, the fonts' configuration is read and
     // the session bus connected.
@@ -86,7 +88,6 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("org.example.talven5"));
     talven::installProgramStyle();
 
-    const std::unique_ptr<talven::RandomSource> seeded = seededRandomSource();
     talven::DrillApp drill(nullptr, seeded.get());
     drill.start();
     return QApplication::exec();
