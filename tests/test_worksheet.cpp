@@ -258,6 +258,8 @@ private slots:
     void helpAndVersion();
     void unwritablePath_data();
     void unwritablePath();
+    void noFonts_data();
+    void noFonts();
 
     void firstPageImage();
 };
@@ -951,6 +953,54 @@ void TestWorksheet::unwritablePath()
     QVERIFY(!QFileInfo(dir.filePath(QStringLiteral("pipe"))).isFile());
     QCOMPARE(QDir(dir.filePath(QStringLiteral("folder")))
                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
+void TestWorksheet::noFonts_data()
+{
+    QTest::addColumn<bool>("toStandardOutput");
+
+    QTest::newRow("to a file") << false;
+    QTest::newRow("to standard output") << true;
+}
+
+void TestWorksheet::noFonts()
+{
+    QFETCH(bool, toStandardOutput);
+
+    // A font configuration that names no font folder: Qt finds no font at
+    // all and would draw every letter as a filled box.
+    QTemporaryDir fonts;
+    QVERIFY(fonts.isValid());
+    QFile config(fonts.filePath(QStringLiteral("fonts.conf")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write("<?xml version=\"1.0\"?>\n<fontconfig><cachedir>"
+                 + QFile::encodeName(fonts.filePath(QStringLiteral("cache")))
+                 + "</cachedir></fontconfig>\n");
+    config.close();
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("sheet.pdf"));
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("FONTCONFIG_FILE"), config.fileName());
+    process.setProcessEnvironment(environment);
+    // Standard output is a pipe, never a terminal, here.
+    process.start(worksheet, {QStringLiteral("--seed"), QStringLiteral("7"), QStringLiteral("-o"),
+                              toStandardOutput ? QStringLiteral("-") : path});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    const QString target = toStandardOutput ? QStringLiteral("to standard output")
+                                            : QLatin1Char('\'') + path + QLatin1Char('\'');
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+             QStringLiteral("talven-worksheet: cannot write %1: no font installed that the PDF "
+                            "can embed\n")
+                 .arg(target));
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
+    // No sheet, and no temporary file beside its place.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList());
 }
 

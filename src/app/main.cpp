@@ -6,6 +6,7 @@
 #include "app/commandline.h"
 #include "app/drillapp.h"
 #include "content/randomsource.h"
+#include "content/terminal.h"
 #include "ui/fonts.h"
 #include "ui/sessionbus.h"
 #include "ui/style.h"
@@ -15,18 +16,19 @@ namespace {
 // TALVEN_SEED=N (0-4294967295) draws the items from the seeded generator the
 // worksheet uses: the first series then asks the items of
 // `talven-worksheet --seed N` (with the same relation set), in their order.
-// Without it, or with anything else in it, the draws are the system's.
+// N is read as --seed reads it: digits only, no sign or blanks. Without it,
+// or with anything else in it, the draws are the system's.
 std::unique_ptr<talven::RandomSource> seededRandomSource()
 {
     if (qEnvironmentVariableIsEmpty("TALVEN_SEED"))
         return nullptr;
-    bool ok = false;
-    const uint seed = qEnvironmentVariable("TALVEN_SEED").toUInt(&ok);
-    if (!ok) {
+    const auto seed =
+        talven::parseWholeNumber(qEnvironmentVariable("TALVEN_SEED"), 0, talven::highestSeed);
+    if (!seed) {
         std::fputs("talven: TALVEN_SEED is not a number from 0 to 4294967295; ignored\n", stderr);
         return nullptr;
     }
-    return talven::makeSeededRandomSource(seed);
+    return talven::makeSeededRandomSource(static_cast<quint32>(*seed));
 }
 
 }  // namespace
@@ -68,6 +70,8 @@ int main(int argc, char *argv[])
     case talven::EarlyExit::None:
         break;
     }
+    // Read before Qt starts, so that a bad value is told at once.
+    const std::unique_ptr<talven::RandomSource> seeded = seededRandomSource();
     talven::reportDisplayFailureBriefly();
     // While Qt connects to the display, the fonts' configuration is read and
     // the session bus connected.
@@ -84,7 +88,6 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("org.example.talven5"));
     talven::installProgramStyle();
 
-    const std::unique_ptr<talven::RandomSource> seeded = seededRandomSource();
     talven::DrillApp drill(nullptr, seeded.get());
     drill.start();
     return QApplication::exec();

@@ -19,6 +19,10 @@ public:
 // succession are independent.
 std::unique_ptr<RandomSource> makeSystemRandomSource();
 
+// A seed is a 32-bit unsigned number: from 0 to this. The worksheet's --seed
+// and the drill's TALVEN_SEED take it in the same range.
+inline constexpr qint64 highestSeed = 4294967295;
+
 // The standard Mersenne Twister (64 bits) seeded with `seed`: the same draws
 // for a seed on every machine and with every library. The worksheet draws
 // its items with it, and the drill when asked to (TALVEN_SEED).

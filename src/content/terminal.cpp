@@ -109,6 +109,23 @@ bool standardOutputIsOpen() { return ::fcntl(STDOUT_FILENO, F_GETFD) != -1; }
 bool standardOutputIsTerminal() { return ::isatty(STDOUT_FILENO) == 1; }
 #endif
 
+std::optional<qint64> parseWholeNumber(const QString &text, qint64 lowest, qint64 highest)
+{
+    // More digits than any value in range can have would overflow below.
+    constexpr qsizetype longestNumber = 18;
+    if (text.isEmpty() || text.size() > longestNumber)
+        return std::nullopt;
+    qint64 value = 0;
+    for (QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    if (value < lowest || value > highest)
+        return std::nullopt;
+    return value;
+}
+
 void printError(const char *program, const QString &message)
 {
     const QByteArray bytes = escapedForTerminal(message).toUtf8();

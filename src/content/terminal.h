@@ -2,10 +2,13 @@
 
 // What the programs write to the terminal: their standard output, whose
 // failures are reported and never pass silently, and the arguments and
-// values their messages repeat, made safe to print on one line.
+// values their messages repeat, made safe to print on one line. And the
+// numbers they read from their command lines and their environment.
 
 #include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 namespace talven {
 
@@ -41,6 +44,11 @@ bool standardOutputIsTerminal();
 inline constexpr int exitWritten = 0;
 inline constexpr int exitCannotWrite = 1;     // the output cannot be written
 inline constexpr int exitBadCommandLine = 2;  // a wrong command line, or malformed input
+
+// `text` as a whole number from `lowest` to `highest`: ASCII digits only, no
+// sign, blanks or exponent. The tools' numeric options and the drill's
+// TALVEN_SEED are all read with it, so a value means the same everywhere.
+std::optional<qint64> parseWholeNumber(const QString &text, qint64 lowest, qint64 highest);
 
 // Prints "<program>: <message>" as one line on standard error.
 void printError(const char *program, const QString &message);

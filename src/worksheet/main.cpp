@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRandomGenerator>
@@ -26,6 +27,11 @@ void dropRuntimeFolderNotice(QtMsgType type, const QMessageLogContext &context,
 {
     if (type == QtWarningMsg
         && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    // A missing font folder (Windows) leaves no font, which the program
+    // tells in its own one line.
+    if (type == QtWarningMsg
+        && message.startsWith(QLatin1String("QFontDatabase: Cannot find font directory")))
         return;
     qt_message_output(type, context, message);
 }
@@ -97,6 +103,18 @@ int badCommandLine(const QString &error)
 {
     printLine(error);
     return exitBadCommandLine;
+}
+
+// Why a sheet cannot be made without fonts, for the message after "cannot
+// write ...: ".
+QString noFontsReason()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("no font in %1 that the PDF can embed")
+        .arg(quotedArgument(QDir::toNativeSeparators(qEnvironmentVariable("QT_QPA_FONTDIR"))));
+#else
+    return QStringLiteral("no font installed that the PDF can embed");
+#endif
 }
 
 // "-o -": the sheet goes to standard output, whole or not at all.
@@ -214,6 +232,18 @@ int main(int argc, char *argv[])
     char nameArgument[] = "talven-worksheet";
     char *qtArgv[] = {argc > 0 ? argv[0] : nameArgument, nullptr};
     QGuiApplication app(qtArgc, qtArgv);
+
+    // Without a real font the texts would be black bars: no sheet then, and
+    // the file opened above is removed unwritten.
+    if (!haveSheetFonts()) {
+        if (toStandardOutput) {
+            printLine(QStringLiteral("cannot write to standard output: ") + noFontsReason());
+        } else {
+            file.cancelWriting();
+            printLine(QStringLiteral("cannot write %1: %2").arg(shownOutput, noFontsReason()));
+        }
+        return exitCannotWrite;
+    }
 
     const quint32 firstSeed =
         request.seed ? *request.seed : QRandomGenerator::system()->bounded(drawnSeeds);

@@ -72,23 +72,6 @@ CommandLine parseCommandLine(const QStringList &arguments, const QList<OptionSpe
     return result;
 }
 
-std::optional<qint64> parseWholeNumber(const QString &text, qint64 lowest, qint64 highest)
-{
-    // More digits than any value in range can have would overflow below.
-    constexpr qsizetype longestNumber = 18;
-    if (text.isEmpty() || text.size() > longestNumber)
-        return std::nullopt;
-    qint64 value = 0;
-    for (QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    if (value < lowest || value > highest)
-        return std::nullopt;
-    return value;
-}
-
 QString readDrawOptions(const CommandLine &commandLine, DrawRequest &request)
 {
     struct NumberOption {

@@ -4,7 +4,8 @@
 // options ("--set 3" or "--set=3", "-o FILE"), and the checks of the values
 // that choose a sheet's items. "--" ends the options. Errors are one line
 // of text without the program's name; an argument they repeat is quoted
-// with its control characters escaped.
+// with its control characters escaped. The numbers are read as the core's
+// parseWholeNumber() reads them.
 
 #include <QHash>
 #include <QList>
@@ -13,6 +14,7 @@
 
 #include <optional>
 
+#include "content/randomsource.h"
 #include "draw.h"
 
 namespace talven::sheet {
@@ -33,13 +35,8 @@ struct CommandLine {
 // `arguments` without the program's name.
 CommandLine parseCommandLine(const QStringList &arguments, const QList<OptionSpec> &options);
 
-// `text` as a whole number from `lowest` to `highest`: ASCII digits only, no
-// sign, blanks or exponent.
-std::optional<qint64> parseWholeNumber(const QString &text, qint64 lowest, qint64 highest);
-
 constexpr int defaultItems = 25;
-constexpr qint64 highestSeed = 4294967295;  // the seed is a 32-bit unsigned number
-constexpr int maximumCopies = 60;           // a class set: a sheet for every pupil
+constexpr int maximumCopies = 60;  // a class set: a sheet for every pupil
 
 // What chooses the items of a sheet, or of a class set of sheets.
 struct DrawRequest {

@@ -9,10 +9,12 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPen>
+#include <QRawFont>
 #include <QRectF>
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "ui/pictures.h"
 
@@ -80,6 +82,16 @@ QFont sheetFont(Family family, double points, bool bold = false, bool italic = f
     font.setBold(bold);
     font.setItalic(italic);
     return font;
+}
+
+// Whether `font` resolves to a font file's font. With no font to be had Qt
+// falls back to one that draws every letter as a filled box and has none of
+// the tables of a font file (cmap maps the letters to glyphs), so the PDF
+// has nothing to embed.
+bool isRealFont(const QFont &font)
+{
+    const QRawFont raw = QRawFont::fromFont(font);
+    return raw.isValid() && !raw.fontTable("cmap").isEmpty();
 }
 
 // The items of one page of items: a run of consecutive items.
@@ -501,6 +513,20 @@ void SheetWriter::paintRuleUnderHeading(double y)
 }
 
 }  // namespace
+
+bool haveSheetFonts()
+{
+    constexpr double anySize = 10;
+    const QFont styles[] = {
+        sheetFont(Family::Sans, anySize),
+        sheetFont(Family::Sans, anySize, true),
+        sheetFont(Family::Sans, anySize, false, true),
+        sheetFont(Family::Serif, anySize),
+        sheetFont(Family::Serif, anySize, true),
+        sheetFont(Family::Serif, anySize, false, true),
+    };
+    return std::all_of(std::begin(styles), std::end(styles), isRealFont);
+}
 
 bool writeSheets(QIODevice &device, const SheetSet &set)
 {

@@ -35,6 +35,12 @@ struct SheetSet {
     QString creator;        // the program and version, for the document's properties
 };
 
+// Whether the fonts the sheets are written in, in all their styles, are
+// real fonts that the PDF can embed. Without any (an empty font
+// configuration, a Windows font folder with no fonts in it) every text of
+// a sheet would be drawn as black bars. Needs the Gui application.
+bool haveSheetFonts();
+
 // Writes the sheets into `device`, which is open for writing. Each sheet
 // begins on a new page and numbers its pages from 1. False when the PDF
 // could not be made.

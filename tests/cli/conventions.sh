@@ -4,7 +4,7 @@
 # closed standard output, a broken pipe with SIGPIPE ignored); -h is --help;
 # "--" ends the options; talven-worksheet writes the PDF to standard output
 # with -o - and gives Qt none of its arguments; --askable with --seed is
-# honoured; an argument or a display's name repeated in a message has its
+# honoured; the drill's TALVEN_SEED takes a seed as --seed does; an argument or a display's name repeated in a message has its
 # control characters escaped and what is not UTF-8 replaced. Nothing here
 # needs a display.
 #
@@ -150,6 +150,20 @@ row "drill: controls in the display's name" file 1 \
 row "drill: a display's name that is not UTF-8" file 1 \
     "^talven: cannot open the graphical session \\(DISPLAY=:99"$'\xef\xbf\xbd'"x, WAYLAND_DISPLAY=\\)$" - \
     env DISPLAY=$':99\xffx' "$talven"
+
+# TALVEN_SEED is read as --seed is: anything else gets one line and the drill
+# starts all the same, unseeded (on the offscreen platform, which needs no
+# display, until it is stopped: status 124). The runtime folder is given so
+# that Qt has nothing to say about it.
+runtime=$work/runtime
+mkdir -m 700 "$runtime"
+badseed='^talven: TALVEN_SEED is not a number from 0 to 4294967295; ignored$'
+drill=(env XDG_RUNTIME_DIR="$runtime" timeout 3 "$talven" -platform offscreen)
+row "drill: TALVEN_SEED=7" file 124 "" - env TALVEN_SEED=7 "${drill[@]}"
+row "drill: TALVEN_SEED=007" file 124 "" - env TALVEN_SEED=007 "${drill[@]}"
+row "drill: TALVEN_SEED with a sign" file 124 "$badseed" - env TALVEN_SEED=+7 "${drill[@]}"
+row "drill: TALVEN_SEED with blanks" file 124 "$badseed" - env TALVEN_SEED=' 7 ' "${drill[@]}"
+row "drill: TALVEN_SEED past 32 bits" file 124 "$badseed" - env TALVEN_SEED=4294967296 "${drill[@]}"
 
 [ "$failures" -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }
 echo PASS
