@@ -10,7 +10,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <cstdio>
 #include <utility>
 
 #include "content/programterms.h"
@@ -141,7 +140,7 @@ int checkMode(const sheet::CommandLine &commandLine)
         {"en", english}, {"hu", hungarian}, {"es", spanish}};
     for (const auto &[name, language] : languages) {
         if (code == QLatin1String(name))
-            return checkAnswers(stdin, stdout, stderr, language);
+            return checkAnswers(programName, language);
     }
     return badCommandLine(QStringLiteral("--language must be en, hu or es, not ")
                           + quotedArgument(code));
