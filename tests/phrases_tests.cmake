@@ -15,7 +15,7 @@ endfunction()
 phrases_test(phrases_all -DEXPECT_RC=0 "-DEXPECT_NO_MATCH_1=[0-9]+\t(13|21|28)\t1")
 phrases_test(phrases_askable -DARGS=--askable -DEXPECT_RC=0
              "-DEXPECT_NO_MATCH_1=[0-9]+\t(13|21|28)\t1")
-phrases_test(phrases_help -DARGS=--help -DEXPECT_RC=0 -DEXPECT_LINES=57)
+phrases_test(phrases_help -DARGS=--help -DEXPECT_RC=0 -DEXPECT_LINES=59)
 phrases_test(phrases_bad_option -DARGS=--bogus -DEXPECT_RC=2 -DEXPECT_LINES=0
              "-DEXPECT_STDERR=unknown option '--bogus'")
 # A worksheet's items: the header and one line per item.

@@ -122,7 +122,7 @@ QString repeatedForTerminal(QStringView text)
 QString quotedArgument(QStringView text)
 {
     const RepeatedPart part = fittedPart(text);
-    const QString quoted = QLatin1Char('\'') + part.shown + QLatin1Char('\'');
+    QString quoted = QLatin1Char('\'') + part.shown + QLatin1Char('\'');
     if (part.characters == text.size())
         return quoted;
     return quoted + cutNote(codePoints(text));
@@ -142,7 +142,7 @@ QString quotedArgument(QByteArrayView utf8)
     QStringDecoder fromUtf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     const QString head = fromUtf8(utf8.first(end));
     const RepeatedPart part = fittedPart(head);
-    const QString quoted = QLatin1Char('\'') + part.shown + QLatin1Char('\'');
+    QString quoted = QLatin1Char('\'') + part.shown + QLatin1Char('\'');
     if (end == utf8.size() && part.characters == head.size())
         return quoted;
     const auto characters =

@@ -100,9 +100,9 @@ ReadLine readAnswer(QByteArrayView line)
     }
     // A byte order mark in front of the line (a file saved by Notepad) is
     // not part of the noun.
-    constexpr char byteOrderMark[] = "\xef\xbb\xbf";
+    constexpr QByteArrayView byteOrderMark("\xef\xbb\xbf");
     if (line.startsWith(byteOrderMark))
-        line = line.sliced(std::strlen(byteOrderMark));
+        line = line.sliced(byteOrderMark.size());
     const auto tabs = std::count(line.begin(), line.end(), '\t');
     if (tabs != fieldCount - 1) {
         read.error = QStringLiteral(

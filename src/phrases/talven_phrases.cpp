@@ -84,6 +84,8 @@ const char usage[] =
     "  together              words written together or apart wrongly\n"
     "A malformed line is reported on standard error with its number, and the\n"
     "status is then 2; the other lines are still marked.\n"
+    "An item that the drill never asks (one that --askable leaves out) is\n"
+    "malformed too.\n"
     "\n"
     "Report bugs to: talven@example.org\n"
     "TALVEN 5 home page: <https://talven.example.org>\n";
