@@ -159,6 +159,8 @@ row "worksheet -o - to a full disk" full 1 "^talven-worksheet: $nospace" - \
     "$worksheet" --seed 7 -o -
 row "worksheet -o - to a closed output" closed 1 "^talven-worksheet: $closed" - \
     "$worksheet" --seed 7 -o -
+row "worksheet -o - into a broken pipe" pipe 1 "^talven-worksheet: $brokenpipe" - \
+    "$worksheet" --seed 7 -o -
 row "worksheet -o - to a terminal" tty 1 "^talven-worksheet: standard output is a terminal" - \
     "$worksheet" --seed 7 -o -
 
