@@ -15,7 +15,7 @@ endfunction()
 phrases_test(phrases_all -DEXPECT_RC=0 "-DEXPECT_NO_MATCH_1=[0-9]+\t(13|21|28)\t1")
 phrases_test(phrases_askable -DARGS=--askable -DEXPECT_RC=0
              "-DEXPECT_NO_MATCH_1=[0-9]+\t(13|21|28)\t1")
-phrases_test(phrases_help -DARGS=--help -DEXPECT_RC=0 -DEXPECT_LINES=57)
+phrases_test(phrases_help -DARGS=--help -DEXPECT_RC=0 -DEXPECT_LINES=59)
 phrases_test(phrases_bad_option -DARGS=--bogus -DEXPECT_RC=2 -DEXPECT_LINES=0
              "-DEXPECT_STDERR=unknown option '--bogus'")
 # A worksheet's items: the header and one line per item.
@@ -43,6 +43,17 @@ phrases_test(phrases_check_two_mistakes -DARGS=--check -DINPUT=${CMAKE_CURRENT_S
 # A line that is not UTF-8 is malformed; a line ended by CR LF is read without the CR.
 phrases_test(phrases_check_not_utf8 -DARGS=--check -DINPUT=${CMAKE_CURRENT_SOURCE_DIR}/check_not_utf8.tsv
              -DEXPECT_RC=2 -DEXPECT_LINES=1 "-DEXPECT_STDERR=line 1: the line is not UTF-8 text")
+# An item that no series asks is malformed, and the message says why: the
+# singular of between (not Hungarian), behind a room (a relation that does
+# not take the noun's group). The plural of between is still marked, the
+# only line of the output.
+phrases_test(phrases_check_not_asked -DARGS=--check -DINPUT=${CMAKE_CURRENT_SOURCE_DIR}/check_not_asked.tsv
+             -DEXPECT_RC=2 -DEXPECT_LINES=1
+             "-DEXPECT_LINE=8\t13\t2\tez\tezek között a szobak között\twrong\tlengthening\tszoba ends in -a, which becomes -á- before the plural ending: szobák."
+             "-DEXPECT_STDERR=line 1: not an item of the drill: relation 13 (between, among) with a singular noun")
+phrases_test(phrases_check_not_admitted -DARGS=--check -DINPUT=${CMAKE_CURRENT_SOURCE_DIR}/check_not_asked.tsv
+             -DEXPECT_RC=2 "-DEXPECT_NO_MATCH_1=8\t15\t1"
+             "-DEXPECT_STDERR=line 2: not an item of the drill: relation 15 (behind) does not take noun 8 (szoba)")
 phrases_test(phrases_check_hungarian "-DARGS=--check\;--language\;hu"
              -DINPUT=${CMAKE_CURRENT_SOURCE_DIR}/check_not_utf8.tsv -DEXPECT_RC=2 -DEXPECT_LINES=1)
 phrases_test(phrases_check_bad_language "-DARGS=--check\;--language\;de" -DEXPECT_RC=2
@@ -51,3 +62,15 @@ phrases_test(phrases_language_without_check "-DARGS=--language\;hu" -DEXPECT_RC=
              "-DEXPECT_STDERR=give --check too")
 phrases_test(phrases_check_with_seed "-DARGS=--check\;--seed\;7" -DEXPECT_RC=2 -DEXPECT_LINES=0
              "-DEXPECT_STDERR=leave out --seed")
+
+# --check as a stream: a result for each line sent before the input ends,
+# and a long line in an address space not much larger than the line.
+if(TALVEN_SANITIZE)
+  set(check_stream_build sanitized)
+endif()
+foreach(case line-by-line long-line)
+  add_test(NAME phrases_check_${case}
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/check_stream.sh $<TARGET_FILE:talven-phrases>
+                   ${case} ${check_stream_build})
+  set_tests_properties(phrases_check_${case} PROPERTIES SKIP_RETURN_CODE 77)
+endforeach()

@@ -118,7 +118,8 @@ void briefDisplayFailure(QtMsgType type, const QMessageLogContext &context, cons
         printError(
             programName,
             QStringLiteral("cannot open the graphical session (DISPLAY=%1, WAYLAND_DISPLAY=%2)")
-                .arg(qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY")));
+                .arg(repeatedForTerminal(qEnvironmentVariable("DISPLAY")),
+                     repeatedForTerminal(qEnvironmentVariable("WAYLAND_DISPLAY"))));
         std::fflush(stderr);
         std::_Exit(1);
     }

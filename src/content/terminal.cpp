@@ -1,5 +1,8 @@
 #include "content/terminal.h"
 
+#include <QStringDecoder>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -33,9 +36,53 @@ QString hex(uint value, int digits)
     return QString::number(value, 16).rightJustified(digits, QLatin1Char('0'));
 }
 
+// The part of a text that a message shows: as many of its characters,
+// escaped, as fit in longestRepeated, and how many of the text's UTF-16
+// units they are (a surrogate pair is shown whole or not at all).
+struct RepeatedPart {
+    QString shown;
+    qsizetype characters = 0;
+};
+
+RepeatedPart fittedPart(QStringView text)
+{
+    RepeatedPart part;
+    while (part.characters < text.size()) {
+        const qsizetype at = part.characters;
+        const qsizetype width =
+            text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate() ? 2
+                                                                                                : 1;
+        const QString piece = escapedForTerminal(text.sliced(at, width));
+        if (part.shown.size() + piece.size() > longestRepeated)
+            break;
+        part.shown += piece;
+        part.characters += width;
+    }
+    return part;
+}
+
+// The characters of a text as a reader counts them: a surrogate pair is one.
+qsizetype codePoints(QStringView text)
+{
+    qsizetype count = text.size();
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        if (text[i].isLowSurrogate() && text[i - 1].isHighSurrogate())
+            --count;
+    }
+    return count;
+}
+
+bool isContinuationByte(char c) { return (static_cast<uchar>(c) & 0xc0) == 0x80; }
+
+// What follows the part shown of a text that is cut.
+QString cutNote(qint64 characters)
+{
+    return QStringLiteral("... (%1 characters in all)").arg(characters);
+}
+
 }  // namespace
 
-QString escapedForTerminal(const QString &text)
+QString escapedForTerminal(QStringView text)
 {
     QString result;
     result.reserve(text.size());
@@ -64,9 +111,43 @@ QString escapedForTerminal(const QString &text)
     return result;
 }
 
-QString quotedArgument(const QString &text)
+QString repeatedForTerminal(QStringView text)
 {
-    return QLatin1Char('\'') + escapedForTerminal(text) + QLatin1Char('\'');
+    const RepeatedPart part = fittedPart(text);
+    if (part.characters == text.size())
+        return part.shown;
+    return part.shown + cutNote(codePoints(text));
+}
+
+QString quotedArgument(QStringView text)
+{
+    const RepeatedPart part = fittedPart(text);
+    QString quoted = QLatin1Char('\'') + part.shown + QLatin1Char('\'');
+    if (part.characters == text.size())
+        return quoted;
+    return quoted + cutNote(codePoints(text));
+}
+
+QString quotedArgument(QByteArrayView utf8)
+{
+    // A character shown takes at least one of the characters a message
+    // shows and comes from at most three bytes (four for the two halves of
+    // a surrogate pair): this many bytes hold more than can be shown. The
+    // cut is moved back to the first byte of a character.
+    constexpr qsizetype enough = 3 * longestRepeated + 4;
+    qsizetype end = std::min(utf8.size(), enough);
+    while (end > 0 && end < utf8.size() && isContinuationByte(utf8[end]))
+        --end;
+    // A byte order mark is a character of the text here, not a mark to drop.
+    QStringDecoder fromUtf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    const QString head = fromUtf8(utf8.first(end));
+    const RepeatedPart part = fittedPart(head);
+    QString quoted = QLatin1Char('\'') + part.shown + QLatin1Char('\'');
+    if (end == utf8.size() && part.characters == head.size())
+        return quoted;
+    const auto characters =
+        std::count_if(utf8.begin(), utf8.end(), [](char c) { return !isContinuationByte(c); });
+    return quoted + cutNote(characters);
 }
 
 void writeStandardOutput(const char *data, qsizetype size)
@@ -80,6 +161,16 @@ void writeStandardOutput(const char *data, qsizetype size)
 }
 
 bool standardOutputFailed() { return firstWriteError() != 0 || std::ferror(stdout) != 0; }
+
+bool flushStandardOutput()
+{
+    if (firstWriteError() != 0)
+        return false;
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0)
+        keepWriteError(errno);
+    return firstWriteError() == 0;
+}
 
 QString finishStandardOutput()
 {

@@ -2,11 +2,13 @@
 
 // What the programs write to the terminal: their standard output, whose
 // failures are reported and never pass silently, and the arguments and
-// values their messages repeat, made safe to print on one line. And the
-// numbers they read from their command lines and their environment.
+// values their messages repeat, made safe to print on one short line. And
+// the numbers they read from their command lines and their environment.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 
@@ -15,10 +17,25 @@ namespace talven {
 // `text` with every control character written as an escape (\n, \t, \r,
 // \x1b, \u0085...), so that a message repeating it stays one line and sends
 // no escape sequence to the terminal.
-QString escapedForTerminal(const QString &text);
+QString escapedForTerminal(QStringView text);
 
-// `text` escaped and in single quotes, as the messages quote an argument.
-QString quotedArgument(const QString &text);
+// The most characters a message shows of a text it repeats, escapes
+// included: an argument or a field read from input may be megabytes long,
+// and the message stays a short line.
+inline constexpr qsizetype longestRepeated = 200;
+
+// `text` as a message repeats it: escaped, and when that is longer than
+// longestRepeated, cut there (never inside an escape or a character) and
+// followed by "... (N characters in all)".
+QString repeatedForTerminal(QStringView text);
+
+// `text` escaped and in single quotes, as the messages quote an argument;
+// a long text is cut as repeatedForTerminal() cuts it, the quotes around
+// the part shown: 'xxx'... (100000 characters in all).
+QString quotedArgument(QStringView text);
+// The same for UTF-8 text (a field read from input): only the part shown
+// is decoded, however long the text.
+QString quotedArgument(QByteArrayView utf8);
 
 // Writes to standard output; after the first failure nothing more is
 // written and the failure is kept for finishStandardOutput().
@@ -30,6 +47,10 @@ inline void writeStandardOutput(const QByteArray &bytes)
 // Whether a write has failed so far (a full disk, a closed pipe): a long
 // output stops early.
 bool standardOutputFailed();
+// Hands what is buffered to the system now, for a reader who waits for it
+// (results answered line by line); a failure is kept as a write's is.
+// Returns whether no write has failed so far.
+bool flushStandardOutput();
 // Flushes and closes standard output; call it once, after the last write.
 // Returns why a write failed (the
 // system's reason, e.g. "No space left on device"), or an empty text.

@@ -1,16 +1,27 @@
 #include "check.h"
 
 #include <QByteArray>
-#include <QList>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
 #include <optional>
-#include <vector>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 #include "content/relations.h"
+#include "content/terminal.h"
 #include "content/vocabulary.h"
 #include "morph/phrase.h"
+#include "morph/phrasebuilder.h"
 #include "series/answer.h"
 #include "series/diagnosis.h"
 
@@ -24,16 +35,16 @@ constexpr int statusMalformedLine = 2;
 constexpr int fieldCount = 5;
 
 // A field as a whole number from `lowest` to `highest`: ASCII digits only.
-std::optional<int> wholeNumber(QStringView field, int lowest, int highest)
+std::optional<int> wholeNumber(QByteArrayView field, int lowest, int highest)
 {
     constexpr qsizetype longestNumber = 3;
     if (field.isEmpty() || field.size() > longestNumber)
         return std::nullopt;
     int value = 0;
-    for (QChar c : field) {
-        if (c < u'0' || c > u'9')
+    for (const char c : field) {
+        if (c < '0' || c > '9')
             return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
+        value = value * 10 + (c - '0');
     }
     if (value < lowest || value > highest)
         return std::nullopt;
@@ -53,110 +64,211 @@ struct ReadLine {
     QString error;
 };
 
+// Why a series never asks an item; empty for an item it can ask. The
+// drill's own rule (isAskable) decides, the relation table names why.
+QString notAskedBecause(const Item &item)
+{
+    if (isAskable(item))
+        return {};
+    const QString relation = QStringLiteral("relation %1 (%2)")
+                                 .arg(item.relation)
+                                 .arg(QLatin1String(relationInfo(item.relation)->meaning));
+    if (!admits(item.relation, item.nounIndex))
+        return QStringLiteral("not an item of the drill: %1 does not take noun %2 (%3)")
+            .arg(relation)
+            .arg(item.nounIndex)
+            .arg(nounAt(item.nounIndex));
+    return QStringLiteral("not an item of the drill: %1 with a singular noun").arg(relation);
+}
+
+// A field as text; a byte order mark at its start stays a character of it.
+QString asText(QByteArrayView utf8)
+{
+    QStringDecoder fromUtf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return fromUtf8(utf8);
+}
+
+// The line is split and its numbers read as bytes: only the typed answer
+// is decoded to text, and a message repeats only the start of a field, so
+// a line of any length costs little more than itself.
 ReadLine readAnswer(QByteArrayView line)
 {
     ReadLine read;
-    QStringDecoder fromUtf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = fromUtf8(line);
-    if (fromUtf8.hasError()) {
+    if (!line.isValidUtf8()) {
         read.error = QStringLiteral("the line is not UTF-8 text");
         return read;
     }
-    const QList<QStringView> fields = QStringView(text).split(u'\t');
-    if (fields.size() != fieldCount) {
+    // A byte order mark in front of the line (a file saved by Notepad) is
+    // not part of the noun.
+    constexpr QByteArrayView byteOrderMark("\xef\xbb\xbf");
+    if (line.startsWith(byteOrderMark))
+        line = line.sliced(byteOrderMark.size());
+    const auto tabs = std::count(line.begin(), line.end(), '\t');
+    if (tabs != fieldCount - 1) {
         read.error = QStringLiteral(
                          "%1 tab-separated fields, expected 5: "
                          "noun, relation, number, pronoun, typed answer")
-                         .arg(fields.size());
+                         .arg(tabs + 1);
         return read;
+    }
+    std::array<QByteArrayView, fieldCount> fields;
+    for (qsizetype i = 0, start = 0; i < fieldCount; ++i) {
+        const qsizetype tab = i + 1 < fieldCount ? line.indexOf('\t', start) : line.size();
+        fields[static_cast<std::size_t>(i)] = line.sliced(start, tab - start);
+        start = tab + 1;
     }
     const auto noun = wholeNumber(fields[0], 0, nounCount - 1);
     const auto relation = wholeNumber(fields[1], 0, relationCount - 1);
     const auto number = wholeNumber(fields[2], singularNumber, pluralNumber);
-    const QStringView pronoun = fields[3];
-    if (!noun)
-        read.error = QStringLiteral("the noun must be a number from 0 to %1, not '%2'")
-                         .arg(nounCount - 1)
-                         .arg(fields[0]);
-    else if (!relation)
-        read.error = QStringLiteral("the relation must be a number from 0 to %1, not '%2'")
+    const QByteArrayView pronoun = fields[3];
+    if (!noun) {
+        read.error =
+            QStringLiteral("the noun must be a number from 0 to %1, not ").arg(nounCount - 1)
+            + quotedArgument(fields[0]);
+    } else if (!relation) {
+        read.error = QStringLiteral("the relation must be a number from 0 to %1, not ")
                          .arg(relationCount - 1)
-                         .arg(fields[1]);
-    else if (!number)
-        read.error = QStringLiteral("the number must be 1 (singular) or 2 (plural), not '%1'")
-                         .arg(fields[2]);
-    else if (pronoun != u"ez" && pronoun != u"az")
-        read.error = QStringLiteral("the pronoun must be ez or az, not '%1'").arg(pronoun);
-    else
-        read.answer =
-            Answer{Item{*noun, *relation, *number}, pronoun.toString(), fields[4].toString()};
+                     + quotedArgument(fields[1]);
+    } else if (!number) {
+        read.error = QStringLiteral("the number must be 1 (singular) or 2 (plural), not ")
+                     + quotedArgument(fields[2]);
+    } else if (pronoun != "ez" && pronoun != "az") {
+        read.error = QStringLiteral("the pronoun must be ez or az, not ") + quotedArgument(pronoun);
+    } else {
+        const Item item{*noun, *relation, *number};
+        read.error = notAskedBecause(item);
+        if (read.error.isEmpty())
+            read.answer = Answer{item, QString::fromLatin1(pronoun), asText(fields[4])};
+    }
     return read;
 }
 
-// Reads `in` line by line, whatever the length of a line and whatever
-// bytes it holds.
+// The most a single read asks of the system.
+constexpr qsizetype chunkSize = 65536;
+
+// Reads standard input with the system's read, which returns what there is
+// rather than waiting for a full chunk: a line typed at a terminal, or sent
+// down a pipe on its own, is there to be answered at once.
+qsizetype readStandardInput(char *data, qsizetype size)
+{
+    for (;;) {
+#ifdef _WIN32
+        const int count = ::_read(0, data, static_cast<unsigned>(size));
+#else
+        const ssize_t count = ::read(STDIN_FILENO, data, static_cast<std::size_t>(size));
+#endif
+        if (count >= 0 || errno != EINTR)
+            return count;
+    }
+}
+
+// Splits standard input into lines, whatever the length of a line and
+// whatever bytes it holds. Each byte is searched for a line break once, and
+// the buffer holds the line being read, grown as it needs to be, and what
+// came after it in the same read.
 class LineReader {
 public:
-    explicit LineReader(std::FILE *in) : in_(in) {}
-
-    // The next line without its line break (and without the carriage
-    // return of a line ended by CR LF); false at the end of the input.
-    bool next(QByteArray &line)
+    // The next complete line in the buffer, without its line break (and
+    // without the carriage return of a line ended by CR LF), valid until the
+    // next call; at the end of the input, the last line even without a line
+    // break. False when there is none: the input has ended (atEnd()), or a
+    // line is still incomplete and fill() must read on.
+    bool nextLine(QByteArrayView &line)
     {
-        qsizetype end = -1;
-        while ((end = pending_.indexOf('\n', start_)) < 0 && !atEnd_) {
-            pending_.remove(0, start_);
-            start_ = 0;
-            const std::size_t read = std::fread(chunk_.data(), 1, chunk_.size(), in_);
-            pending_.append(chunk_.data(), static_cast<qsizetype>(read));
-            atEnd_ = read < chunk_.size();
-        }
-        if (end < 0 && start_ >= pending_.size())
+        const qsizetype unsearched = start_ + searched_;
+        const void *found = std::memchr(buffer_.constData() + unsearched, '\n',
+                                        static_cast<std::size_t>(end_ - unsearched));
+        qsizetype stop = 0;
+        if (found != nullptr) {
+            stop = static_cast<const char *>(found) - buffer_.constData();
+        } else if (atEnd_ && start_ < end_) {
+            stop = end_;
+        } else {
+            searched_ = end_ - start_;
             return false;
-        const qsizetype stop = end < 0 ? pending_.size() : end;
-        line = pending_.mid(start_, stop - start_);
-        start_ = stop + 1;
+        }
+        line = QByteArrayView(buffer_.constData() + start_, stop - start_);
         if (line.endsWith('\r'))
             line.chop(1);
+        start_ = std::min(stop + 1, end_);
+        searched_ = 0;
         return true;
     }
 
-private:
-    std::FILE *in_;
-    QByteArray pending_;
-    qsizetype start_ = 0;
-    bool atEnd_ = false;
-    std::vector<char> chunk_ = std::vector<char>(65536);
-};
+    // Reads once more; false at the end of the input or on a failed read.
+    bool fill()
+    {
+        if (atEnd_)
+            return false;
+        // The incomplete line moves to the front once; a line longer than
+        // the buffer makes it half as large again. Reserved first, the
+        // buffer takes exactly that size (resize alone rounds it up to a
+        // power of two), and grows in place where the system can.
+        if (start_ > 0) {
+            std::memmove(buffer_.data(), buffer_.constData() + start_,
+                         static_cast<std::size_t>(end_ - start_));
+            end_ -= start_;
+            start_ = 0;
+        }
+        if (buffer_.size() - end_ < chunkSize) {
+            const qsizetype size = std::max(buffer_.size() + buffer_.size() / 2, end_ + chunkSize);
+            buffer_.reserve(size);
+            buffer_.resize(size);
+        }
+        const qsizetype count = readStandardInput(buffer_.data() + end_, chunkSize);
+        if (count <= 0) {
+            atEnd_ = true;
+            failed_ = count < 0;
+            return false;
+        }
+        end_ += count;
+        return true;
+    }
 
-void write(std::FILE *out, const QByteArray &bytes)
-{
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), out);
-}
+    bool atEnd() const { return atEnd_; }
+    bool failed() const { return failed_; }
+
+private:
+    QByteArray buffer_;
+    qsizetype start_ = 0;     // the first byte of the next line
+    qsizetype searched_ = 0;  // how much of it has no line break
+    qsizetype end_ = 0;       // the end of what was read
+    bool atEnd_ = false;
+    bool failed_ = false;
+};
 
 }  // namespace
 
-int checkAnswers(std::FILE *in, std::FILE *out, std::FILE *err, int language)
+int checkAnswers(const char *program, int language)
 {
     MistakeDiagnoser diagnoser;
-    LineReader reader(in);
-    QByteArray line;
+    LineReader reader;
+    QByteArrayView line;
     QByteArray result;
     qint64 lineNumber = 0;
     bool malformed = false;
-    while (reader.next(line)) {
+    // The first failed write ends the marking: the rest would be lost too.
+    while (!standardOutputFailed()) {
+        if (!reader.nextLine(line)) {
+            if (reader.atEnd())
+                break;
+            // Whoever sends the answers line by line may wait for the
+            // results before sending more: they go out before each read.
+            flushStandardOutput();
+            reader.fill();
+            continue;
+        }
         ++lineNumber;
         const ReadLine read = readAnswer(line);
         if (!read.answer) {
             malformed = true;
-            std::fprintf(err, "talven-phrases: line %lld: %s\n", static_cast<long long>(lineNumber),
-                         read.error.toUtf8().constData());
+            printError(program, QStringLiteral("line %1: ").arg(lineNumber) + read.error);
             continue;
         }
         const Answer &answer = *read.answer;
         const Diagnosis diagnosis =
             diagnoser.diagnose(answer.item, answer.pronoun, normaliseAnswer(answer.typed));
-        result = line;
+        result.clear();
         if (diagnosis.right) {
             result += "\tright\t\t";
         } else {
@@ -169,16 +281,17 @@ int checkAnswers(std::FILE *in, std::FILE *out, std::FILE *err, int language)
             }
         }
         result += '\n';
-        write(out, result);
+        writeStandardOutput(line.data(), line.size());
+        writeStandardOutput(result);
     }
-    if (std::ferror(in) != 0) {
-        std::fputs("talven-phrases: cannot read the answers from standard input\n", err);
+    const bool readFailed = reader.failed();
+    if (readFailed)
+        printError(program, QStringLiteral("cannot read the answers from standard input"));
+    const QString writeError = finishStandardOutput();
+    if (!writeError.isEmpty())
+        printError(program, QStringLiteral("cannot write the results: ") + writeError);
+    if (readFailed || !writeError.isEmpty())
         return statusInputOutputFailed;
-    }
-    if (std::fflush(out) != 0 || std::ferror(out) != 0) {
-        std::fputs("talven-phrases: cannot write the results\n", err);
-        return statusInputOutputFailed;
-    }
     return malformed ? statusMalformedLine : statusChecked;
 }
 

@@ -1,17 +1,18 @@
 #pragma once
 
-#include <cstdio>
-
 namespace talven {
 
-// talven-phrases --check: marks answers read from `in`, one UTF-8 line
-// each, "noun<TAB>relation<TAB>number<TAB>pronoun<TAB>typed", and writes to
-// `out` for each well-formed line its five fields, then the verdict (right
-// or wrong), the code of the rule a wrong answer breaks (or nothing) and
-// the explanation of that rule in `language` (1 Hungarian, 2 English, 3
-// Spanish), tab-separated. A malformed line gets a one-line message on
-// `err` and no output line. Returns 0, 2 when a line was malformed, 1 when
-// the input could not be read or the output not written.
-int checkAnswers(std::FILE *in, std::FILE *out, std::FILE *err, int language);
+// talven-phrases --check: marks answers read from standard input, one UTF-8
+// line each, "noun<TAB>relation<TAB>number<TAB>pronoun<TAB>typed", and
+// writes to standard output for each well-formed line its five fields, then
+// the verdict (right or wrong), the code of the rule a wrong answer breaks
+// (or nothing) and the explanation of that rule in `language` (1 Hungarian,
+// 2 English, 3 Spanish), tab-separated. A line whose item no series asks is
+// malformed too. A malformed line gets a one-line message on standard error,
+// headed by `program`, and no output line. The results of the lines read so
+// far go out before each read, so that a line typed gets its result at once.
+// The first failed write ends the marking. Returns 0, 2 when a line was
+// malformed, 1 when the input could not be read or the output not written.
+int checkAnswers(const char *program, int language);
 
 }  // namespace talven

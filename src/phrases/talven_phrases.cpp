@@ -10,7 +10,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <cstdio>
 #include <utility>
 
 #include "content/programterms.h"
@@ -85,6 +84,8 @@ const char usage[] =
     "  together              words written together or apart wrongly\n"
     "A malformed line is reported on standard error with its number, and the\n"
     "status is then 2; the other lines are still marked.\n"
+    "An item that the drill never asks (one that --askable leaves out) is\n"
+    "malformed too.\n"
     "\n"
     "Report bugs to: talven@example.org\n"
     "TALVEN 5 home page: <https://talven.example.org>\n";
@@ -141,7 +142,7 @@ int checkMode(const sheet::CommandLine &commandLine)
         {"en", english}, {"hu", hungarian}, {"es", spanish}};
     for (const auto &[name, language] : languages) {
         if (code == QLatin1String(name))
-            return checkAnswers(stdin, stdout, stderr, language);
+            return checkAnswers(programName, language);
     }
     return badCommandLine(QStringLiteral("--language must be en, hu or es, not ")
                           + quotedArgument(code));

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # The conventions the three programs share at the command line, one row per
 # case: a write that fails is told in one line with status 1 (a full disk, a
-# closed standard output, a broken pipe with SIGPIPE ignored); -h is --help;
-# "--" ends the options; talven-worksheet writes the PDF to standard output
-# with -o - and gives Qt none of its arguments; --askable with --seed is
-# honoured; the drill's TALVEN_SEED takes a seed as --seed does; an argument or a display's name repeated in a message has its
-# control characters escaped and what is not UTF-8 replaced. Nothing here
-# needs a display.
+# closed standard output, a broken pipe with SIGPIPE ignored), and the first
+# one ends --check's marking; a pipe whose reader is gone ends a program by
+# SIGPIPE in silence, as it ends cat; -h is --help; "--" ends the options;
+# talven-worksheet writes the PDF to standard output with -o - and gives Qt
+# none of its arguments; --askable with --seed is honoured; the drill's
+# TALVEN_SEED takes a seed as --seed does; an argument, a
+# display's name or a field of --check's input repeated in a message has its
+# control characters escaped and what is not UTF-8 replaced, and is cut
+# after 200 characters. Nothing here needs a display.
 #
 # usage: conventions.sh <talven-phrases> <talven-worksheet> <talven>
 set -u
@@ -19,20 +22,41 @@ cd "$work" || exit 1
 failures=0
 esc=$'\e'
 
+# Standard input: nothing, the file named by `input`, or with `feed` set,
+# that line again and again without end (yes): only a program that stops at
+# a failed write gets through it, and a timeout ends one that does not.
 # Runs a program with no display of any kind and stdout sent as `mode` says:
-# file (captured), full (/dev/full), closed, pipe (a reader that is gone).
+# file (captured), full (/dev/full), closed, pipe (a reader that is gone),
+# gone (a pipe whose reader ended before the program started, with SIGPIPE
+# at its default, as in a shell), tty (a terminal).
 run() {
     local mode=$1
     shift
     local -a cmd=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@")
+    local in=${input:-/dev/null}
+    if [ -n "${feed-}" ]; then
+        cmd=(timeout 300 "${cmd[@]}")
+        exec {feeder}< <(yes -- "$feed")
+        in=/dev/fd/$feeder
+    fi
     : >"$work/out"
     case $mode in
-    file) "${cmd[@]}" </dev/null >"$work/out" 2>"$work/err" ;;
-    full) "${cmd[@]}" </dev/null >/dev/full 2>"$work/err" ;;
-    closed) "${cmd[@]}" </dev/null >&- 2>"$work/err" ;;
-    pipe) (trap '' PIPE; "${cmd[@]}" </dev/null 2>"$work/err" | true; exit "${PIPESTATUS[0]}") ;;
+    file) "${cmd[@]}" <"$in" >"$work/out" 2>"$work/err" ;;
+    full) "${cmd[@]}" <"$in" >/dev/full 2>"$work/err" ;;
+    closed) "${cmd[@]}" <"$in" >&- 2>"$work/err" ;;
+    pipe) (trap '' PIPE; "${cmd[@]}" <"$in" 2>"$work/err" | true; exit "${PIPESTATUS[0]}") ;;
+    gone)
+        local reader
+        exec {reader}> >(:)
+        wait "$!"
+        env --default-signal=PIPE "${cmd[@]}" <"$in" >&"$reader" 2>"$work/err"
+        ;;
     tty) script -qec "$(printf '%q ' "${cmd[@]}") 2>'$work/err'" /dev/null >"$work/out" ;;
     esac
+    local status=$?
+    [ -z "${reader-}" ] || exec {reader}>&-
+    [ -z "${feed-}" ] || exec {feeder}<&-
+    return "$status"
 }
 
 # What standard output must hold besides: nothing checked (-), a whole PDF
@@ -90,6 +114,24 @@ row "askable key to a full disk" full 1 "^talven-phrases: $nospace" - "$phrases"
 row "sheet rows to a full disk" full 1 "^talven-phrases: $nospace" - "$phrases" --seed 7
 row "sheet rows to a closed output" closed 1 "^talven-phrases: $closed" - "$phrases" --seed 7
 
+# Failed writes of --check's results, with answers that never end: the
+# first failed write ends the marking, and the message names why.
+answer=$'8\t0\t1\tez\tebben a szobában'
+results='cannot write the results: '
+feed=$answer row "check to a full disk" full 1 "^talven-phrases: ${results}No space left on device$" - \
+    "$phrases" --check
+feed=$answer row "check to a closed output" closed 1 "^talven-phrases: ${results}Bad file descriptor$" - \
+    "$phrases" --check
+feed=$answer row "check into a broken pipe" pipe 1 "^talven-phrases: ${results}Broken pipe$" - \
+    "$phrases" --check
+
+# A pipe whose reader is gone, with SIGPIPE at its default: the programs end
+# by SIGPIPE in silence, as cat and grep do (status 141 in the shell).
+row "key into a closed pipe" gone 141 "" - "$phrases"
+feed=$answer row "check into a closed pipe" gone 141 "" - "$phrases" --check
+row "worksheet -o - into a closed pipe" gone 141 "" - "$worksheet" --seed 7 -o -
+row "drill --help into a closed pipe" gone 141 "" - "$talven" --help
+
 # Failed writes of --help and --version, and -h as --help, for each program.
 for program in "$phrases" "$worksheet" "$talven"; do
     name=$(basename "$program")
@@ -117,6 +159,8 @@ row "worksheet -o -" file 0 "" pdf "$worksheet" --seed 7 -o -
 row "worksheet -o - to a full disk" full 1 "^talven-worksheet: $nospace" - \
     "$worksheet" --seed 7 -o -
 row "worksheet -o - to a closed output" closed 1 "^talven-worksheet: $closed" - \
+    "$worksheet" --seed 7 -o -
+row "worksheet -o - into a broken pipe" pipe 1 "^talven-worksheet: $brokenpipe" - \
     "$worksheet" --seed 7 -o -
 row "worksheet -o - to a terminal" tty 1 "^talven-worksheet: standard output is a terminal" - \
     "$worksheet" --seed 7 -o -
@@ -164,6 +208,34 @@ row "drill: TALVEN_SEED=007" file 124 "" - env TALVEN_SEED=007 "${drill[@]}"
 row "drill: TALVEN_SEED with a sign" file 124 "$badseed" - env TALVEN_SEED=+7 "${drill[@]}"
 row "drill: TALVEN_SEED with blanks" file 124 "$badseed" - env TALVEN_SEED=' 7 ' "${drill[@]}"
 row "drill: TALVEN_SEED past 32 bits" file 124 "$badseed" - env TALVEN_SEED=4294967296 "${drill[@]}"
+
+# Control characters in a field of --check's input, one line each: the
+# message repeats the field escaped.
+answers() { printf "$1" >"$work/answers"; }
+answers '\e[31mX\e]0;pwned\a\t0\t1\tez\tx\n'
+input=$work/answers row "escape sequence in a --check field" file 2 \
+    "^talven-phrases: line 1: the noun must be a number from 0 to 89, not '\\\\x1b\\[31mX\\\\x1b\\]0;pwned\\\\x07'$" - \
+    "$phrases" --check
+answers '8\t0\t1\te\rz\tx\n'
+input=$work/answers row "carriage return in a --check field" file 2 \
+    "^talven-phrases: line 1: the pronoun must be ez or az, not 'e\\\\rz'$" - "$phrases" --check
+answers '8\t0\t1\te\0z\tx\n'
+input=$work/answers row "NUL in a --check field" file 2 \
+    "^talven-phrases: line 1: the pronoun must be ez or az, not 'e\\\\x00z'$" - "$phrases" --check
+
+# A long text repeated in a message is cut after 200 characters, and its
+# length told, whatever it is: an argument, a display's name, a field.
+long=$(head -c 100000 /dev/zero | tr '\0' 7)
+cut="7{200}'\\.\\.\\. \\(100000 characters in all\\)$"
+row "a long number" file 2 "^talven-phrases: --seed must be a whole number from 0 to 4294967295, not '$cut" - \
+    "$phrases" --seed "$long"
+row "worksheet: a long argument" file 2 "^talven-worksheet: unexpected argument '$cut" - "$worksheet" "$long"
+row "drill: a long display name" file 1 \
+    "^talven: cannot open the graphical session \\(DISPLAY=7{200}\\.\\.\\. \\(100000 characters in all\\), WAYLAND_DISPLAY=\\)$" - \
+    env DISPLAY="$long" "$talven"
+answers "${long}\t0\t1\tez\tx\n"
+input=$work/answers row "a long --check field" file 2 \
+    "^talven-phrases: line 1: the noun must be a number from 0 to 89, not '$cut" - "$phrases" --check
 
 [ "$failures" -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }
 echo PASS
