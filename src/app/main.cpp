@@ -9,6 +9,7 @@
 #include "ui/fonts.h"
 #include "ui/sessionbus.h"
 #include "ui/style.h"
+#include "ui/zoom.h"
 
 namespace {
 
@@ -69,6 +70,8 @@ int main(int argc, char *argv[])
         break;
     }
     talven::reportDisplayFailureBriefly();
+    // Qt reads its scale factor when it connects to the display.
+    talven::settleScaleFactor();
     // While Qt connects to the display, the fonts' configuration is read and
     // the session bus connected.
     talven::loadFontConfigurationAhead();
