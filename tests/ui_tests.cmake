@@ -130,13 +130,14 @@ add_test(NAME cli_conventions
 talven_test(test_darktheme SOURCES test_darktheme.cpp textgeometry.h recording.h windowfixture.h
             LIBS talven_app)
 
-# The windows at the scales of high-density screens, one run per scale.
+# The windows at the scales of high-density screens, one run per scale, and
+# at a scale below 1, which the windows take as their own zoom.
 add_executable(test_scaling test_scaling.cpp recording.h windowfixture.h)
 target_link_libraries(test_scaling PRIVATE Qt6::Test talven_ui)
 target_include_directories(test_scaling PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 # The screen holds the window at every scale, so that it keeps its layout's size.
 set(LARGE_SCREEN "offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/offscreen/large-screen.json")
-foreach(scale 1 1.25 1.5 2)
+foreach(scale 0.75 1 1.25 1.5 2)
   add_test(NAME test_scaling_${scale} COMMAND test_scaling)
   set_tests_properties(test_scaling_${scale} PROPERTIES ENVIRONMENT
     "QT_QPA_PLATFORM=${LARGE_SCREEN};QT_SCALE_FACTOR=${scale};QT_ENABLE_HIGHDPI_SCALING=1")

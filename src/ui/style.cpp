@@ -85,13 +85,13 @@ QFont enlarged(QFont font, qreal factor)
 }
 
 // Whether Qt's underline of `font` at `ratio` device pixels a pixel is more
-// than twice as thick as the font's own at the size it shows: Qt draws it at
-// least one pixel of the window thick.
+// than a device pixel thicker than the font's own at the size it shows: Qt
+// draws it at least one pixel of the window thick.
 bool underlineTooThick(const QFont &font, qreal ratio)
 {
     const qreal drawn = QFontMetricsF(font).lineWidth() * ratio;
     const qreal own = qMax(qreal(1), QFontMetricsF(enlarged(font, ratio)).lineWidth());
-    return drawn > 2 * own;
+    return drawn > own + 1;
 }
 
 class ProgramStyle : public QProxyStyle {
