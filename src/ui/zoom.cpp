@@ -35,7 +35,7 @@ void settleScaleFactor()
         std::fprintf(stderr, "talven: QT_SCALE_FACTOR=%s %s\n", given.constData(), what);
     };
     if (!ok || !std::isfinite(factor) || factor <= 0) {
-        say("is no positive number; ignored");
+        say("is no finite positive number; ignored");
         qunsetenv(name);
     } else if (factor > largestScaleFactor) {
         say("is above 8; the windows are drawn at 8");

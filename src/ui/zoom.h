@@ -35,7 +35,8 @@ constexpr qreal largestScaleFactor = 8;
 // Reads QT_SCALE_FACTOR before the application object is made and leaves in
 // it a factor Qt draws right: nothing for one below 1, which is taken as the
 // largest zoom instead; the nearest end of the range for one outside it;
-// nothing for one that is no positive number (0, negative, NaN, infinite).
+// nothing for one that is no finite positive number (0, negative, NaN,
+// infinite).
 // Says on standard error what it changed; a factor in the range is left as
 // it is, silently.
 void settleScaleFactor();
