@@ -19,7 +19,12 @@ namespace {
 // Zooms differ by no less than this, so that rounding leaves a window alone.
 constexpr qreal zoomStep = 1.0 / 1024;
 
-qreal largestZoomSet = 1.0;
+// The zoom settleScaleFactor() took over, for the process.
+qreal &largestZoomSetting()
+{
+    static qreal zoom = 1.0;
+    return zoom;
+}
 
 }  // namespace
 
@@ -43,12 +48,12 @@ void settleScaleFactor()
     } else if (factor < 1) {
         if (factor < smallestLegibleDeviceZoom)
             say("is below 0.6, where text is no longer legible; the windows are drawn at 0.6");
-        largestZoomSet = qMax(factor, smallestLegibleDeviceZoom);
+        largestZoomSetting() = qMax(factor, smallestLegibleDeviceZoom);
         qunsetenv(name);
     }
 }
 
-qreal largestZoom() { return largestZoomSet; }
+qreal largestZoom() { return largestZoomSetting(); }
 
 qreal fittingZoom(QSize design, int unzoomedHeight, QMargins frame, const QRect &available,
                   qreal devicePixelRatio, qreal largest)
