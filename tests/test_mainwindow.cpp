@@ -913,6 +913,15 @@ private slots:
             << QRect(0, 32, 1024, 736) << QSize(1234, 904) << QPoint(0, 32);
         QTest::newRow("too wide only")
             << QRect(0, 0, 600, 800) << QSize(621, 474) << QPoint(0, 163);
+        // What a screen reports at a scale factor of 0 or NaN: an area whose
+        // far edges are the largest int, and no area at all.
+        QTest::newRow("area to the largest int")
+            << QRect(QPoint(0, 0), QPoint(INT_MAX, INT_MAX)) << QSize(621, 474)
+            << QPoint(1073741513, 1073741587);
+        QTest::newRow("area across the whole int range")
+            << QRect(QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, INT_MAX)) << QSize(621, 474)
+            << QPoint(-311, -237);
+        QTest::newRow("no area") << QRect() << QSize(621, 474) << QPoint(0, 0);
     }
     void centreKeepsTheWindowInTheAvailableArea()
     {

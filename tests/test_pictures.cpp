@@ -357,6 +357,12 @@ void TestPictures::windowIconSizes()
         QSvgRenderer(QStringLiteral(TALVEN_ART_DIR "/logo-green.svg")).render(&painter);
     }
     QCOMPARE(large.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), direct);
+    // The window system asks for every size at the screen's scale; at an
+    // extreme one the icon stays within what a window icon can hold.
+    const QPixmap extreme = icon.pixmap(QSize(48, 48), 100.0);
+    QVERIFY(!extreme.isNull());
+    QVERIFY2(extreme.width() <= 512 && extreme.height() <= 512,
+             qPrintable(QStringLiteral("%1x%2").arg(extreme.width()).arg(extreme.height())));
 }
 
 QTEST_MAIN(TestPictures)

@@ -1,13 +1,15 @@
 // The windows at the scale of a high-density screen. The suite runs once per
-// scale (QT_SCALE_FACTOR 1, 1.25, 1.5 and 2) and looks at device pixels: the
-// bordered boxes keep four whole edges of one width, and the message boxes'
-// icons are drawn for the screen's scale.
+// scale (QT_SCALE_FACTOR 0.75, 1, 1.25, 1.5 and 2), taken as the program
+// takes it, and looks at device pixels: every control is drawn where the
+// layout puts it, the bordered boxes keep four whole edges of one width, and
+// the message boxes' icons are drawn for the screen's scale.
 #include <QtTest>
 
 #include <QMessageBox>
 #include <QStyle>
 
 #include "ui/qtnotifier.h"
+#include "ui/zoom.h"
 #include "windowfixture.h"
 
 using namespace talven;
@@ -61,6 +63,75 @@ class TestScaling : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    // Each control at its place in the layout, at the window's zoom, and
+    // drawn there: the device pixel in its middle has its own colour, and
+    // the window's background shows between the controls. Below a scale
+    // factor of 1 Qt 6.4 drew every control at scale 1 in a window sized at
+    // the factor, the log over the answer box and the buttons.
+    void controlsAreDrawnWhereTheLayoutPutsThem_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("layout");
+        QTest::addColumn<QColor>("colour");  // invalid: any but the background
+        const QColor background(96, 128, 128);
+        const QColor darkGreen(0, 64, 0);
+        QTest::newRow("Text4, the log")
+            << "Text4" << QRect(16, 80, 585, 169) << QColor(240, 240, 192);
+        QTest::newRow("Text1, the answer box")
+            << "Text1" << QRect(128, 288, 281, 27) << QColor(Qt::white);
+        QTest::newRow("Text6, the question number")
+            << "Text6" << QRect(520, 256, 57, 27) << QColor(128, 64, 0);
+        QTest::newRow("Text2, the score count") << "Text2" << QRect(496, 288, 57, 27) << darkGreen;
+        QTest::newRow("Text5, the percentage")
+            << "Text5" << QRect(560, 288, 49, 27) << QColor(128, 64, 64);
+        QTest::newRow("Label6, the pronoun")
+            << "Label6" << QRect(144, 328, 41, 25) << QColor(Qt::white);
+        QTest::newRow("Label1, the status line") << "Label1" << QRect(0, 392, 617, 33) << darkGreen;
+        QTest::newRow("Nex") << "Nex" << QRect(272, 320, 105, 33) << QColor();
+        QTest::newRow("Start") << "Start" << QRect(416, 320, 97, 33) << QColor();
+        QTest::newRow("Solution") << "Solution" << QRect(512, 320, 97, 33) << QColor();
+        QTest::newRow("Command9, the Char button")
+            << "Command9" << QRect(0, 360, 89, 33) << QColor();
+        // Room between the controls: left of the answer box, and between the
+        // log and the answer box.
+        QTest::newRow("left of the answer box")
+            << QString() << QRect(16, 288, 100, 27) << background;
+        QTest::newRow("below the log") << QString() << QRect(128, 256, 60, 25) << background;
+    }
+    void controlsAreDrawnWhereTheLayoutPutsThem()
+    {
+        QFETCH(QString, control);
+        QFETCH(QRect, layout);
+        QFETCH(QColor, colour);
+        WindowFixture f;
+        QVERIFY(f.showAndActivate());
+        const qreal zoom = f.window.zoom();
+        const QRect place = zoomed(layout, zoom);
+        if (!control.isEmpty()) {
+            const QWidget *widget = f.find(control.toLatin1().constData());
+            QVERIFY(widget);
+            QCOMPARE(widget->geometry(), place);
+        }
+        const QImage image = f.window.grab().toImage();
+        const qreal scale = image.devicePixelRatio();
+        const QPointF middle = QPointF(f.client()->mapTo(&f.window, place.center())) * scale;
+        const QColor drawn = image.pixelColor(middle.toPoint());
+        const QString what = QStringLiteral("%1 at %2,%3 of %4x%5 device pixels, zoom %6, scale %7")
+                                 .arg(drawn.name())
+                                 .arg(middle.x())
+                                 .arg(middle.y())
+                                 .arg(image.width())
+                                 .arg(image.height())
+                                 .arg(zoom)
+                                 .arg(scale);
+        if (colour.isValid())
+            QVERIFY2(drawn.rgb() == colour.rgb(),
+                     qPrintable(colour.name() + QStringLiteral(" expected, ") + what));
+        else
+            QVERIFY2(drawn.rgb() != QColor(96, 128, 128).rgb(),
+                     qPrintable(QStringLiteral("background, ") + what));
+    }
 
     // Outside each edge whatever lies around the box, but not the box's own
     // white; then black of the same width on all four sides; then white.
@@ -165,5 +236,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestScaling)
+// As the program does, the scale factor is settled before Qt reads it.
+int main(int argc, char *argv[])
+{
+    settleScaleFactor();
+    QApplication app(argc, argv);
+    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
+    TestScaling test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_scaling.moc"

@@ -1,14 +1,17 @@
 // The program's style: the style Qt would choose, here the one that
 // QT_STYLE_OVERRIDE names, with the menu bar's extension icon read only when
-// it is drawn, so that building the main window loads no image-format plugin.
+// it is drawn, so that building the main window loads no image-format plugin,
+// and shortcut underlines as thick as the font has them at every scale.
 
 #include <QtTest>
 
 #include <QFile>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QToolButton>
 
+#include "ui/fonts.h"
 #include "ui/style.h"
 #include "windowfixture.h"
 
@@ -23,6 +26,15 @@ bool imageFormatPluginLoaded()
     if (!maps.open(QIODevice::ReadOnly))
         return false;
     return maps.readAll().contains("/imageformats/");
+}
+
+// The device pixels a dark run at the bottom of a column of `image` takes.
+int darkRunAtTheBottom(const QImage &image, int column, int bottom)
+{
+    int run = 0;
+    for (int y = bottom; y >= 0 && qGray(image.pixel(column, y)) < 160; --y)
+        ++run;
+    return run;
 }
 
 QImage pictureOf(const QIcon &icon)
@@ -66,6 +78,50 @@ private slots:
         QVERIFY(!drawn.isNull());
         const QStyle *base = qobject_cast<const QProxyStyle *>(QApplication::style())->baseStyle();
         QCOMPARE(drawn, pictureOf(base->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)));
+    }
+
+    // A button's caption at a high scale factor, its font zoomed down to fit
+    // the screen: the underline of the shortcut letter is a thin line, not a
+    // block one pixel of the window (the scale's device pixels) thick.
+    void shortcutUnderlineKeepsTheFontsThickness_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<qreal>("points");
+        QTest::newRow("scale 2, as designed") << 2.0 << 9.75;
+        QTest::newRow("scale 4, zoomed to fit 1280 x 1024") << 4.0 << 9.75 * 203 / 422;
+        QTest::newRow("scale 8, zoomed to fit 1280 x 1024") << 8.0 << 9.75 * 0.22;
+    }
+    void shortcutUnderlineKeepsTheFontsThickness()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(qreal, points);
+        QImage image((QSizeF(40, 30) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setFont(uiFont(Face::MsSansSerif, points, true));
+            QPalette palette;
+            palette.setColor(QPalette::ButtonText, Qt::black);
+            QApplication::style()->drawItemText(&painter, QRect(0, 0, 40, 30),
+                                                Qt::AlignCenter | Qt::TextShowMnemonic, palette,
+                                                true, QStringLiteral("&T"), QPalette::ButtonText);
+        }
+        QRect drawn;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qGray(image.pixel(x, y)) < 160)
+                    drawn |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY(!drawn.isEmpty());
+        // Left of the T's stem only the underline reaches the bottom.
+        const int thickness =
+            darkRunAtTheBottom(image, drawn.left() + drawn.width() / 4, drawn.bottom());
+        QVERIFY2(thickness >= 1 && thickness <= qMax(2.0, ratio / 2),
+                 qPrintable(QStringLiteral("underline %1 device pixels thick at scale %2")
+                                .arg(thickness)
+                                .arg(ratio)));
     }
 };
 

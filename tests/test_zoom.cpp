@@ -5,6 +5,7 @@
 // same multiple of the layout's.
 #include <QtTest>
 
+#include <QMenuBar>
 #include <QScreen>
 
 #include "app/aboutwindow.h"
@@ -105,6 +106,18 @@ private slots:
         QCOMPARE(f.box("Text2")->geometry(), zoomed(QRect(496, 288, 57, 27), zoom));
         QCOMPARE(f.label("Label1")->geometry(), zoomed(QRect(0, 392, 617, 33), zoom));
         QCOMPARE(f.button("Start")->font().pointSizeF(), 9.75 * zoom);
+        // The menu bar is drawn smaller with the rest: its font and its
+        // height are the system's at the same zoom.
+        const QMenuBar *bar = f.window.menuBar();
+        QCOMPARE(bar->font().pointSizeF(), QApplication::font(bar).pointSizeF() * zoom);
+        QMenuBar unzoomed;
+        for (const char *title : {"&File", "&Options", "&Help"})
+            unzoomed.addMenu(QLatin1String(title));
+        const int designHeight = unzoomed.heightForWidth(615);
+        QVERIFY2(bar->height() <= zoomed(designHeight, zoom) + 2,
+                 qPrintable(QStringLiteral("menu bar %1 pixels high, %2 at zoom 1")
+                                .arg(bar->height())
+                                .arg(designHeight)));
         // A picture shown is drawn for its zoomed box.
         f.button("Start")->click();
         const QLabel *picture = f.label("Image1");

@@ -69,6 +69,17 @@ xvfb_main_window_variant(scale1.5-dark es QT_SCALE_FACTOR=1.5 TALVEN_THEME=dark)
 xvfb_main_window_variant(scale2-panel en QT_SCALE_FACTOR=2 TALVEN_SCREEN=1024x768 TALVEN_PANEL=40)
 xvfb_main_window_variant(scale4 en QT_SCALE_FACTOR=4 TALVEN_SCREEN=1280x1024)
 xvfb_main_window_variant(small hu TALVEN_SCREEN=600x420)
+# The drill under scale factors: below 1, which it draws at its own zoom,
+# and 8, each with its screenshot; then those it cannot take as they are
+# (far above 8, none, NaN, below the legible floor, negative, infinite),
+# which neither crash it nor trip the sanitizers.
+foreach(scale 0.75 8 1000 0 nan 1e-9 -1 inf)
+  add_test(NAME xvfb_scale_factor_${scale}
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/scale_factor.sh $<TARGET_FILE:talven>
+                   $<TARGET_FILE:xvfb_grab> ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(xvfb_scale_factor_${scale} PROPERTIES LABELS xvfb SKIP_RETURN_CODE 77
+                       TIMEOUT 120 ENVIRONMENT QT_SCALE_FACTOR=${scale})
+endforeach()
 
 # The splash and the About window on a real X display: the order in which
 # the program's windows appear and go, recorded by an X event watcher that
@@ -130,13 +141,14 @@ add_test(NAME cli_conventions
 talven_test(test_darktheme SOURCES test_darktheme.cpp textgeometry.h recording.h windowfixture.h
             LIBS talven_app)
 
-# The windows at the scales of high-density screens, one run per scale.
+# The windows at the scales of high-density screens, one run per scale, and
+# at a scale below 1, which the windows take as their own zoom.
 add_executable(test_scaling test_scaling.cpp recording.h windowfixture.h)
 target_link_libraries(test_scaling PRIVATE Qt6::Test talven_ui)
 target_include_directories(test_scaling PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 # The screen holds the window at every scale, so that it keeps its layout's size.
 set(LARGE_SCREEN "offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/offscreen/large-screen.json")
-foreach(scale 1 1.25 1.5 2)
+foreach(scale 0.75 1 1.25 1.5 2)
   add_test(NAME test_scaling_${scale} COMMAND test_scaling)
   set_tests_properties(test_scaling_${scale} PROPERTIES ENVIRONMENT
     "QT_QPA_PLATFORM=${LARGE_SCREEN};QT_SCALE_FACTOR=${scale};QT_ENABLE_HIGHDPI_SCALING=1")

@@ -10,6 +10,7 @@
 #include "ui/fonts.h"
 #include "ui/sessionbus.h"
 #include "ui/style.h"
+#include "ui/zoom.h"
 
 namespace {
 
@@ -73,6 +74,8 @@ int main(int argc, char *argv[])
     // Read before Qt starts, so that a bad value is told at once.
     const std::unique_ptr<talven::RandomSource> seeded = seededRandomSource();
     talven::reportDisplayFailureBriefly();
+    // Qt reads its scale factor when it connects to the display.
+    talven::settleScaleFactor();
     // While Qt connects to the display, the fonts' configuration is read and
     // the session bus connected.
     talven::loadFontConfigurationAhead();

@@ -10,8 +10,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <cmath>
-
 namespace talven {
 
 namespace {
@@ -104,10 +102,18 @@ QMargins estimatedFrame(const QWidget *window)
 
 QPoint centredTopLeft(const QRect &available, QSize outer)
 {
-    const double left = (available.width() - outer.width()) / 2.0;
-    const double top = (available.height() - outer.height()) / 2.0;
-    return available.topLeft()
-           + QPoint(qMax(0, int(std::floor(left))), qMax(0, int(std::floor(top))));
+    // The area's size in 64 bits: a screen at a scale factor of 0 or NaN
+    // reports an area that reaches to the largest int, whose width() does not
+    // fit an int. An empty area leaves the window at its corner.
+    const qint64 width = qint64(available.right()) - available.left() + 1;
+    const qint64 height = qint64(available.bottom()) - available.top() + 1;
+    if (width <= 0 || height <= 0)
+        return available.topLeft();
+    const auto offset = [](qint64 room, int length) {
+        return qMax(qint64(0), room - qMax(0, length)) / 2;
+    };
+    return {int(available.left() + offset(width, outer.width())),
+            int(available.top() + offset(height, outer.height()))};
 }
 
 void centre(QWidget *window)

@@ -1,6 +1,7 @@
 #include "ui/mainwindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -21,6 +22,7 @@
 #include "ui/pictures.h"
 #include "ui/relationsetlist.h"
 #include "ui/statushints.h"
+#include "ui/style.h"
 #include "ui/windowsystem.h"
 #include "ui/zoom.h"
 
@@ -36,6 +38,10 @@ struct LayoutCaption {
     CaptionSlot slot;
     const char *text;
 };
+
+// The pixels the zoomed menu bar may take beyond its share of the zoomed
+// window, from the rounding of its items' heights.
+constexpr int menuBarRounding = 2;
 
 using S = CaptionSlot;
 constexpr LayoutCaption controlCaptions[] = {
@@ -105,13 +111,14 @@ void MainWindow::buildFrame()
         MainWindow::setCaption(caption.slot, QString::fromUtf8(caption.text));  // no dispatch here
     setWindowIcon(talven::windowIcon());  // not QWidget::windowIcon()
     // The layout is fixed: the client area keeps its size below the menu bar,
-    // at the zoom that fits the screen.
+    // at the zoom that fits the screen. The menu bar is zoomed with it, from
+    // its height in the system's font.
+    menuBarDesignHeight_ = menuBar()->heightForWidth(clientWidth);
     applyZoom(1.0);
     keepFixedSize(this);
     zoom_ = new ScreenZoom(
-        this, QSize(clientWidth, clientHeight),
-        [this] { return menuBar()->heightForWidth(centralWidget()->width()); },
-        [this](qreal zoom) { applyZoom(zoom); });
+        this, QSize(clientWidth, clientHeight + menuBarDesignHeight_),
+        [] { return menuBarRounding; }, [this](qreal zoom) { applyZoom(zoom); });
 }
 
 void MainWindow::buildClientControls()
@@ -201,8 +208,29 @@ void MainWindow::applyZoom(qreal zoom)
         fitHeightToText(controls_.instruction, controls_.log->y() - controls_.instruction->y());
         MainWindow::showRelationPicture(shownRelation_);  // no dispatch here
     }
-    const int width = centralWidget()->width();
-    setFixedSize(width, centralWidget()->height() + menuBar()->heightForWidth(width));
+    // The menu bar takes the part of the zoomed window above the client area,
+    // with the system's font and the style's margins at the same zoom.
+    QMenuBar *bar = menuBar();
+    QFont barFont;
+    if (zoom != 1.0) {
+        barFont = QApplication::font(bar);
+        if (barFont.pointSizeF() > 0)
+            barFont.setPointSizeF(barFont.pointSizeF() * zoom);
+        else
+            barFont.setPixelSize(qMax(1, zoomed(barFont.pixelSize(), zoom)));
+    }
+    setStyleZoom(bar, zoom);
+    bar->setFont(barFont);
+    // Its items' rounded heights may take a pixel or two more than the
+    // zoomed height: an item that does not fit would go behind the bar's
+    // extension button.
+    bar->setMinimumHeight(0);
+    bar->setMaximumHeight(QWIDGETSIZE_MAX);
+    const int barHeight =
+        qMax(zoomed(clientHeight + menuBarDesignHeight_, zoom) - zoomed(clientHeight, zoom),
+             bar->heightForWidth(centralWidget()->width()));
+    bar->setFixedHeight(barHeight);
+    setFixedSize(centralWidget()->width(), centralWidget()->height() + barHeight);
 }
 
 qreal MainWindow::zoom() const { return zoom_ ? zoom_->zoom() : 1.0; }

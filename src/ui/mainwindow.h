@@ -100,6 +100,7 @@ private:
     MainControls controls_;
     MainMenus menus_;
     ScreenZoom *zoom_ = nullptr;
+    int menuBarDesignHeight_ = 0;  // the menu bar's height at zoom 1
     Announcer *announcer_ = nullptr;
     QString instruction_;      // the instruction, kept until its label is built
     QString itemInWords_;      // the current item as the answer box describes it

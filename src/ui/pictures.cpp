@@ -21,6 +21,11 @@ constexpr int logoFrameCount = 3;
 // when a window is mapped; any other size is drawn from the vector file when
 // it is asked for.
 constexpr int iconSizes[] = {16, 24, 32, 48};
+// The largest icon drawn, in device pixels a side. The window system asks
+// for each of the sizes above at the screen's scale: at a scale of 1000 the
+// 48-pixel icon would take 48,000 pixels a side, more bytes than Qt's X11
+// code can count in an int.
+constexpr int largestIconSide = 512;
 
 // The recorded picture `resource`, read from the resources when first asked
 // for; a null picture for any other path.
@@ -138,6 +143,9 @@ public:
 
     QPixmap pixmap(const QSize &size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override
     {
+        const QSize largest(largestIconSide, largestIconSide);
+        if (size.width() > largest.width() || size.height() > largest.height())
+            return render(resource_, size.scaled(largest, Qt::KeepAspectRatio), 1.0);
         return render(resource_, size, 1.0);
     }
 

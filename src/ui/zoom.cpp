@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <cstdio>
 
 #include "ui/centre.h"
 
@@ -18,20 +19,54 @@ namespace {
 // Zooms differ by no less than this, so that rounding leaves a window alone.
 constexpr qreal zoomStep = 1.0 / 1024;
 
+// The zoom settleScaleFactor() took over, for the process.
+qreal &largestZoomSetting()
+{
+    static qreal zoom = 1.0;
+    return zoom;
+}
+
 }  // namespace
 
+void settleScaleFactor()
+{
+    constexpr char name[] = "QT_SCALE_FACTOR";
+    if (qEnvironmentVariableIsEmpty(name))
+        return;
+    const QByteArray given = qgetenv(name);
+    bool ok = false;
+    const double factor = given.toDouble(&ok);
+    const auto say = [&given](const char *what) {
+        std::fprintf(stderr, "talven: QT_SCALE_FACTOR=%s %s\n", given.constData(), what);
+    };
+    if (!ok || !std::isfinite(factor) || factor <= 0) {
+        say("is no finite positive number; ignored");
+        qunsetenv(name);
+    } else if (factor > largestScaleFactor) {
+        say("is above 8; the windows are drawn at 8");
+        qputenv(name, QByteArray::number(largestScaleFactor));
+    } else if (factor < 1) {
+        if (factor < smallestLegibleDeviceZoom)
+            say("is below 0.6, where text is no longer legible; the windows are drawn at 0.6");
+        largestZoomSetting() = qMax(factor, smallestLegibleDeviceZoom);
+        qunsetenv(name);
+    }
+}
+
+qreal largestZoom() { return largestZoomSetting(); }
+
 qreal fittingZoom(QSize design, int unzoomedHeight, QMargins frame, const QRect &available,
-                  qreal devicePixelRatio)
+                  qreal devicePixelRatio, qreal largest)
 {
     if (design.isEmpty() || available.isEmpty())
-        return 1.0;
+        return largest;
     const qreal across = qreal(available.width() - frame.left() - frame.right()) / design.width();
     const qreal down =
         qreal(available.height() - frame.top() - frame.bottom() - unzoomedHeight) / design.height();
     qreal zoom = std::floor(qMin(across, down) / zoomStep) * zoomStep;
     const qreal legible = smallestLegibleDeviceZoom / qMax(devicePixelRatio, qreal(0.01));
-    zoom = qMax(zoom, qMin(legible, qreal(1)));
-    return qMin(zoom, qreal(1));
+    zoom = qMax(zoom, qMin(legible, largest));
+    return qMin(zoom, largest);
 }
 
 int zoomed(int length, qreal zoom) { return qRound(length * zoom); }
@@ -79,8 +114,9 @@ void ScreenZoom::update()
     // and a frame edge narrower than one of them may have been rounded away.
     if (screen->devicePixelRatio() > 1)
         frame += QMargins(1, 1, 1, 1);
-    const qreal zoom = fittingZoom(design_, unzoomedHeight_ ? unzoomedHeight_() : 0, frame,
-                                   screen->availableGeometry(), screen->devicePixelRatio());
+    const qreal zoom =
+        fittingZoom(design_, unzoomedHeight_ ? unzoomedHeight_() : 0, frame,
+                    screen->availableGeometry(), screen->devicePixelRatio(), largestZoom());
     if (qAbs(zoom - zoom_) < zoomStep / 2)
         return;
     zoom_ = zoom;

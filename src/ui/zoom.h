@@ -24,12 +24,33 @@ namespace talven {
 // the window keeps that zoom and is placed at the top-left of the screen.
 constexpr qreal smallestLegibleDeviceZoom = 0.6;
 
+// The scale factors (QT_SCALE_FACTOR) the windows are drawn at. Qt 6.4's
+// painter takes a device pixel ratio below 1 for 1: at a scale factor below
+// 1 every control would be drawn at scale 1 in a window sized at the scale
+// factor, misplaced and clipped. Such a factor becomes the windows' own zoom
+// instead, down to the legible floor. Above the largest factor a screen of
+// today's size holds too few of the window's pixels for its layout.
+constexpr qreal largestScaleFactor = 8;
+
+// Reads QT_SCALE_FACTOR before the application object is made and leaves in
+// it a factor Qt draws right: nothing for one below 1, which is taken as the
+// largest zoom instead; the nearest end of the range for one outside it;
+// nothing for one that is no finite positive number (0, negative, NaN,
+// infinite).
+// Says on standard error what it changed; a factor in the range is left as
+// it is, silently.
+void settleScaleFactor();
+
+// The largest zoom of the windows: 1, or a scale factor below 1 that
+// settleScaleFactor() took over.
+qreal largestZoom();
+
 // The zoom of a layout of `design` size that fits `available` together with
-// `unzoomedHeight` pixels of its window that keep their size (a menu bar)
-// and the window's `frame`: 1 when it fits as designed, never more, and
-// never below the legible floor at `devicePixelRatio`.
+// `unzoomedHeight` pixels of its window that keep their size and the
+// window's `frame`: `largest` when it fits so, never more, and never below
+// the legible floor at `devicePixelRatio`.
 qreal fittingZoom(QSize design, int unzoomedHeight, QMargins frame, const QRect &available,
-                  qreal devicePixelRatio);
+                  qreal devicePixelRatio, qreal largest = 1.0);
 
 // A length of the layout at `zoom`, in the window's pixels.
 int zoomed(int length, qreal zoom);
