@@ -25,18 +25,36 @@ phrases_test(phrases_sheet_without_seed "-DARGS=--set\\;2" -DEXPECT_RC=2 -DEXPEC
 phrases_test(phrases_sheet_bad_items "-DARGS=--seed\\;7\\;--items\\;0" -DEXPECT_RC=2 -DEXPECT_LINES=0
              "-DEXPECT_STDERR=--items must be a whole number from 1 to 100, not '0'")
 
+# The vocabulary's size as the checked-in key gives it (it lists every
+# noun): "the first noun out
+# of range" of a test's data or expected message comes from here, so that a
+# new noun, with the key written anew, changes no test.
+set(key_file ${CMAKE_CURRENT_SOURCE_DIR}/data/answer-key.tsv)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${key_file})
+file(STRINGS ${key_file} key_rows REGEX "^[0-9]+\t[0-9]+\t")
+set(last_noun 0)
+foreach(row IN LISTS key_rows)
+  string(REGEX MATCH "^[0-9]+" noun "${row}")
+  if(noun GREATER last_noun)
+    set(last_noun ${noun})
+  endif()
+endforeach()
+math(EXPR NOUN_COUNT "${last_noun} + 1")
+configure_file(check_answers.tsv.in check_answers.tsv @ONLY)
+set(check_answers ${CMAKE_CURRENT_BINARY_DIR}/check_answers.tsv)
+
 # Answers marked from standard input: the malformed lines (too few fields,
 # a noun out of range, too many fields) are reported with their numbers and
 # make the status 2, the others are answered in order.
-phrases_test(phrases_check -DARGS=--check -DINPUT=${CMAKE_CURRENT_SOURCE_DIR}/check_answers.tsv
+phrases_test(phrases_check -DARGS=--check -DINPUT=${check_answers}
              -DEXPECT_RC=2 -DEXPECT_LINES=4
              "-DEXPECT_LINE=8\t0\t1\tez\tebben  a szobaban \twrong\tlengthening\tszoba ends in -a, which becomes -á- before a suffix: szobá-."
              "-DEXPECT_STDERR=line 3: 4 tab-separated fields, expected 5")
-phrases_test(phrases_check_first_line -DARGS=--check -DINPUT=${CMAKE_CURRENT_SOURCE_DIR}/check_answers.tsv
+phrases_test(phrases_check_first_line -DARGS=--check -DINPUT=${check_answers}
              -DEXPECT_RC=2 "-DEXPECT_LINE=13\t15\t1\tez\temögött a bank mögött\twrong\ttogether\tThese are separate words: e mögött, not emögött."
-             "-DEXPECT_STDERR=line 4: the noun must be a number from 0 to 89, not '90'")
+             "-DEXPECT_STDERR=line 4: the noun must be a number from 0 to ${last_noun}, not '${NOUN_COUNT}'")
 # Two mistakes at once (relation and accents): wrong, with no rule.
-phrases_test(phrases_check_two_mistakes -DARGS=--check -DINPUT=${CMAKE_CURRENT_SOURCE_DIR}/check_answers.tsv
+phrases_test(phrases_check_two_mistakes -DARGS=--check -DINPUT=${check_answers}
              -DEXPECT_RC=2 "-DEXPECT_NO_MATCH_1=8\t0\t1\tez\tebbol a szobabol\twrong\t[a-z-]+"
              "-DEXPECT_NO_MATCH_2=8\t0\t1\tez\tebbol a szobabol\tright"
              "-DEXPECT_STDERR=line 6: 6 tab-separated fields")

@@ -404,8 +404,9 @@ void TestDiagnosis::explanationsNameTheItemsForms()
 void TestDiagnosis::outsideTheDrillNamesNoRule()
 {
     const QString typed = QStringLiteral("ebben a szobaban");
-    for (const Item &item : {Item{90, 0, singularNumber}, Item{8, 31, singularNumber},
-                             Item{8, 0, 3}, Item{-1, 0, singularNumber}}) {
+    for (const Item &item :
+         {Item{nounCount, 0, singularNumber}, Item{8, relationCount, singularNumber}, Item{8, 0, 3},
+          Item{-1, 0, singularNumber}}) {
         const Diagnosis d = diagnoseAnswer(item, QStringLiteral("ez"), typed);
         QVERIFY(!d.right);
         QVERIFY(!d.rule);

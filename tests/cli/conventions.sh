@@ -214,7 +214,7 @@ row "drill: TALVEN_SEED past 32 bits" file 124 "$badseed" - env TALVEN_SEED=4294
 answers() { printf "$1" >"$work/answers"; }
 answers '\e[31mX\e]0;pwned\a\t0\t1\tez\tx\n'
 input=$work/answers row "escape sequence in a --check field" file 2 \
-    "^talven-phrases: line 1: the noun must be a number from 0 to 89, not '\\\\x1b\\[31mX\\\\x1b\\]0;pwned\\\\x07'$" - \
+    "^talven-phrases: line 1: the noun must be a number from 0 to [0-9]+, not '\\\\x1b\\[31mX\\\\x1b\\]0;pwned\\\\x07'$" - \
     "$phrases" --check
 answers '8\t0\t1\te\rz\tx\n'
 input=$work/answers row "carriage return in a --check field" file 2 \
@@ -235,7 +235,7 @@ row "drill: a long display name" file 1 \
     env DISPLAY="$long" "$talven"
 answers "${long}\t0\t1\tez\tx\n"
 input=$work/answers row "a long --check field" file 2 \
-    "^talven-phrases: line 1: the noun must be a number from 0 to 89, not '$cut" - "$phrases" --check
+    "^talven-phrases: line 1: the noun must be a number from 0 to [0-9]+, not '$cut" - "$phrases" --check
 
 [ "$failures" -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }
 echo PASS
