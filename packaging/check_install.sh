@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Checks an installed tree: that the programs and their manual pages, the
-# desktop entry, the metainfo and every icon are where desktops look for
-# them, that the icon bitmaps have the sizes their folders promise, and that
-# the installed desktop entry and metainfo pass their validators
-# (DESKTOP_FILE_VALIDATE, APPSTREAMCLI in the environment, where installed).
+# Checks an installed tree: that the programs (with no library search path
+# of their own) and their manual pages, the desktop entry, the metainfo and
+# every icon are where desktops look for them, that the icon bitmaps have
+# the sizes their folders promise, and that the installed desktop entry and
+# metainfo pass their validators (DESKTOP_FILE_VALIDATE, APPSTREAMCLI in the
+# environment, where installed).
 #
 #   check_install.sh <root> <app id> <icon.svg> "<sizes>" [<cmake> <build dir>]
 #
@@ -54,6 +55,11 @@ png_size() {
 for program in talven talven-phrases talven-worksheet; do
     if expect_file "bin/$program" && [ ! -x "$prefix/bin/$program" ]; then
         fail "bin/$program is not executable"
+    fi
+    # The programs link the system's libraries only: no search path of their own.
+    if [ -f "$prefix/bin/$program" ] \
+        && grep -qE '\((RPATH|RUNPATH)\)' <<<"$(LC_ALL=C readelf -d "$prefix/bin/$program" 2>&1)"; then
+        fail "bin/$program carries a library search path"
     fi
     expect_file "share/man/man1/$program.1.gz" || true
 done

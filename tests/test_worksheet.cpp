@@ -16,6 +16,7 @@
 #include <limits>
 
 #include "catalogues.h"
+#include "content/version.h"
 #include "lang/catalogue.h"
 #include "series/series.h"
 

@@ -36,7 +36,7 @@ foreach(scale 1.25 1.5 2)
 endforeach()
 
 # The main window on a real X display under Xvfb with a window manager.
-add_executable(xvfb_grab xvfb/grab.cpp)
+qt_add_executable(xvfb_grab xvfb/grab.cpp)
 target_link_libraries(xvfb_grab PRIVATE Qt6::Gui)
 add_test(NAME xvfb_main_window
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/main_window.sh
@@ -143,7 +143,7 @@ talven_test(test_darktheme SOURCES test_darktheme.cpp textgeometry.h recording.h
 
 # The windows at the scales of high-density screens, one run per scale, and
 # at a scale below 1, which the windows take as their own zoom.
-add_executable(test_scaling test_scaling.cpp recording.h windowfixture.h)
+qt_add_executable(test_scaling test_scaling.cpp recording.h windowfixture.h)
 target_link_libraries(test_scaling PRIVATE Qt6::Test talven_ui)
 target_include_directories(test_scaling PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 # The screen holds the window at every scale, so that it keeps its layout's size.
@@ -156,7 +156,7 @@ endforeach()
 
 # The windows on screens too small for them: a small remote session at
 # scale 1, and 1280 x 1024 at scale 4.
-add_executable(test_zoom test_zoom.cpp recording.h windowfixture.h)
+qt_add_executable(test_zoom test_zoom.cpp recording.h windowfixture.h)
 target_link_libraries(test_zoom PRIVATE Qt6::Test talven_app)
 target_include_directories(test_zoom PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 add_test(NAME test_zoom_small COMMAND test_zoom)
@@ -173,7 +173,7 @@ find_program(TALVEN_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
 if(TALVEN_SYSTEM_PYTHON)
   # Run only through wayland_windows and wayland_windows_small, as a client
   # of the private compositor.
-  add_executable(test_wayland test_wayland.cpp recording.h scriptedrandom.h)
+  qt_add_executable(test_wayland test_wayland.cpp recording.h scriptedrandom.h)
   target_link_libraries(test_wayland PRIVATE Qt6::Test talven_app)
   target_include_directories(test_wayland PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   add_test(NAME wayland_windows
@@ -195,7 +195,7 @@ endif()
 
 # A tiling compositor that gives the window a size of its own: sway on its
 # headless backend.
-add_executable(wayland_tiling_check wayland/tiling_check.cpp)
+qt_add_executable(wayland_tiling_check wayland/tiling_check.cpp)
 target_link_libraries(wayland_tiling_check PRIVATE Qt6::Gui)
 add_test(NAME sway_tiling
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/wayland/sway_tiling.sh $<TARGET_FILE:talven>

@@ -10,6 +10,7 @@
 
 #include "content/programterms.h"
 #include "content/terminal.h"
+#include "content/version.h"
 
 namespace talven {
 

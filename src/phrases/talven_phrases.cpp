@@ -15,6 +15,7 @@
 #include "content/programterms.h"
 #include "content/relations.h"
 #include "content/terminal.h"
+#include "content/version.h"
 #include "content/vocabulary.h"
 #include "lang/catalogue.h"
 #include "morph/phrasebuilder.h"

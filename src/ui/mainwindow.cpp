@@ -67,6 +67,63 @@ constexpr LayoutCaption menuCaptions[] = {
     {S::AboutItem, "&About"},
 };
 
+// Where each caption slot's text goes: the control, menu or menu item, and
+// its property that takes the text; a caption label is then fitted to its
+// box. One row a slot, in the slots' order.
+enum class Fit { None, Width, Height };
+template <auto member>
+QObject *control(const MainControls &controls, const MainMenus & /*menus*/)
+{
+    return controls.*member;
+}
+template <auto member>
+QObject *menu(const MainControls & /*controls*/, const MainMenus &menus)
+{
+    return menus.*member;
+}
+template <int index>
+QObject *languageItem(const MainControls & /*controls*/, const MainMenus &menus)
+{
+    return menus.languages[index];
+}
+struct CaptionPlace {
+    CaptionSlot slot{};
+    QObject *(*object)(const MainControls &, const MainMenus &) = nullptr;
+    const char *property = nullptr;
+    Fit fit = Fit::None;
+};
+constexpr CaptionPlace captionPlaces[] = {
+    {S::StartButton, control<&MainControls::start>, "text"},
+    {S::NextButton, control<&MainControls::next>, "text"},
+    {S::SolutionButton, control<&MainControls::solution>, "text"},
+    {S::Instruction, control<&MainControls::instruction>, "text", Fit::Height},
+    {S::FileMenu, menu<&MainMenus::file>, "title"},
+    {S::ExitItem, menu<&MainMenus::exit>, "text"},
+    {S::OptionsMenu, menu<&MainMenus::options>, "title"},
+    {S::HelpMenu, menu<&MainMenus::help>, "title"},
+    {S::LanguageMenu, menu<&MainMenus::languageMenu>, "title"},
+    {S::HungarianItem, languageItem<0>, "text"},
+    {S::EnglishItem, languageItem<1>, "text"},
+    {S::SpanishItem, languageItem<2>, "text"},
+    {S::OnTopItem, menu<&MainMenus::onTop>, "text"},
+    {S::HowToItem, menu<&MainMenus::howTo>, "text"},
+    {S::AboutItem, menu<&MainMenus::about>, "text"},
+    {S::RelationSetCaption, control<&MainControls::relationSetCaption>, "text", Fit::Width},
+    {S::QuestionNumberCaption, control<&MainControls::questionNumberCaption>, "text", Fit::Width},
+    {S::ScoreCaption, control<&MainControls::scoreCaption>, "text", Fit::Width},
+    {S::ExplainItem, menu<&MainMenus::explain>, "text"},
+};
+constexpr bool onePlaceEachSlot()
+{
+    int i = 0;
+    for (const CaptionPlace &place : captionPlaces) {
+        if (place.slot != static_cast<CaptionSlot>(i++))
+            return false;
+    }
+    return i == captionSlotCount;
+}
+static_assert(onePlaceEachSlot(), "captionPlaces has one row for each caption slot, in order");
+
 }  // namespace
 
 MainWindow::MainWindow(TextCatalogue &catalogue, Notifier &notifier, RandomSource &random,
@@ -384,71 +441,24 @@ void MainWindow::describeItem(const QString &text)
 
 void MainWindow::setCaption(CaptionSlot slot, const QString &text)
 {
-    const auto fitted = [&text](QLabel *label) {
-        label->setText(text);
-        fitFontToWidth(label);
-    };
-    switch (slot) {
-    case CaptionSlot::StartButton:
-        controls_.start->setText(text);
-        break;
-    case CaptionSlot::NextButton:
-        controls_.next->setText(text);
-        break;
-    case CaptionSlot::SolutionButton:
-        controls_.solution->setText(text);
-        break;
-    case CaptionSlot::Instruction:
+    const CaptionPlace &place = captionPlaces[static_cast<int>(slot)];
+    if (slot == CaptionSlot::Instruction)
         instruction_ = text;
-        if (!controls_.instruction)
-            break;
-        controls_.instruction->setText(text);
-        fitHeightToText(controls_.instruction, controls_.log->y() - controls_.instruction->y());
+    QObject *object = place.object(controls_, menus_);
+    // The start-up texts come before the instruction's label: it takes the
+    // instruction when it is built.
+    if (!object)
+        return;
+    object->setProperty(place.property, text);
+    switch (place.fit) {
+    case Fit::None:
         break;
-    case CaptionSlot::RelationSetCaption:
-        fitted(controls_.relationSetCaption);
+    case Fit::Width:
+        fitFontToWidth(static_cast<QLabel *>(object));
         break;
-    case CaptionSlot::QuestionNumberCaption:
-        fitted(controls_.questionNumberCaption);
-        break;
-    case CaptionSlot::ScoreCaption:
-        fitted(controls_.scoreCaption);
-        break;
-    case CaptionSlot::FileMenu:
-        menus_.file->setTitle(text);
-        break;
-    case CaptionSlot::OptionsMenu:
-        menus_.options->setTitle(text);
-        break;
-    case CaptionSlot::LanguageMenu:
-        menus_.languageMenu->setTitle(text);
-        break;
-    case CaptionSlot::HelpMenu:
-        menus_.help->setTitle(text);
-        break;
-    case CaptionSlot::ExitItem:
-        menus_.exit->setText(text);
-        break;
-    case CaptionSlot::HungarianItem:
-        menus_.languages[0]->setText(text);
-        break;
-    case CaptionSlot::EnglishItem:
-        menus_.languages[1]->setText(text);
-        break;
-    case CaptionSlot::SpanishItem:
-        menus_.languages[2]->setText(text);
-        break;
-    case CaptionSlot::OnTopItem:
-        menus_.onTop->setText(text);
-        break;
-    case CaptionSlot::ExplainItem:
-        menus_.explain->setText(text);
-        break;
-    case CaptionSlot::HowToItem:
-        menus_.howTo->setText(text);
-        break;
-    case CaptionSlot::AboutItem:
-        menus_.about->setText(text);
+    case Fit::Height:
+        fitHeightToText(static_cast<QLabel *>(object),
+                        controls_.log->y() - controls_.instruction->y());
         break;
     }
 }

@@ -16,6 +16,7 @@
 
 #include "content/programterms.h"
 #include "content/terminal.h"
+#include "content/version.h"
 #include "draw.h"
 #include "options.h"
 #include "sheet.h"

@@ -15,6 +15,21 @@ fail() { echo "FAIL ($case_name): $*"; echo "--- stdout"; cat "$work/out"; echo 
 run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" </dev/null >"$work/out" 2>"$work/err"; }
 lines() { grep -c '' "$1"; }
 
+# The first display number from 93 on that no X server holds: no socket in
+# /tmp/.X11-unix, no lock file, and no abstract socket of that name, which
+# an X server of this network namespace answers on even where /tmp is not
+# the one it sees.
+free_display() {
+    local n
+    for ((n = 93; n < 1093; n++)); do
+        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+        grep -q "@/tmp/\.X11-unix/X$n\$" /proc/net/unix 2>/dev/null && continue
+        echo "$n"
+        return 0
+    done
+    return 1
+}
+
 case $case_name in
 help)
     run "$talven" --help
@@ -52,11 +67,14 @@ no-display)
 bad-display)
     # A display that is named but cannot be reached: Qt's abort becomes one line.
     ulimit -c 0
-    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:93 "$talven" </dev/null >"$work/out" 2>"$work/err"
+    display=$(free_display) || fail "no free display number from 93 to 1092"
+    # (The time limit only guards against a server started on it meanwhile.)
+    timeout 60 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=":$display" "$talven" </dev/null \
+        >"$work/out" 2>"$work/err"
     status=$?
     [ "$status" -eq 1 ] || fail "status $status, expected 1"
     [ "$(lines "$work/err")" -eq 1 ] || fail "not one line on standard error"
-    grep -q 'DISPLAY=:93' "$work/err" || fail "the message does not name the display"
+    grep -q "DISPLAY=:$display[,)]" "$work/err" || fail "the message does not name the display"
     ;;
 qt-option)
     # -platform offscreen needs no display: the program starts and runs

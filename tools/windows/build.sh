@@ -149,8 +149,10 @@ name=talven5-$version-win64
 stage=$out/stage/$name
 rm -rf "$out/stage"
 mkdir -p "$stage/platforms" "$stage/styles" "$stage/licences/Qt" "$stage/licences/MinGW-w64"
-cp "$out/programs/src/app/talven.exe" "$out/programs/src/phrases/talven-phrases.exe" \
-  "$out/programs/src/worksheet/talven-worksheet.exe" "$stage/"
+# Qt's standard project setup builds a Windows build's programs at the top
+# of its build folder.
+cp "$out/programs/talven.exe" "$out/programs/talven-phrases.exe" "$out/programs/talven-worksheet.exe" \
+  "$stage/"
 cp "$qt"/bin/Qt6Core.dll "$qt"/bin/Qt6Gui.dll "$qt"/bin/Qt6Widgets.dll "$stage/"
 cp "$qt/plugins/platforms/qwindows.dll" "$qt/plugins/platforms/qoffscreen.dll" "$stage/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
