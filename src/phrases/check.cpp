@@ -22,7 +22,6 @@
 #include "content/vocabulary.h"
 #include "morph/phrase.h"
 #include "morph/phrasebuilder.h"
-#include "series/answer.h"
 #include "series/diagnosis.h"
 
 namespace talven {
@@ -241,7 +240,6 @@ private:
 
 int checkAnswers(const char *program, int language)
 {
-    MistakeDiagnoser diagnoser;
     LineReader reader;
     QByteArrayView line;
     QByteArray result;
@@ -266,8 +264,7 @@ int checkAnswers(const char *program, int language)
             continue;
         }
         const Answer &answer = *read.answer;
-        const Diagnosis diagnosis =
-            diagnoser.diagnose(answer.item, answer.pronoun, normaliseAnswer(answer.typed));
+        const Diagnosis diagnosis = judgeAnswer(answer.item, answer.pronoun, answer.typed);
         result.clear();
         if (diagnosis.right) {
             result += "\tright\t\t";
