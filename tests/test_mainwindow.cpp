@@ -13,6 +13,9 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSvgRenderer>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QWindow>
 
@@ -891,6 +894,57 @@ private slots:
         QVERIFY(bar->maximum() > 0);
         QCOMPARE(bar->value(), bar->maximum());
         QCOMPARE(log->textCursor().position(), log->toPlainText().size());
+    }
+
+    // Each item's entry goes at the end of the log, whatever the learner did
+    // in the log before: the caret moved to its start, a word of it
+    // selected, the box scrolled to its top. The log stays one line of
+    // entries in one look, the caret after its last character and its newest
+    // end in view.
+    void logGrowsAtItsEnd_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("caret at the start") << "caret";
+        QTest::newRow("a word selected") << "selection";
+        QTest::newRow("scrolled to the top") << "scroll";
+    }
+    void logGrowsAtItsEnd()
+    {
+        QFETCH(QString, before);
+        auto *log = f->find<QTextEdit>("Text4");
+        QScrollBar *bar = log->verticalScrollBar();
+        f->button("Start")->click();
+        QString expected;
+        const QString marks(20, u'!');  // wrong tries, for entries that fill the box
+        for (int item = 1; item <= 20; ++item) {
+            for (int i = 0; i < marks.size(); ++i)
+                f->button("Nex")->click();
+            f->answer(ebedloKeys);
+            expected += ebedloAnswer + marks + QStringLiteral("; ");
+        }
+        QVERIFY(bar->maximum() > 0);  // the log overflows its box
+
+        QTextCursor caret = log->textCursor();
+        caret.movePosition(QTextCursor::Start);
+        if (before == QLatin1String("selection"))
+            caret.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
+        if (before != QLatin1String("scroll"))
+            log->setTextCursor(caret);
+        bar->setValue(0);
+        f->answer(QStringLiteral("eb"));  // wrong: a mark for the entry
+        f->answer(ebedloKeys);
+        expected += ebedloAnswer + QStringLiteral("!; ");
+
+        QCOMPARE(log->toPlainText(), expected);
+        const QTextBlock block = log->document()->firstBlock();
+        QCOMPARE(log->document()->blockCount(), 1);
+        int fragments = 0;
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            ++fragments;
+        QCOMPARE(fragments, 1);  // one character format from end to end
+        QCOMPARE(log->textCursor().position(), expected.size());
+        QVERIFY(!log->textCursor().hasSelection());
+        QCOMPARE(bar->value(), bar->maximum());
     }
 
     // The window in the middle of the part of the screen that windows may

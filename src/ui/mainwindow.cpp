@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include "content/relations.h"
@@ -317,6 +319,16 @@ void MainWindow::showLog(const QString &text)
     if (controls_.log->toPlainText() == text)
         return;
     controls_.log->setPlainText(text);
+    scrollLogToEnd();
+}
+
+void MainWindow::appendToLog(const QString &entry)
+{
+    // Inserted after the last character, so that only the end of the log is
+    // laid out again, not the whole log as setPlainText would.
+    QTextCursor end(controls_.log->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(entry);
     scrollLogToEnd();
 }
 

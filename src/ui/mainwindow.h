@@ -78,6 +78,7 @@ private:
     QString answerText() const override;
     void setAnswerText(const QString &text) override;
     void showLog(const QString &text) override;
+    void appendToLog(const QString &entry) override;
     void showScore(const QString &count, const QString &percent) override;
     void setStartEnabled(bool enabled) override;
     void setNextEnabled(bool enabled) override;

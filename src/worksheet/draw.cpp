@@ -24,6 +24,7 @@ public:
     QString answerText() const override { return typed_; }
     void setAnswerText(const QString &text) override { typed_ = text; }
     void showLog(const QString & /*text*/) override {}
+    void appendToLog(const QString & /*entry*/) override {}
     void showScore(const QString & /*count*/, const QString & /*percent*/) override {}
     void setStartEnabled(bool /*enabled*/) override {}
     void setNextEnabled(bool /*enabled*/) override {}
