@@ -8,11 +8,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "content/relations.h"
 #include "lang/spoken.h"
@@ -72,7 +74,8 @@ MainWindow::MainWindow(TextCatalogue &catalogue, Notifier &notifier, RandomSourc
       notifier_(notifier),
       language_(catalogue),
       series_(*this, notifier, catalogue, random),
-      announcer_(new Announcer(this))
+      announcer_(new Announcer(this)),
+      picturesAhead_(new QTimer(this))
 {
     // Before any control exists, so that a screen reader gets the program's
     // own interfaces from the first.
@@ -152,6 +155,10 @@ void MainWindow::connectControls()
     connect(controls_.relationSets, &RelationSetList::clickedWhileLocked, this,
             [this] { relationSetChosen(controls_.relationSets->currentIndex()); });
     connect(menus_.exit, &QAction::triggered, this, &MainWindow::exitProgram);
+    picturesAhead_->setSingleShot(true);
+    picturesAhead_->setInterval(0);
+    connect(picturesAhead_, &QTimer::timeout, this, &MainWindow::drawPictureAhead);
+    controls_.picture->installEventFilter(this);
     connect(menus_.onTop, &QAction::triggered, this, &MainWindow::toggleAlwaysOnTop);
     connect(menus_.explain, &QAction::triggered, this, &MainWindow::toggleExplainMistakes);
     connect(menus_.howTo, &QAction::triggered, this, &MainWindow::showHowTo);
@@ -287,6 +294,30 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
     QMainWindow::keyPressEvent(event);
 }
 
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Drawing ahead starts once the picture asked for is on the screen: the
+    // timer's first turn comes after this paint has been flushed.
+    if (watched == controls_.picture && event->type() == QEvent::Paint && picturesAheadDue_) {
+        picturesAheadDue_ = false;
+        picturesAhead_->start();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::drawPictureAhead()
+{
+    // One picture a turn, so that a key pressed meanwhile waits for one
+    // picture at most. Those drawn already are found in the cache.
+    const QSize size = controls_.picture->size();
+    const qreal ratio = devicePixelRatioF();
+    if (nextPictureAhead_ >= relationCount)
+        return;
+    relationPicture(nextPictureAhead_++, size, ratio);
+    if (nextPictureAhead_ < relationCount)
+        picturesAhead_->start();
+}
+
 // SeriesView
 
 void MainWindow::showQuestionNumber(const QString &text)
@@ -304,6 +335,17 @@ void MainWindow::showRelationPicture(int relation)
         return;
     }
     picture->setPixmap(relationPicture(relation, picture->size(), devicePixelRatioF()));
+    // The others at this size, where they all fit in the pictures' cache
+    // with room to spare: beyond it, drawing ahead would push out pictures
+    // drawn already.
+    const QSize device = picture->size() * devicePixelRatioF();
+    const qint64 bytes = qint64(device.width()) * device.height() * 4 * relationCount;
+    if (bytes <= qint64(QPixmapCache::cacheLimit()) * 1024 / 4
+        && picture->size() != picturesAheadSize_) {
+        picturesAheadSize_ = picture->size();
+        nextPictureAhead_ = 0;
+        picturesAheadDue_ = true;
+    }
 }
 
 void MainWindow::showNoun(const QString &text) { controls_.noun->setText(text); }
@@ -334,8 +376,12 @@ void MainWindow::appendToLog(const QString &entry)
 
 void MainWindow::showScore(const QString &count, const QString &percent)
 {
-    controls_.scoreCount->setText(count);
-    controls_.scorePercent->setText(percent);
+    // A box is drawn again only when its text changes: the percentage
+    // stays while every answer is right.
+    if (controls_.scoreCount->text() != count)
+        controls_.scoreCount->setText(count);
+    if (controls_.scorePercent->text() != percent)
+        controls_.scorePercent->setText(percent);
 }
 
 void MainWindow::setStartEnabled(bool enabled) { controls_.start->setEnabled(enabled); }

@@ -11,6 +11,8 @@
 #include "ui/accessibility.h"
 #include "ui/mainwindow_layout.h"
 
+class QTimer;
+
 namespace talven {
 
 class ScreenZoom;
@@ -58,6 +60,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildFrame();
@@ -69,6 +72,7 @@ private:
     void scrollLogToEnd();
     void relationSetChosen(int selectedIndex);
     void nameControlsAgain();  // the spoken names in the language of the catalogue
+    void drawPictureAhead();
 
     // SeriesView
     void showQuestionNumber(const QString &text) override;
@@ -103,11 +107,18 @@ private:
     MainMenus menus_;
     ScreenZoom *zoom_ = nullptr;
     Announcer *announcer_ = nullptr;
-    QString instruction_;      // the instruction, kept until its label is built
-    QString itemInWords_;      // the current item as the answer box describes it
-    int shownRelation_ = -1;   // the relation whose picture is shown
-    bool onTop_ = false;       // the window asks to stay above all others
-    bool nextDefault_ = true;  // Next is the default button
+    // The relation pictures are drawn ahead, one at a time while the program
+    // waits for the learner, from the first picture's paint on, so that no
+    // item waits for its picture to be drawn the first time it comes.
+    QTimer *picturesAhead_ = nullptr;
+    int nextPictureAhead_ = 0;       // the next relation to draw ahead
+    QSize picturesAheadSize_;        // the size they are drawn ahead at
+    bool picturesAheadDue_ = false;  // start at the picture's next paint
+    QString instruction_;            // the instruction, kept until its label is built
+    QString itemInWords_;            // the current item as the answer box describes it
+    int shownRelation_ = -1;         // the relation whose picture is shown
+    bool onTop_ = false;             // the window asks to stay above all others
+    bool nextDefault_ = true;        // Next is the default button
 };
 
 }  // namespace talven
