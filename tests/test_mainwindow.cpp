@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScrollBar>
 #include <QSvgRenderer>
 #include <QTextBlock>
@@ -30,6 +31,7 @@
 #include "series/answer.h"
 #include "series/diagnosis.h"
 #include "ui/centre.h"
+#include "ui/pictures.h"
 #include "windowfixture.h"
 
 using namespace talven;
@@ -894,6 +896,28 @@ private slots:
         QVERIFY(bar->maximum() > 0);
         QCOMPARE(bar->value(), bar->maximum());
         QCOMPARE(log->textCursor().position(), log->toPlainText().size());
+    }
+
+    // The relation pictures are drawn ahead once a series has begun, while
+    // the window waits for the learner, so that none waits to be drawn when
+    // its relation first comes; none is drawn before Start, so start-up does
+    // no drawing that can wait.
+    void picturesDrawnAheadAfterStart()
+    {
+        QPixmapCache::clear();
+        QLabel *picture = f->label("Image1");
+        const qreal ratio = f->window.devicePixelRatioF();
+        const auto drawn = [&] {
+            int count = 0;
+            for (int relation = 0; relation < relationCount; ++relation)
+                count += isRelationPictureDrawn(relation, picture->size(), ratio) ? 1 : 0;
+            return count;
+        };
+        QTest::qWait(50);
+        QCOMPARE(drawn(), 0);
+        f->button("Start")->click();
+        QCOMPARE(drawn(), 1);  // the first item's alone, until it is painted
+        QTRY_COMPARE_WITH_TIMEOUT(drawn(), relationCount, 10000);
     }
 
     // Each item's entry goes at the end of the log, whatever the learner did
