@@ -893,7 +893,9 @@ private slots:
             f->button("Nex")->click();
         f->answer(ebedloKeys);
         QScrollBar *bar = log->verticalScrollBar();
-        QVERIFY(bar->maximum() > 0);
+        // The log is laid out and scrolled once the window has drawn the
+        // next item.
+        QTRY_VERIFY(bar->maximum() > 0);
         QCOMPARE(bar->value(), bar->maximum());
         QCOMPARE(log->textCursor().position(), log->toPlainText().size());
     }
@@ -924,7 +926,7 @@ private slots:
     // in the log before: the caret moved to its start, a word of it
     // selected, the box scrolled to its top. The log stays one line of
     // entries in one look, the caret after its last character and its newest
-    // end in view.
+    // end in view, from the turn after the window has drawn the next item.
     void logGrowsAtItsEnd_data()
     {
         QTest::addColumn<QString>("before");
@@ -946,7 +948,7 @@ private slots:
             f->answer(ebedloKeys);
             expected += ebedloAnswer + marks + QStringLiteral("; ");
         }
-        QVERIFY(bar->maximum() > 0);  // the log overflows its box
+        QTRY_VERIFY(bar->maximum() > 0);  // the log overflows its box
 
         QTextCursor caret = log->textCursor();
         caret.movePosition(QTextCursor::Start);
@@ -959,7 +961,9 @@ private slots:
         f->answer(ebedloKeys);
         expected += ebedloAnswer + QStringLiteral("!; ");
 
-        QCOMPARE(log->toPlainText(), expected);
+        QCOMPARE(log->toPlainText(), expected);  // at once
+        // Laid out and scrolled to once the window has drawn the next item.
+        QTRY_COMPARE(bar->value(), bar->maximum());
         const QTextBlock block = log->document()->firstBlock();
         QCOMPARE(log->document()->blockCount(), 1);
         int fragments = 0;
@@ -968,7 +972,6 @@ private slots:
         QCOMPARE(fragments, 1);  // one character format from end to end
         QCOMPARE(log->textCursor().position(), expected.size());
         QVERIFY(!log->textCursor().hasSelection());
-        QCOMPARE(bar->value(), bar->maximum());
     }
 
     // The window in the middle of the part of the screen that windows may

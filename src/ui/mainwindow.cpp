@@ -11,9 +11,11 @@
 #include <QPixmapCache>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 
 #include "content/relations.h"
@@ -276,6 +278,15 @@ void MainWindow::scrollLogToEnd()
     log->verticalScrollBar()->setValue(log->verticalScrollBar()->maximum());
 }
 
+bool MainWindow::event(QEvent *event)
+{
+    const bool handled = QMainWindow::event(event);
+    // The window has drawn what waited to be drawn: the log's entry follows.
+    if (event->type() == QEvent::UpdateRequest)
+        finishLog();
+    return handled;
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     series_.stop();
@@ -358,6 +369,7 @@ void MainWindow::setAnswerText(const QString &text) { controls_.answer->setText(
 
 void MainWindow::showLog(const QString &text)
 {
+    finishLog();
     if (controls_.log->toPlainText() == text)
         return;
     controls_.log->setPlainText(text);
@@ -366,11 +378,34 @@ void MainWindow::showLog(const QString &text)
 
 void MainWindow::appendToLog(const QString &entry)
 {
-    // Inserted after the last character, so that only the end of the log is
-    // laid out again, not the whole log as setPlainText would.
-    QTextCursor end(controls_.log->document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(entry);
+    // Inserted after the last character, so that the log is not replaced
+    // as setPlainText would. The log is one paragraph, laid out again as a
+    // whole at each change: that layout and the scrolling wait, in an edit
+    // block left open, until the window has drawn the rest of the step (the
+    // next item), so that the item comes first. The text is the log's at
+    // once.
+    QTextDocument *document = controls_.log->document();
+    if (!logPending_) {
+        logEnd_ = QTextCursor(document);
+        logEnd_.beginEditBlock();
+        logEnd_.movePosition(QTextCursor::End);
+        logPending_ = true;
+    }
+    logEnd_.insertText(entry);
+    // The layout keeps the shaped text, which the caret's place and the
+    // paint would otherwise shape again.
+    document->lastBlock().layout()->setCacheEnabled(true);
+    if (!isVisible())
+        finishLog();  // no paint comes to wait for
+}
+
+void MainWindow::finishLog()
+{
+    if (!logPending_)
+        return;
+    logPending_ = false;
+    logEnd_.endEditBlock();
+    logEnd_ = QTextCursor();
     scrollLogToEnd();
 }
 

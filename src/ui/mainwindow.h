@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QTextCursor>
 
 #include "content/randomsource.h"
 #include "lang/catalogue.h"
@@ -58,6 +59,7 @@ signals:
     void aboutRequested();
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -70,6 +72,7 @@ private:
     void setUpFrameAtStart();
     void setUpControlsAtStart();
     void scrollLogToEnd();
+    void finishLog();  // lays out the entries added, and scrolls to them
     void relationSetChosen(int selectedIndex);
     void nameControlsAgain();  // the spoken names in the language of the catalogue
     void drawPictureAhead();
@@ -107,6 +110,8 @@ private:
     MainMenus menus_;
     ScreenZoom *zoom_ = nullptr;
     Announcer *announcer_ = nullptr;
+    QTextCursor logEnd_;       // the end of the log, while entries wait for their layout
+    bool logPending_ = false;  // entries are added and wait for their layout
     // The relation pictures are drawn ahead, one at a time while the program
     // waits for the learner, from the first picture's paint on, so that no
     // item waits for its picture to be drawn the first time it comes.
