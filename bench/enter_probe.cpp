@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -106,8 +107,8 @@ xcb_keycode_t returnKeycode(xcb_connection_t *connection)
     if (!mapping)
         return 0;
     const xcb_keysym_t *keysyms = xcb_get_keyboard_mapping_keysyms(mapping.get());
-    const int perCode = mapping->keysyms_per_keycode;
-    for (int code = 0; code < count; ++code) {
+    const std::ptrdiff_t perCode = mapping->keysyms_per_keycode;
+    for (std::ptrdiff_t code = 0; code < count; ++code) {
         if (keysyms[code * perCode] == returnKeysym)
             return static_cast<xcb_keycode_t>(setup->min_keycode + code);
     }
