@@ -157,16 +157,16 @@ void MainWindow::connectControls()
     connect(controls_.relationSets, &RelationSetList::clickedWhileLocked, this,
             [this] { relationSetChosen(controls_.relationSets->currentIndex()); });
     connect(menus_.exit, &QAction::triggered, this, &MainWindow::exitProgram);
-    picturesAhead_->setSingleShot(true);
-    picturesAhead_->setInterval(0);
-    connect(picturesAhead_, &QTimer::timeout, this, &MainWindow::drawPictureAhead);
-    controls_.picture->installEventFilter(this);
     connect(menus_.onTop, &QAction::triggered, this, &MainWindow::toggleAlwaysOnTop);
     connect(menus_.explain, &QAction::triggered, this, &MainWindow::toggleExplainMistakes);
     connect(menus_.howTo, &QAction::triggered, this, &MainWindow::showHowTo);
     connect(menus_.about, &QAction::triggered, this, &MainWindow::requestAbout);
     for (int i = 0; i < int(menus_.languages.size()); ++i)
         connect(menus_.languages[i], &QAction::triggered, this, [this, i] { chooseLanguage(i); });
+    picturesAhead_->setSingleShot(true);
+    picturesAhead_->setInterval(0);
+    connect(picturesAhead_, &QTimer::timeout, this, &MainWindow::drawPictureAhead);
+    controls_.picture->installEventFilter(this);
 }
 
 void MainWindow::setUpFrameAtStart()

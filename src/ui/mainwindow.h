@@ -110,8 +110,15 @@ private:
     MainMenus menus_;
     ScreenZoom *zoom_ = nullptr;
     Announcer *announcer_ = nullptr;
+    QString instruction_;      // the instruction, kept until its label is built
+    QString itemInWords_;      // the current item as the answer box describes it
+    int shownRelation_ = -1;   // the relation whose picture is shown
+    bool onTop_ = false;       // the window asks to stay above all others
+    bool nextDefault_ = true;  // Next is the default button
+
     QTextCursor logEnd_;       // the end of the log, while entries wait for their layout
     bool logPending_ = false;  // entries are added and wait for their layout
+
     // The relation pictures are drawn ahead, one at a time while the program
     // waits for the learner, from the first picture's paint on, so that no
     // item waits for its picture to be drawn the first time it comes.
@@ -119,11 +126,6 @@ private:
     int nextPictureAhead_ = 0;       // the next relation to draw ahead
     QSize picturesAheadSize_;        // the size they are drawn ahead at
     bool picturesAheadDue_ = false;  // start at the picture's next paint
-    QString instruction_;            // the instruction, kept until its label is built
-    QString itemInWords_;            // the current item as the answer box describes it
-    int shownRelation_ = -1;         // the relation whose picture is shown
-    bool onTop_ = false;             // the window asks to stay above all others
-    bool nextDefault_ = true;        // Next is the default button
 };
 
 }  // namespace talven
