@@ -60,3 +60,57 @@ read_arguments() {
 median_time() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 fastest_time() { printf '%s\n' "$@" | sort -n | head -n 1; }
 slowest_time() { printf '%s\n' "$@" | sort -n | tail -n 1; }
+
+# The median of numbers on standard input, one a line (the mean of the two
+# in the middle of an even count).
+median() {
+    sort -g | awk '{ v[NR] = $1 }
+        END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# How far a ratio of medians can be trusted. Standard input holds pairs, one
+# a line: a time of the program measured and the time of its yardstick taken
+# next to it. Prints the 2.5th and 97.5th percentiles of the ratio of the
+# medians over 2000 resamplings of the pairs (drawn with replacement), from
+# a fixed seed.
+ratio_interval() {
+    awk 'function sort(a, n,    i, j, t) {
+             for (i = 2; i <= n; i++) {
+                 t = a[i]
+                 for (j = i - 1; j >= 1 && a[j] > t; j--) a[j + 1] = a[j]
+                 a[j + 1] = t
+             }
+         }
+         function median(a, n) {
+             sort(a, n)
+             return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+         }
+         { d[NR] = $1; m[NR] = $2 }
+         END {
+             srand(5)
+             for (b = 1; b <= 2000; b++) {
+                 for (i = 1; i <= NR; i++) {
+                     k = int(rand() * NR) + 1
+                     sd[i] = d[k]
+                     sm[i] = m[k]
+                 }
+                 r[b] = median(sd, NR) / median(sm, NR)
+             }
+             sort(r, 2000)
+             print r[50], r[1951]
+         }'
+}
+
+# Ends a process the benchmark started: TERM, then KILL after five seconds.
+stop_process() {
+    local pid=$1 i
+    [ -n "$pid" ] || return 0
+    kill -TERM "$pid" 2>/dev/null || return 0
+    for ((i = 0; i < 50; i++)); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    return 0
+}

@@ -51,19 +51,6 @@ xvfb_pid=""
 wm_pid=""
 probe_pid=""
 
-stop_process() {
-    local pid=$1 i
-    [ -n "$pid" ] || return 0
-    kill -TERM "$pid" 2>/dev/null || return 0
-    for ((i = 0; i < 50; i++)); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -KILL "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    return 0
-}
-
 cleanup() {
     stop_process "$probe_pid"
     stop_process "$wm_pid"
@@ -99,10 +86,6 @@ measure() {
     read -r run_ms run_kb run_first_ms run_first_paint_ms run_paint_ms <"$work/result"
 }
 
-median() {
-    sort -g | awk '{ v[NR] = $1 }
-        END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
 
 drill_title='TALVEN'
 minimal_title='minimal'
@@ -153,32 +136,7 @@ handover_ms=$(awk '{ print $5 - $4 }' "$work/drill.txt" | median)
 # drill's and the minimal program's start next to each other, drawn with
 # replacement), from a fixed seed.
 read -r splash_low splash_high < <(paste -d' ' <(cut -d' ' -f4 "$work/drill.txt") \
-    <(cut -d' ' -f5 "$work/minimal.txt") |
-    awk 'function sort(a, n,    i, j, t) {
-             for (i = 2; i <= n; i++) {
-                 t = a[i]
-                 for (j = i - 1; j >= 1 && a[j] > t; j--) a[j + 1] = a[j]
-                 a[j + 1] = t
-             }
-         }
-         function median(a, n) {
-             sort(a, n)
-             return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
-         }
-         { d[NR] = $1; m[NR] = $2 }
-         END {
-             srand(5)
-             for (b = 1; b <= 2000; b++) {
-                 for (i = 1; i <= NR; i++) {
-                     k = int(rand() * NR) + 1
-                     sd[i] = d[k]
-                     sm[i] = m[k]
-                 }
-                 r[b] = median(sd, NR) / median(sm, NR)
-             }
-             sort(r, 2000)
-             print r[50], r[1951]
-         }')
+    <(cut -d' ' -f5 "$work/minimal.txt") | ratio_interval)
 
 awk -v dms="$drill_ms" -v dkb="$drill_kb" -v mms="$minimal_ms" -v mkb="$minimal_kb" \
     -v sms="$splash_ms" -v sps="$splash_paint_ms" -v dps="$drill_paint_ms" \

@@ -97,6 +97,11 @@ public:
         log = text;
         record("showLog", text);
     }
+    void appendToLog(const QString &entry) override
+    {
+        log += entry;
+        record("appendToLog", entry);
+    }
     void showScore(const QString &count, const QString &percent) override
     {
         scoreCount = count;

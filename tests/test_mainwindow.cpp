@@ -11,8 +11,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScrollBar>
 #include <QSvgRenderer>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QWindow>
 
@@ -27,6 +31,7 @@
 #include "series/answer.h"
 #include "series/diagnosis.h"
 #include "ui/centre.h"
+#include "ui/pictures.h"
 #include "windowfixture.h"
 
 using namespace talven;
@@ -888,9 +893,85 @@ private slots:
             f->button("Nex")->click();
         f->answer(ebedloKeys);
         QScrollBar *bar = log->verticalScrollBar();
-        QVERIFY(bar->maximum() > 0);
+        // The log is laid out and scrolled once the window has drawn the
+        // next item.
+        QTRY_VERIFY(bar->maximum() > 0);
         QCOMPARE(bar->value(), bar->maximum());
         QCOMPARE(log->textCursor().position(), log->toPlainText().size());
+    }
+
+    // The relation pictures are drawn ahead once a series has begun, while
+    // the window waits for the learner, so that none waits to be drawn when
+    // its relation first comes; none is drawn before Start, so start-up does
+    // no drawing that can wait.
+    void picturesDrawnAheadAfterStart()
+    {
+        QPixmapCache::clear();
+        QLabel *picture = f->label("Image1");
+        const qreal ratio = f->window.devicePixelRatioF();
+        const auto drawn = [&] {
+            int count = 0;
+            for (int relation = 0; relation < relationCount; ++relation)
+                count += isRelationPictureDrawn(relation, picture->size(), ratio) ? 1 : 0;
+            return count;
+        };
+        QTest::qWait(50);
+        QCOMPARE(drawn(), 0);
+        f->button("Start")->click();
+        QCOMPARE(drawn(), 1);  // the first item's alone, until it is painted
+        QTRY_COMPARE_WITH_TIMEOUT(drawn(), relationCount, 10000);
+    }
+
+    // Each item's entry goes at the end of the log, whatever the learner did
+    // in the log before: the caret moved to its start, a word of it
+    // selected, the box scrolled to its top. The log stays one line of
+    // entries in one look, the caret after its last character and its newest
+    // end in view, from the turn after the window has drawn the next item.
+    void logGrowsAtItsEnd_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("caret at the start") << "caret";
+        QTest::newRow("a word selected") << "selection";
+        QTest::newRow("scrolled to the top") << "scroll";
+    }
+    void logGrowsAtItsEnd()
+    {
+        QFETCH(QString, before);
+        auto *log = f->find<QTextEdit>("Text4");
+        QScrollBar *bar = log->verticalScrollBar();
+        f->button("Start")->click();
+        QString expected;
+        const QString marks(20, u'!');  // wrong tries, for entries that fill the box
+        for (int item = 1; item <= 20; ++item) {
+            for (int i = 0; i < marks.size(); ++i)
+                f->button("Nex")->click();
+            f->answer(ebedloKeys);
+            expected += ebedloAnswer + marks + QStringLiteral("; ");
+        }
+        QTRY_VERIFY(bar->maximum() > 0);  // the log overflows its box
+
+        QTextCursor caret = log->textCursor();
+        caret.movePosition(QTextCursor::Start);
+        if (before == QLatin1String("selection"))
+            caret.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
+        if (before != QLatin1String("scroll"))
+            log->setTextCursor(caret);
+        bar->setValue(0);
+        f->answer(QStringLiteral("eb"));  // wrong: a mark for the entry
+        f->answer(ebedloKeys);
+        expected += ebedloAnswer + QStringLiteral("!; ");
+
+        QCOMPARE(log->toPlainText(), expected);  // at once
+        // Laid out and scrolled to once the window has drawn the next item.
+        QTRY_COMPARE(bar->value(), bar->maximum());
+        const QTextBlock block = log->document()->firstBlock();
+        QCOMPARE(log->document()->blockCount(), 1);
+        int fragments = 0;
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            ++fragments;
+        QCOMPARE(fragments, 1);  // one character format from end to end
+        QCOMPARE(log->textCursor().position(), expected.size());
+        QVERIFY(!log->textCursor().hasSelection());
     }
 
     // The window in the middle of the part of the screen that windows may

@@ -801,8 +801,8 @@ void TestSeries::blanksShortenedInTheBox()
     const qsizetype mark = d.view.events.size();
     d.type(QStringLiteral("  ebben  a   szobában  "));
     const QStringList after = d.view.events.mid(mark, 3);
-    QCOMPARE(after, QStringList({"setAnswerText: ebben a szobában ", "showLog:ebben a szobában!; ",
-                                 "setAnswerText:"}));
+    QCOMPARE(after, QStringList({"setAnswerText: ebben a szobában ",
+                                 "appendToLog:ebben a szobában!; ", "setAnswerText:"}));
 }
 
 void TestSeries::longPastedAnswer()
@@ -960,7 +960,8 @@ void TestSeries::fullSeriesEnds()
     const QString expectedLog = d.playSeries();
 
     const QStringList expectedEnd = {
-        "showLog:" + expectedLog,
+        // The last item's entry, after the 24 before it.
+        "appendToLog:" + QString::fromUtf8(items[(itemsPerSeries - 1) % itemCount].answer) + "; ",
         "setAnswerText:",
         "showScore:25/25:100%",
         "beep",

@@ -11,7 +11,7 @@ packages=(
   qt6-wayland qt6-gtk-platformtheme
   xvfb xauth openbox x11-utils x11-apps xdotool
   weston sway grim jq dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 orca
-  desktop-file-utils appstream dpkg-dev file libxcb1-dev libxcb-damage0-dev
+  desktop-file-utils appstream dpkg-dev file libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev
   help2man lintian poppler-utils debhelper devscripts
   valgrind clang-format clang-tidy
   ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine64 nsis zip xclip

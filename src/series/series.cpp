@@ -34,11 +34,16 @@ void Series::start()
 
 void Series::nextQuestion()
 {
-    if (state_.itemNo > 0)
-        log_ += state_.expectedAnswer + state_.marks + QStringLiteral("; ");
-    else
+    if (state_.itemNo > 0) {
+        // Only the new entry goes to the window: the log before it stays as
+        // it is shown.
+        const QString entry = state_.expectedAnswer + state_.marks + QStringLiteral("; ");
+        log_ += entry;
+        view_.appendToLog(entry);
+    } else {
         log_.clear();
-    view_.showLog(log_);
+        view_.showLog(log_);
+    }
     state_.marks.clear();
     // Every item gets a phrase of its own, so nothing of a plural item is
     // carried on; after the last item the expected answer is still that

@@ -16,7 +16,11 @@ public:
     virtual void showNoun(const QString &text) = 0;
     virtual void showPronoun(const QString &text) = 0;
     virtual void setAnswerText(const QString &text) = 0;
+    // The whole log, as at the start of a series.
     virtual void showLog(const QString &text) = 0;
+    // The entry of the item just finished, added at the end of the log as
+    // it stands.
+    virtual void appendToLog(const QString &entry) = 0;
     virtual void showScore(const QString &count, const QString &percent) = 0;
     virtual void setStartEnabled(bool enabled) = 0;
     virtual void setNextEnabled(bool enabled) = 0;

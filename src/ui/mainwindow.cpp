@@ -9,9 +9,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
+#include <QTimer>
 
 #include "content/relations.h"
 #include "lang/spoken.h"
@@ -133,7 +139,8 @@ MainWindow::MainWindow(TextCatalogue &catalogue, Notifier &notifier, RandomSourc
       notifier_(notifier),
       language_(catalogue),
       series_(*this, notifier, catalogue, random),
-      announcer_(new Announcer(this))
+      announcer_(new Announcer(this)),
+      picturesAhead_(new QTimer(this))
 {
     // Before any control exists, so that a screen reader gets the program's
     // own interfaces from the first.
@@ -221,6 +228,10 @@ void MainWindow::connectControls()
     connect(menus_.about, &QAction::triggered, this, &MainWindow::requestAbout);
     for (int i = 0; i < int(menus_.languages.size()); ++i)
         connect(menus_.languages[i], &QAction::triggered, this, [this, i] { chooseLanguage(i); });
+    picturesAhead_->setSingleShot(true);
+    picturesAhead_->setInterval(0);
+    connect(picturesAhead_, &QTimer::timeout, this, &MainWindow::drawPictureAhead);
+    controls_.picture->installEventFilter(this);
 }
 
 void MainWindow::setUpFrameAtStart()
@@ -353,6 +364,15 @@ void MainWindow::scrollLogToEnd()
     log->verticalScrollBar()->setValue(log->verticalScrollBar()->maximum());
 }
 
+bool MainWindow::event(QEvent *event)
+{
+    const bool handled = QMainWindow::event(event);
+    // The window has drawn what waited to be drawn: the log's entry follows.
+    if (event->type() == QEvent::UpdateRequest)
+        finishLog();
+    return handled;
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     series_.stop();
@@ -369,6 +389,30 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Drawing ahead starts once the picture asked for is on the screen: the
+    // timer's first turn comes after this paint has been flushed.
+    if (watched == controls_.picture && event->type() == QEvent::Paint && picturesAheadDue_) {
+        picturesAheadDue_ = false;
+        picturesAhead_->start();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::drawPictureAhead()
+{
+    // One picture a turn, so that a key pressed meanwhile waits for one
+    // picture at most. Those drawn already are found in the cache.
+    const QSize size = controls_.picture->size();
+    const qreal ratio = devicePixelRatioF();
+    if (nextPictureAhead_ >= relationCount)
+        return;
+    relationPicture(nextPictureAhead_++, size, ratio);
+    if (nextPictureAhead_ < relationCount)
+        picturesAhead_->start();
 }
 
 // SeriesView
@@ -388,6 +432,17 @@ void MainWindow::showRelationPicture(int relation)
         return;
     }
     picture->setPixmap(relationPicture(relation, picture->size(), devicePixelRatioF()));
+    // The others at this size, where they all fit in the pictures' cache
+    // with room to spare: beyond it, drawing ahead would push out pictures
+    // drawn already.
+    const QSize device = picture->size() * devicePixelRatioF();
+    const qint64 bytes = qint64(device.width()) * device.height() * 4 * relationCount;
+    if (bytes <= qint64(QPixmapCache::cacheLimit()) * 1024 / 4
+        && picture->size() != picturesAheadSize_) {
+        picturesAheadSize_ = picture->size();
+        nextPictureAhead_ = 0;
+        picturesAheadDue_ = true;
+    }
 }
 
 void MainWindow::showNoun(const QString &text) { controls_.noun->setText(text); }
@@ -398,16 +453,54 @@ void MainWindow::setAnswerText(const QString &text) { controls_.answer->setText(
 
 void MainWindow::showLog(const QString &text)
 {
+    finishLog();
     if (controls_.log->toPlainText() == text)
         return;
     controls_.log->setPlainText(text);
     scrollLogToEnd();
 }
 
+void MainWindow::appendToLog(const QString &entry)
+{
+    // Inserted after the last character, so that the log is not replaced
+    // as setPlainText would. The log is one paragraph, laid out again as a
+    // whole at each change: that layout and the scrolling wait, in an edit
+    // block left open, until the window has drawn the rest of the step (the
+    // next item), so that the item comes first. The text is the log's at
+    // once.
+    QTextDocument *document = controls_.log->document();
+    if (!logPending_) {
+        logEnd_ = QTextCursor(document);
+        logEnd_.beginEditBlock();
+        logEnd_.movePosition(QTextCursor::End);
+        logPending_ = true;
+    }
+    logEnd_.insertText(entry);
+    // The layout keeps the shaped text, which the caret's place and the
+    // paint would otherwise shape again.
+    document->lastBlock().layout()->setCacheEnabled(true);
+    if (!isVisible())
+        finishLog();  // no paint comes to wait for
+}
+
+void MainWindow::finishLog()
+{
+    if (!logPending_)
+        return;
+    logPending_ = false;
+    logEnd_.endEditBlock();
+    logEnd_ = QTextCursor();
+    scrollLogToEnd();
+}
+
 void MainWindow::showScore(const QString &count, const QString &percent)
 {
-    controls_.scoreCount->setText(count);
-    controls_.scorePercent->setText(percent);
+    // A box is drawn again only when its text changes: the percentage
+    // stays while every answer is right.
+    if (controls_.scoreCount->text() != count)
+        controls_.scoreCount->setText(count);
+    if (controls_.scorePercent->text() != percent)
+        controls_.scorePercent->setText(percent);
 }
 
 void MainWindow::setStartEnabled(bool enabled) { controls_.start->setEnabled(enabled); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QTextCursor>
 
 #include "content/randomsource.h"
 #include "lang/catalogue.h"
@@ -10,6 +11,8 @@
 #include "series/seriesview.h"
 #include "ui/accessibility.h"
 #include "ui/mainwindow_layout.h"
+
+class QTimer;
 
 namespace talven {
 
@@ -56,8 +59,10 @@ signals:
     void aboutRequested();
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildFrame();
@@ -67,8 +72,10 @@ private:
     void setUpFrameAtStart();
     void setUpControlsAtStart();
     void scrollLogToEnd();
+    void finishLog();  // lays out the entries added, and scrolls to them
     void relationSetChosen(int selectedIndex);
     void nameControlsAgain();  // the spoken names in the language of the catalogue
+    void drawPictureAhead();
 
     // SeriesView
     void showQuestionNumber(const QString &text) override;
@@ -77,6 +84,7 @@ private:
     void showPronoun(const QString &text) override;
     void setAnswerText(const QString &text) override;
     void showLog(const QString &text) override;
+    void appendToLog(const QString &entry) override;
     void showScore(const QString &count, const QString &percent) override;
     void setStartEnabled(bool enabled) override;
     void setNextEnabled(bool enabled) override;
@@ -107,6 +115,17 @@ private:
     int shownRelation_ = -1;   // the relation whose picture is shown
     bool onTop_ = false;       // the window asks to stay above all others
     bool nextDefault_ = true;  // Next is the default button
+
+    QTextCursor logEnd_;       // the end of the log, while entries wait for their layout
+    bool logPending_ = false;  // entries are added and wait for their layout
+
+    // The relation pictures are drawn ahead, one at a time while the program
+    // waits for the learner, from the first picture's paint on, so that no
+    // item waits for its picture to be drawn the first time it comes.
+    QTimer *picturesAhead_ = nullptr;
+    int nextPictureAhead_ = 0;       // the next relation to draw ahead
+    QSize picturesAheadSize_;        // the size they are drawn ahead at
+    bool picturesAheadDue_ = false;  // start at the picture's next paint
 };
 
 }  // namespace talven

@@ -188,6 +188,9 @@ QWidget *createWidget(const ControlLook &look, QWidget *client)
         option.setAlignment(look.alignment);
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         log->document()->setDefaultTextOption(option);
+        // The log only grows and is read only: its appends keep no history
+        // to undo.
+        log->setUndoRedoEnabled(false);
         return log;
     }
     case Kind::List:

@@ -42,6 +42,16 @@ const RecordedPicture &recorded(const QString &resource)
     return *pictures.insert(resource, picture);
 }
 
+// The name a drawn picture is kept under in the pixmap cache.
+QString cacheKey(const QString &resource, QSize deviceSize, qreal devicePixelRatio)
+{
+    return QStringLiteral("talven:%1@%2x%3*%4")
+        .arg(resource)
+        .arg(deviceSize.width())
+        .arg(deviceSize.height())
+        .arg(devicePixelRatio);
+}
+
 // Draws the recorded picture `resource` onto a transparent pixmap of `size` device
 // independent pixels, at `devicePixelRatio` device pixels each, so that it is
 // sharp on a high-density screen.
@@ -51,11 +61,7 @@ QPixmap render(const QString &resource, QSize size, qreal devicePixelRatio)
         || !qIsFinite(devicePixelRatio))
         return {};
     const QSize deviceSize = (QSizeF(size) * devicePixelRatio).toSize();
-    const QString key = QStringLiteral("talven:%1@%2x%3*%4")
-                            .arg(resource)
-                            .arg(deviceSize.width())
-                            .arg(deviceSize.height())
-                            .arg(devicePixelRatio);
+    const QString key = cacheKey(resource, deviceSize, devicePixelRatio);
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
@@ -119,6 +125,16 @@ QSizeF pictureSize(const QString &resource) { return recorded(resource).size; }
 QPixmap relationPicture(int relation, QSize size, qreal devicePixelRatio)
 {
     return render(relationPictureResource(relation), size, devicePixelRatio);
+}
+
+bool isRelationPictureDrawn(int relation, QSize size, qreal devicePixelRatio)
+{
+    const QString resource = relationPictureResource(relation);
+    QPixmap pixmap;
+    return !resource.isEmpty()
+           && QPixmapCache::find(
+               cacheKey(resource, (QSizeF(size) * devicePixelRatio).toSize(), devicePixelRatio),
+               &pixmap);
 }
 
 QPixmap logoFrame(int frame, QSize size, qreal devicePixelRatio)

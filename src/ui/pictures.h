@@ -17,6 +17,10 @@ namespace talven {
 // The picture of place relation `relation` (0-30); a null pixmap outside.
 QPixmap relationPicture(int relation, QSize size, qreal devicePixelRatio = 1.0);
 
+// Whether the picture of `relation` at that size and scale has been drawn
+// and is kept, so that relationPicture() gives it without drawing it again.
+bool isRelationPictureDrawn(int relation, QSize size, qreal devicePixelRatio = 1.0);
+
 // The program logo: frame 1, 2 or 3 of the animation (red lettering).
 QPixmap logoFrame(int frame, QSize size, qreal devicePixelRatio = 1.0);
 
