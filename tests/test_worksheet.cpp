@@ -1007,8 +1007,8 @@ void TestWorksheet::noFonts()
 
 void TestWorksheet::firstPageImage()
 {
-    // Page 1 of the README's sheet, as a teacher's printer would put it on
-    // paper; the README shows this picture.
+    // Page 1 of the teachers' page's sheet, as a teacher's printer would put it on
+    // paper; docs/teachers.md shows this picture.
     const QString pdf = makeSheet({QStringLiteral("--seed"), QStringLiteral("7")});
     QVERIFY(!pdf.isEmpty());
     const QString stem = QStringLiteral(TALVEN_OUTPUT_DIR "/worksheet-page1");
