@@ -16,7 +16,7 @@
 #include <limits>
 
 #include "catalogues.h"
-#include "content/version.h"
+#include "cli/version.h"
 #include "lang/catalogue.h"
 #include "series/series.h"
 

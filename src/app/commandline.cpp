@@ -8,9 +8,8 @@
 #include <cstring>
 #include <string>
 
-#include "content/programterms.h"
-#include "content/terminal.h"
-#include "content/version.h"
+#include "cli/programterms.h"
+#include "cli/terminal.h"
 
 namespace talven {
 
@@ -155,8 +154,7 @@ EarlyExit handleCommandLine(int argc, char *argv[])
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
             return writtenOrFailed(writeProgramText(programName, helpText));
         if (std::strcmp(argv[i], "--version") == 0)
-            return writtenOrFailed(
-                writeProgramText(programName, versionText(programName, TALVEN_VERSION).c_str()));
+            return writtenOrFailed(writeVersion(programName));
     }
     if (displayServerSystem && needsDisplayServer(chosenPlatform(argc, argv)) && !isSet("DISPLAY")
         && !isSet("WAYLAND_DISPLAY")) {

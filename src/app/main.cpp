@@ -5,8 +5,8 @@
 
 #include "app/commandline.h"
 #include "app/drillapp.h"
+#include "cli/terminal.h"
 #include "content/randomsource.h"
-#include "content/terminal.h"
 #include "ui/fonts.h"
 #include "ui/sessionbus.h"
 #include "ui/style.h"

@@ -17,8 +17,8 @@
 #include <unistd.h>
 #endif
 
+#include "cli/terminal.h"
 #include "content/relations.h"
-#include "content/terminal.h"
 #include "content/vocabulary.h"
 #include "morph/phrase.h"
 #include "morph/phrasebuilder.h"

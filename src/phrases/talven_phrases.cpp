@@ -10,23 +10,19 @@
 #include <QString>
 #include <QStringList>
 
-#include <utility>
-
-#include "content/programterms.h"
+#include "cli/options.h"
+#include "cli/terminal.h"
 #include "content/relations.h"
-#include "content/terminal.h"
-#include "content/version.h"
 #include "content/vocabulary.h"
-#include "lang/catalogue.h"
 #include "morph/phrasebuilder.h"
-#include "worksheet/draw.h"
-#include "worksheet/options.h"
+#include "series/sheetitems.h"
 
 #include "check.h"
 
 namespace {
 
 using namespace talven;
+using namespace talven::cli;
 
 const char programName[] = "talven-phrases";
 
@@ -118,14 +114,10 @@ void writeItem(const Item &item, const QString &pronoun)
               + acceptedVariants(item, phrase.drawnPronoun).join(QStringLiteral(" | ")));
 }
 
-int badCommandLine(const QString &error)
-{
-    printError(programName, error);
-    return exitBadCommandLine;
-}
+int badCommandLine(const QString &error) { return cli::badCommandLine(programName, error); }
 
 // Marks answers from standard input (check.h); it reads no items of its own.
-int checkMode(const sheet::CommandLine &commandLine)
+int checkMode(const CommandLine &commandLine)
 {
     if (!commandLine.has("--check"))
         return badCommandLine(
@@ -137,50 +129,34 @@ int checkMode(const sheet::CommandLine &commandLine)
                 QStringLiteral("--check reads its items from standard input: leave out %1")
                     .arg(QLatin1String(option)));
     }
-    const QString code =
-        commandLine.has("--language") ? commandLine.value("--language") : QStringLiteral("en");
-    const std::pair<const char *, int> languages[] = {
-        {"en", english}, {"hu", hungarian}, {"es", spanish}};
-    for (const auto &[name, language] : languages) {
-        if (code == QLatin1String(name))
-            return checkAnswers(programName, language);
-    }
-    return badCommandLine(QStringLiteral("--language must be en, hu or es, not ")
-                          + quotedArgument(code));
+    QString error;
+    const LanguageCode *language = readLanguage(commandLine, error);
+    if (language == nullptr)
+        return badCommandLine(error);
+    return checkAnswers(programName, language->language);
 }
 
 }  // namespace
 
 int main(int argc, char *argv[])
 {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    const sheet::CommandLine commandLine =
-        sheet::parseCommandLine(arguments, {{"--askable", false},
-                                            {"--seed", true},
-                                            {"--set", true},
-                                            {"--items", true},
-                                            {"--check", false},
-                                            {"--language", true},
-                                            {"--help", false},
-                                            {"-h", false},
-                                            {"--version", false}});
-    if (!commandLine.error.isEmpty())
-        return badCommandLine(commandLine.error);
-    if (commandLine.has("--help") || commandLine.has("-h")) {
-        // The noun range as the vocabulary has it, which grows with it.
-        return writeProgramText(programName,
-                                QByteArray(usage)
-                                    .replace("@LAST_NOUN@", QByteArray::number(nounCount - 1))
-                                    .constData());
-    }
-    if (commandLine.has("--version"))
-        return writeProgramText(programName, versionText(programName, TALVEN_VERSION).c_str());
+    // The noun range as the vocabulary has it, which grows with it.
+    const QByteArray help =
+        QByteArray(usage).replace("@LAST_NOUN@", QByteArray::number(nounCount - 1));
+    CommandLine commandLine;
+    if (const auto done = startTool(programName, argc, argv,
+                                    {{"--askable", false},
+                                     {"--seed", true},
+                                     {"--set", true},
+                                     {"--items", true},
+                                     {"--check", false},
+                                     {"--language", true}},
+                                    help.constData(), commandLine))
+        return *done;
     if (commandLine.has("--check") || commandLine.has("--language"))
         return checkMode(commandLine);
-    sheet::DrawRequest request;
-    const QString drawError = sheet::readDrawOptions(commandLine, request);
+    DrawRequest request;
+    const QString drawError = readDrawOptions(commandLine, request);
     if (!drawError.isEmpty())
         return badCommandLine(drawError);
     if (!request.seed && (commandLine.has("--set") || commandLine.has("--items")))

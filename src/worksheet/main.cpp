@@ -14,12 +14,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "content/programterms.h"
-#include "content/terminal.h"
-#include "content/version.h"
-#include "draw.h"
-#include "options.h"
+#include "cli/options.h"
+#include "cli/terminal.h"
+#include "cli/version.h"
+#include "series/sheetitems.h"
 #include "sheet.h"
+#include "sheettexts.h"
 
 namespace {
 
@@ -38,6 +38,7 @@ void dropRuntimeFolderNotice(QtMsgType type, const QMessageLogContext &context,
 }
 
 using namespace talven;
+using namespace talven::cli;
 using namespace talven::sheet;
 
 const char programName[] = "talven-worksheet";
@@ -85,26 +86,9 @@ const char usage[] =
 // A drawn seed stays short enough for a teacher to note down.
 constexpr quint32 drawnSeeds = 1000000;
 
-struct LanguageCode {
-    const char *code;
-    SheetLanguage language;
-    const char16_t *nameLabel;     // in front of the pupil's name line
-    const char16_t *exampleLabel;  // beside the worked example
-};
-
-constexpr LanguageCode languages[] = {
-    {"en", SheetLanguage::English, u"Name", u"Example"},
-    {"hu", SheetLanguage::Hungarian, u"Név", u"Minta"},
-    {"es", SheetLanguage::Spanish, u"Nombre", u"Ejemplo"},
-};
-
 void printLine(const QString &text) { printError(programName, text); }
 
-int badCommandLine(const QString &error)
-{
-    printLine(error);
-    return exitBadCommandLine;
-}
+int badCommandLine(const QString &error) { return cli::badCommandLine(programName, error); }
 
 // Why a sheet cannot be made without fonts, for the message after "cannot
 // write ...: ".
@@ -125,46 +109,28 @@ constexpr char standardOutputName[] = "-";
 
 int main(int argc, char *argv[])
 {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-
-    const CommandLine commandLine = parseCommandLine(arguments, {{"--set", true},
-                                                                 {"--items", true},
-                                                                 {"--seed", true},
-                                                                 {"--language", true},
-                                                                 {"--no-answers", false},
-                                                                 {"--copies", true},
-                                                                 {"--keys-last", false},
-                                                                 {"--no-example", false},
-                                                                 {"-o", true},
-                                                                 {"--help", false},
-                                                                 {"-h", false},
-                                                                 {"--version", false}});
-    if (!commandLine.error.isEmpty())
-        return badCommandLine(commandLine.error);
-    if (commandLine.has("--help") || commandLine.has("-h"))
-        return writeProgramText(programName, usage);
-    if (commandLine.has("--version"))
-        return writeProgramText(programName,
-                                talven::versionText(programName, TALVEN_VERSION).c_str());
+    CommandLine commandLine;
+    if (const auto done = startTool(programName, argc, argv,
+                                    {{"--set", true},
+                                     {"--items", true},
+                                     {"--seed", true},
+                                     {"--language", true},
+                                     {"--no-answers", false},
+                                     {"--copies", true},
+                                     {"--keys-last", false},
+                                     {"--no-example", false},
+                                     {"-o", true}},
+                                    usage, commandLine))
+        return *done;
 
     DrawRequest request;
     const QString drawError = readDrawOptions(commandLine, request);
     if (!drawError.isEmpty())
         return badCommandLine(drawError);
-    const LanguageCode *language = &languages[0];
-    if (commandLine.has("--language")) {
-        const QString code = commandLine.value("--language");
-        language = nullptr;
-        for (const LanguageCode &candidate : languages) {
-            if (code == QLatin1String(candidate.code))
-                language = &candidate;
-        }
-        if (language == nullptr)
-            return badCommandLine(QStringLiteral("--language must be en, hu or es, not ")
-                                  + quotedArgument(code));
-    }
+    QString languageError;
+    const LanguageCode *language = readLanguage(commandLine, languageError);
+    if (language == nullptr)
+        return badCommandLine(languageError);
     if (commandLine.has("--keys-last") && commandLine.has("--no-answers"))
         return badCommandLine(
             QStringLiteral("--keys-last places the answer keys: it cannot go "
@@ -261,8 +227,8 @@ int main(int argc, char *argv[])
         const quint32 seed = firstSeed + static_cast<quint32>(copy);
         SheetContent sheet;
         sheet.texts = texts;
-        sheet.nameLabel = QString::fromUtf16(language->nameLabel);
-        sheet.exampleLabel = QString::fromUtf16(language->exampleLabel);
+        sheet.nameLabel = texts.nameLabel;
+        sheet.exampleLabel = texts.exampleLabel;
         sheet.items = drawItems(request.relationSet, request.items, seed);
         if (withExample)
             sheet.example = drawExample(request.relationSet, sheet.items, seed);

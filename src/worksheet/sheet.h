@@ -12,7 +12,8 @@
 
 #include <optional>
 
-#include "draw.h"
+#include "series/sheetitems.h"
+#include "sheettexts.h"
 
 namespace talven::sheet {
 

@@ -1,4 +1,4 @@
-#include "content/terminal.h"
+#include "cli/terminal.h"
 
 #include <QStringDecoder>
 

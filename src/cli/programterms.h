@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "cli/terminal.h"
+#include "cli/version.h"
+
 namespace talven {
 
 // What --version of each program prints: its name, the version, and the
@@ -14,6 +17,13 @@ inline std::string versionText(const char *program, const char *version)
              "Copyright (C) 2026 the TALVEN team.\n"
              "TALVEN 5 is freeware: you may copy it and pass it on freely, without any\n"
              "change and free of charge.\n";
+}
+
+// Writes the --version text of `program` (this build's version) to
+// standard output as writeProgramText() writes a program's texts.
+inline int writeVersion(const char *program)
+{
+    return writeProgramText(program, versionText(program, TALVEN_VERSION).c_str());
 }
 
 }  // namespace talven

@@ -1,8 +1,12 @@
-#include "options.h"
+#include "cli/options.h"
 
-#include "content/terminal.h"
+#include "cli/programterms.h"
+#include "cli/terminal.h"
+#include "content/randomsource.h"
+#include "lang/catalogue.h"
+#include "series/sheetitems.h"
 
-namespace talven::sheet {
+namespace talven::cli {
 
 namespace {
 
@@ -16,6 +20,12 @@ const OptionSpec *findOption(const QList<OptionSpec> &options, const QString &na
 }
 
 QString quoted(const QString &text) { return quotedArgument(text); }
+
+constexpr LanguageCode languageCodes[] = {
+    {"en", english},
+    {"hu", hungarian},
+    {"es", spanish},
+};
 
 }  // namespace
 
@@ -72,6 +82,43 @@ CommandLine parseCommandLine(const QStringList &arguments, const QList<OptionSpe
     return result;
 }
 
+std::optional<int> startTool(const char *program, int argc, char *argv[],
+                             const QList<OptionSpec> &options, const char *usage,
+                             CommandLine &commandLine)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    QList<OptionSpec> all = options;
+    all.append({{"--help", false}, {"-h", false}, {"--version", false}});
+    commandLine = parseCommandLine(arguments, all);
+    if (!commandLine.error.isEmpty())
+        return badCommandLine(program, commandLine.error);
+    if (commandLine.has("--help") || commandLine.has("-h"))
+        return writeProgramText(program, usage);
+    if (commandLine.has("--version"))
+        return writeVersion(program);
+    return std::nullopt;
+}
+
+int badCommandLine(const char *program, const QString &error)
+{
+    printError(program, error);
+    return exitBadCommandLine;
+}
+
+const LanguageCode *readLanguage(const CommandLine &commandLine, QString &error)
+{
+    const QString code =
+        commandLine.has("--language") ? commandLine.value("--language") : QStringLiteral("en");
+    for (const LanguageCode &candidate : languageCodes) {
+        if (code == QLatin1String(candidate.code))
+            return &candidate;
+    }
+    error = QStringLiteral("--language must be en, hu or es, not ") + quoted(code);
+    return nullptr;
+}
+
 QString readDrawOptions(const CommandLine &commandLine, DrawRequest &request)
 {
     struct NumberOption {
@@ -83,7 +130,7 @@ QString readDrawOptions(const CommandLine &commandLine, DrawRequest &request)
     const NumberOption numbers[] = {
         {"--set", 1, relationSetCount,
          [](DrawRequest &r, qint64 value) { r.relationSet = static_cast<int>(value); }},
-        {"--items", 1, maximumItems,
+        {"--items", 1, sheet::maximumItems,
          [](DrawRequest &r, qint64 value) { r.items = static_cast<int>(value); }},
         {"--seed", 0, highestSeed,
          [](DrawRequest &r, qint64 value) { r.seed = static_cast<quint32>(value); }},
@@ -113,4 +160,4 @@ QString drawOptionsText(const DrawRequest &request, quint32 seed)
         .arg(seed);
 }
 
-}  // namespace talven::sheet
+}  // namespace talven::cli

@@ -1,10 +1,9 @@
 #pragma once
 
-// Everything the worksheet and the answer key's sheet mode ask of the core:
-// the items of a sheet, drawn as a series draws them, their accepted
-// variants, and the catalogue texts a sheet prints. draw.cpp is the only
-// file of the worksheet that calls into the item drawer, the phrase builder
-// and the catalogue, so a change of their interfaces is adapted there alone.
+// The items of a worksheet, drawn from a seed as a series draws them, and
+// their accepted variants: what talven-worksheet prints and what
+// talven-phrases --seed lists, from this one place, so that a seed gives
+// both tools the same items.
 
 #include <QList>
 #include <QString>
@@ -43,20 +42,5 @@ std::optional<SheetItem> drawExample(int relationSet, const QList<SheetItem> &it
 // The other answers the drill accepts for `item` beside `item.answer`;
 // empty where there are none.
 QStringList acceptedVariants(const SheetItem &item);
-
-enum class SheetLanguage { English, Hungarian, Spanish };
-
-// The catalogue texts of a sheet in one dialogue language, as print shows
-// them: every run of blanks as one blank, since on paper a double blank is a
-// visible gap.
-struct SheetTexts {
-    QString title;             // the exercise title
-    QString instruction;       // the drill's instruction without its note on the series' length
-    QString relationSetLabel;  // the caption in front of the relation-set list
-    QString relationSetName;   // the list entry of the sheet's set
-    QString solution;          // the Solution button's caption, without its access key
-};
-
-SheetTexts sheetTexts(SheetLanguage language, int relationSet);
 
 }  // namespace talven::sheet

@@ -1,12 +1,10 @@
-#include "draw.h"
+#include "series/sheetitems.h"
 
 #include <algorithm>
 
 #include "content/randomsource.h"
-#include "lang/catalogue.h"
 #include "morph/phrasebuilder.h"
 #include "series/itemdrawer.h"
-#include "series/series.h"
 
 namespace talven::sheet {
 
@@ -32,32 +30,6 @@ private:
     RelationSet set_;
     ItemDrawer drawer_;
 };
-
-// What a sheet prints of a catalogue text: every run of blanks as one.
-QString printed(const QString &text)
-{
-    QString result;
-    result.reserve(text.size());
-    for (QChar c : text) {
-        if (c != QLatin1Char(' ') || !result.endsWith(QLatin1Char(' ')))
-            result.append(c);
-    }
-    return result.trimmed();
-}
-
-// The instruction ends with a note in brackets on how many items a series
-// of the drill holds; a sheet holds as many as the teacher asks for, so
-// the note would be wrong on most sheets and is left out.
-QString withoutSeriesLength(const QString &instruction)
-{
-    QString text = instruction.trimmed();
-    const qsizetype note = text.lastIndexOf(QLatin1Char('('));
-    if (note < 0 || !text.endsWith(QLatin1Char(')')))
-        return text;
-    if (!text.mid(note).contains(QString::number(itemsPerSeries)))
-        return text;
-    return text.left(note).trimmed();
-}
 
 }  // namespace
 
@@ -96,30 +68,6 @@ std::optional<SheetItem> drawExample(int relationSet, const QList<SheetItem> &it
 QStringList acceptedVariants(const SheetItem &item)
 {
     return talven::acceptedVariants(Item{item.nounIndex, item.relation, item.number}, item.pronoun);
-}
-
-SheetTexts sheetTexts(SheetLanguage language, int relationSet)
-{
-    TextCatalogue catalogue;
-    switch (language) {
-    case SheetLanguage::English:
-        catalogue.loadLanguage(english);
-        break;
-    case SheetLanguage::Hungarian:
-        catalogue.loadLanguage(hungarian);
-        break;
-    case SheetLanguage::Spanish:
-        catalogue.loadLanguage(spanish);
-        break;
-    }
-    SheetTexts texts;
-    texts.title = printed(catalogue[TextKey::titleText]);
-    texts.instruction = printed(withoutSeriesLength(catalogue[TextKey::instructionText]));
-    texts.relationSetLabel = printed(catalogue[TextKey::relationSetCaption]);
-    if (relationSet >= 1 && relationSet <= relationSetCount)
-        texts.relationSetName = printed(catalogue[relationSetNameKeys[relationSet - 1]]);
-    texts.solution = printed(QString(catalogue[TextKey::solutionCaption]).remove(QLatin1Char('&')));
-    return texts;
 }
 
 }  // namespace talven::sheet
