@@ -555,7 +555,7 @@ QString MistakeDiagnoser::ItemReadings::otherPluralOf(const RightPhrase &r) cons
 {
     const QString plural = r.phrase.stem + r.phrase.pluralEnding;
     for (const RightPhrase &right : rights) {
-        const QString theirs = right.phrase.stem + right.phrase.pluralEnding;
+        QString theirs = right.phrase.stem + right.phrase.pluralEnding;
         if (theirs != plural)
             return theirs;
     }
