@@ -11,6 +11,7 @@
 #include "content/vocabulary.h"
 #include "lang/catalogue.h"
 #include "morph/phrasebuilder.h"
+#include "morph/phrasetables.h"
 #include "series/diagnosis.h"
 
 using namespace talven;
@@ -61,6 +62,8 @@ using Mutation = std::function<std::optional<QString>(const Item &, const Phrase
 struct MutationKind {
     const char *expected;  // the rule it breaks; "" for two mistakes
     Mutation mutate;
+    bool single = true;        // one mistake alone: counts towards the rule's figures
+    bool variantsToo = false;  // made on the accepted variants as well as the builder's phrase
 };
 
 std::vector<MutationKind> mutationKinds()
@@ -106,7 +109,8 @@ std::vector<MutationKind> mutationKinds()
              if (phrase == unlengthened)
                  return std::nullopt;
              return phrase;
-         }},
+         },
+         false},
         {"harmony",  // the plural ending of another harmony
          [](const Item &item, const Phrase &p) -> std::optional<QString> {
              const std::map<QString, QString> otherEnding = {
@@ -116,6 +120,43 @@ std::vector<MutationKind> mutationKinds()
                  return std::nullopt;
              return phraseOf(pronounOf(p), p.article, p.stem + found->second + p.nounSuffix);
          }},
+        {"plural",  // the linking vowel of the same harmony: asztalak, poharok
+         [](const Item &item, const Phrase &p) -> std::optional<QString> {
+             const std::map<QString, QString> otherVowel = {{"ok", "ak"}, {"ak", "ok"}};
+             const auto found = otherVowel.find(p.pluralEnding);
+             if (item.number != pluralNumber || found == otherVowel.end())
+                 return std::nullopt;
+             return phraseOf(pronounOf(p), p.article, p.stem + found->second + p.nounSuffix);
+         },
+         true, true},
+        {"plural",  // an exception noun's dictionary form with the regular ending: pohárok
+         [](const Item &item, const Phrase &p) -> std::optional<QString> {
+             const QString noun = nounAt(item.nounIndex);
+             const Noun *row = nounRow(item.nounIndex);
+             if (item.number != pluralNumber || row == nullptr || p.stem == noun
+                 || p.stem.chopped(1) == noun.chopped(1))
+                 return std::nullopt;
+             const QString regular = pluralEndingFor(harmony(*row));
+             if (regular == p.pluralEnding)
+                 return std::nullopt;  // the stem alone: tükörök
+             return phraseOf(pronounOf(p), p.article, noun + regular + p.nounSuffix);
+         }},
+        {"harmony",  // the pronoun's suffix rounded: ehhöz, ezön, ezekhöz
+         [](const Item &item, const Phrase &p) -> std::optional<QString> {
+             const std::map<QString, QString> rounded = {{"hez", "höz"}, {"en", "ön"}};
+             const auto found = rounded.find(p.pronounSuffix);
+             if (!isCaseSuffix(item.relation) || found == rounded.end())
+                 return std::nullopt;
+             return phraseOf(p.pronounBase + found->second, p.article, nounOf(p));
+         }},
+        {"harmony",  // the noun's suffix not following the ending chosen: fotelekban, fotelokben
+         [](const Item &item, const Phrase &p) -> std::optional<QString> {
+             const auto found = otherHarmonySuffix.find(p.nounSuffix);
+             if (!isCaseSuffix(item.relation) || found == otherHarmonySuffix.end())
+                 return std::nullopt;
+             return phraseOf(pronounOf(p), p.article, p.stem + p.pluralEnding + found->second);
+         },
+         true, true},
         {"lengthening",
          [](const Item &item, const Phrase &p) -> std::optional<QString> {
              const QString noun = nounAt(item.nounIndex);
@@ -216,13 +257,15 @@ std::vector<MutationKind> mutationKinds()
                  pronounOf(composePhrase(item, other(p.drawnPronoun))),
                  p.article == QLatin1String("a") ? QStringLiteral("az") : QStringLiteral("a"),
                  nounOf(p));
-         }},
+         },
+         false},
         {"",  // two mistakes: a capital and no article
          [](const Item &, const Phrase &p) -> std::optional<QString> {
              QString phrase = pronounOf(p) + u' ' + nounOf(p);
              phrase[0] = phrase[0].toUpper();
              return phrase;
-         }},
+         },
+         false},
     };
 }
 
@@ -237,6 +280,7 @@ private slots:
     void typicalMistakes();
     void explanationsNameTheItemsForms_data();
     void explanationsNameTheItemsForms();
+    void variantsAreNeverBlamed();
     void outsideTheDrillNamesNoRule();
     void codesAreTheInterface();
     void sweepOverEveryAskableItem();
@@ -332,6 +376,31 @@ void TestDiagnosis::typicalMistakes_data()
     row(13, 15, false, "ez", "emögött a bank mögött", "together");
     row(8, 0, false, "ez", "ebben a szobá ban", "together");
     row(8, 9, false, "ez", "ez alatt a szobaalatt", "together");
+    // a variant: the rest of the answer follows the ending chosen
+    row(50, 0, true, "ez", "ezekben a fotelekben", "right");
+    row(50, 0, true, "ez", "ezekben a fotelokban", "right");
+    row(50, 0, true, "ez", "ezekben a fotelekban", "harmony");
+    row(50, 0, true, "ez", "ezekben a fotelokben", "harmony");
+    row(50, 6, true, "az", "azokból a fotelekból", "harmony");
+    row(50, 1, true, "ez", "ezeken a foteleken", "right");
+    row(50, 1, true, "ez", "ezeken a fotelekon", "harmony");
+    row(50, 0, true, "ez", "ezekben a fotelakban", "plural");
+    row(2, 0, true, "ez", "ezekben a falvokban", "plural");
+    // the pronoun's suffix rounded after ez
+    row(83, 5, false, "ez", "ehhöz a székhez", "harmony");
+    row(36, 5, false, "ez", "ehhöz a tükörhöz", "harmony");
+    row(65, 1, false, "ez", "ezön az asztalon", "harmony");
+    row(83, 5, true, "ez", "ezekhöz a székekhez", "harmony");
+    row(54, 1, true, "ez", "ezekön a könyveken", "harmony");
+    // an exception noun's dictionary form with the regular ending
+    row(30, 0, true, "az", "azokban a pohárokban", "plural");
+    row(30, 9, true, "ez", "ezek alatt a pohárok alatt", "plural");
+    row(72, 1, true, "az", "azokon a hídokon", "plural");
+    // the other linking vowel of the same harmony
+    row(65, 1, true, "ez", "ezeken az asztalakon", "plural");
+    row(5, 5, true, "az", "azokhoz a lakásakhoz", "plural");
+    row(41, 6, true, "ez", "ezekből az ablakakból", "plural");
+    row(30, 3, true, "az", "azokba a poharokba", "plural");
     // two mistakes at once: no rule
     row(8, 0, false, "ez", "ezben a szobaban", "");
     row(8, 0, false, "ez", "abban a szobákban", "");
@@ -361,11 +430,12 @@ void TestDiagnosis::explanationsNameTheItemsForms_data()
     QTest::addColumn<Item>("item");
     QTest::addColumn<QString>("pronoun");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QStringList>("forms");  // words each language's explanation holds
+    QTest::addColumn<QStringList>("forms");   // words each language's explanation holds
+    QTest::addColumn<QStringList>("absent");  // and words none holds
     const auto add = [](const char *name, Item item, const char *pronoun, const char *typed,
-                        const QStringList &forms) {
+                        const QStringList &forms, const QStringList &absent = {}) {
         QTest::newRow(name) << item << QString::fromLatin1(pronoun) << QString::fromUtf8(typed)
-                            << forms;
+                            << forms << absent;
     };
     add("lengthening", Item{8, 0, singularNumber}, "ez", "ebben a szobaban", {"szoba", "szobá-"});
     add("harmony", Item{83, 0, singularNumber}, "ez", "ebben a székban", {"-ben", "székben"});
@@ -378,6 +448,30 @@ void TestDiagnosis::explanationsNameTheItemsForms_data()
         {"mögött", "mogott"});
     add("together", Item{13, 15, singularNumber}, "ez", "emögött a bank mögött",
         {"e mögött", "emögött"});
+    // An accepted variant is never called wrong: the suffix is judged
+    // against the ending chosen, and both right forms are named where both are.
+    add("variant fotelek", Item{50, 0, pluralNumber}, "ez", "ezekben a fotelekban",
+        {"fotelek", "-ben", "fotelekben"}, {"fotelok"});
+    add("variant fotelok", Item{50, 0, pluralNumber}, "ez", "ezekben a fotelokben",
+        {"fotelok", "-ban", "fotelokban"}, {"fotelek"});
+    add("variant fotelek, from", Item{50, 6, pluralNumber}, "az", "azokból a fotelekból",
+        {"fotelek", "-ből", "fotelekből"}, {"fotelok"});
+    add("both plurals of fotel", Item{50, 0, pluralNumber}, "ez", "ezekben a fotelakban",
+        {"fotel", "fotelok", "fotelek"});
+    add("both plurals of falu", Item{2, 0, pluralNumber}, "ez", "ezekben a falvokban",
+        {"falu", "falvak", "faluk"});
+    add("both in the plural", Item{50, 0, pluralNumber}, "ez", "ezekben a fotelban",
+        {"fotelokban", "fotelekben", "fotelban"});
+    add("both in the singular", Item{50, 0, singularNumber}, "ez", "ebben a fotelekben",
+        {"fotelban", "fotelben", "fotelekben"});
+    add("rounded pronoun", Item{83, 5, singularNumber}, "ez", "ehhöz a székhez",
+        {"ez", "-hez", "ehhez", "ehhöz"});
+    add("rounded plural pronoun", Item{83, 5, pluralNumber}, "ez", "ezekhöz a székekhez",
+        {"-hez", "ezekhez", "ezekhöz"});
+    add("exception plural", Item{30, 0, pluralNumber}, "az", "azokban a pohárokban",
+        {"pohár", "poharak"});
+    add("linking vowel", Item{65, 1, pluralNumber}, "ez", "ezeken az asztalakon",
+        {"asztal", "asztalok"});
 }
 
 void TestDiagnosis::explanationsNameTheItemsForms()
@@ -386,6 +480,7 @@ void TestDiagnosis::explanationsNameTheItemsForms()
     QFETCH(QString, pronoun);
     QFETCH(QString, typed);
     QFETCH(QStringList, forms);
+    QFETCH(QStringList, absent);
     const Diagnosis d = diagnoseAnswer(item, pronoun, typed);
     QVERIFY(d.rule);
     QSet<QString> texts;
@@ -394,11 +489,51 @@ void TestDiagnosis::explanationsNameTheItemsForms()
         for (const QString &form : forms)
             QVERIFY2(explanation.contains(form),
                      qPrintable(explanation + QStringLiteral(" lacks ") + form));
+        for (const QString &form : absent)
+            QVERIFY2(!explanation.contains(form),
+                     qPrintable(explanation + QStringLiteral(" names ") + form));
         QVERIFY2(explanation.endsWith(u'.'), qPrintable(explanation));
         texts.insert(explanation);
     }
     QCOMPARE(texts.size(), 3);  // one text per language
     QCOMPARE(explainMistake(d, 7), QString());
+}
+
+// Over every askable item that accepts variants, a case suffix in the other
+// harmony after any right phrase's noun is explained against that phrase, in
+// every language: the correction named is that phrase's own noun.
+void TestDiagnosis::variantsAreNeverBlamed()
+{
+    int checked = 0;
+    for (const Item &item : askableItems()) {
+        if (!isCaseSuffix(item.relation))
+            continue;
+        for (const char *pronoun : {"ez", "az"}) {
+            const QString drawn = QString::fromLatin1(pronoun);
+            std::vector<Phrase> phrases = acceptedVariantPhrases(item, drawn);
+            if (phrases.empty())
+                continue;
+            phrases.push_back(composePhrase(item, drawn));
+            for (const Phrase &p : phrases) {
+                const auto other = otherHarmonySuffix.find(p.nounSuffix);
+                if (other == otherHarmonySuffix.end())
+                    continue;
+                const QString typed =
+                    phraseOf(pronounOf(p), p.article, p.stem + p.pluralEnding + other->second);
+                const Diagnosis d = diagnoseAnswer(item, drawn, typed);
+                if (d.right)
+                    continue;  // fotelben beside fotelban
+                QCOMPARE(verdict(d), QStringLiteral("harmony"));
+                for (int language : {hungarian, english, spanish}) {
+                    const QString explanation = explainMistake(d, language);
+                    QVERIFY2(explanation.contains(nounOf(p)),
+                             qPrintable(typed + QStringLiteral(": ") + explanation));
+                }
+                ++checked;
+            }
+        }
+    }
+    QVERIFY(checked > 0);
 }
 
 void TestDiagnosis::outsideTheDrillNamesNoRule()
@@ -429,42 +564,58 @@ void TestDiagnosis::codesAreTheInterface()
 }
 
 // Every askable item with both pronouns, each mistake made by a string edit
-// of the builder's pieces: a rule is named right or not at all, never
-// wrongly. The counts per rule go to the test's output.
+// of the builder's pieces (some on the accepted variants too): a rule is
+// named right or not at all, never wrongly. Over the single mistakes, each
+// rule is named for at least 97 % of them and left unnamed for at most
+// 0.3 %. The counts per kind and per rule go to the test's output.
 void TestDiagnosis::sweepOverEveryAskableItem()
 {
     struct Count {
         int right = 0;
         int silent = 0;
         int wrong = 0;
+        int total() const { return right + silent + wrong; }
     };
     const std::vector<MutationKind> kinds = mutationKinds();
     std::vector<Count> counts(kinds.size());
+    std::map<QString, Count> perRule;
     QStringList wrongOnes;
     MistakeDiagnoser diagnoser;
     for (const Item &item : askableItems()) {
         for (const char *pronoun : {"ez", "az"}) {
             const Phrase p = composePhrase(item, QString::fromLatin1(pronoun));
-            const QStringList rights =
-                QStringList{p.answer()} + acceptedVariants(item, p.drawnPronoun);
+            std::vector<Phrase> phrases{p};
+            for (const Phrase &variant : acceptedVariantPhrases(item, p.drawnPronoun))
+                phrases.push_back(variant);
+            QStringList rights;
+            for (const Phrase &right : phrases)
+                rights << right.answer();
             for (std::size_t k = 0; k < kinds.size(); ++k) {
-                const std::optional<QString> typed = kinds[k].mutate(item, p);
-                if (!typed || rights.contains(*typed))
-                    continue;
-                const QString got = verdict(diagnoser.diagnose(item, p.drawnPronoun, *typed));
-                const QString expected = QLatin1String(kinds[k].expected);
-                if (got.isEmpty()) {
-                    ++counts[k].silent;
-                } else if (got == expected) {
-                    ++counts[k].right;
-                } else {
-                    ++counts[k].wrong;
-                    if (wrongOnes.size() < 200)
-                        wrongOnes << QStringLiteral("%1 %2 %3 %4: %5 -> %6, not %7")
-                                         .arg(item.nounIndex)
-                                         .arg(item.relation)
-                                         .arg(item.number)
-                                         .arg(QLatin1String(pronoun), *typed, got, expected);
+                QStringList made;  // one count per distinct phrase
+                for (std::size_t v = 0; v < (kinds[k].variantsToo ? phrases.size() : 1); ++v) {
+                    const std::optional<QString> typed = kinds[k].mutate(item, phrases[v]);
+                    if (!typed || rights.contains(*typed) || made.contains(*typed))
+                        continue;
+                    made << *typed;
+                    const QString got = verdict(diagnoser.diagnose(item, p.drawnPronoun, *typed));
+                    const QString expected = QLatin1String(kinds[k].expected);
+                    Count &rule = perRule[kinds[k].single ? expected : QStringLiteral("(more)")];
+                    if (got.isEmpty()) {
+                        ++counts[k].silent;
+                        ++rule.silent;
+                    } else if (got == expected) {
+                        ++counts[k].right;
+                        ++rule.right;
+                    } else {
+                        ++counts[k].wrong;
+                        ++rule.wrong;
+                        if (wrongOnes.size() < 200)
+                            wrongOnes << QStringLiteral("%1 %2 %3 %4: %5 -> %6, not %7")
+                                             .arg(item.nounIndex)
+                                             .arg(item.relation)
+                                             .arg(item.number)
+                                             .arg(QLatin1String(pronoun), *typed, got, expected);
+                    }
                 }
             }
         }
@@ -474,7 +625,19 @@ void TestDiagnosis::sweepOverEveryAskableItem()
         qInfo("%-22s right %6d  silent %6d  wrong %6d", name, counts[k].right, counts[k].silent,
               counts[k].wrong);
     }
+    QStringList belowGoal;
+    for (const auto &[code, count] : perRule) {
+        const double total = count.total();
+        qInfo("rule %-22s %6d: right %6.2f %%  silent %5.2f %%  misleading %5.2f %%",
+              qPrintable(code), count.total(), 100.0 * count.right / total,
+              100.0 * count.silent / total, 100.0 * count.wrong / total);
+        if (code == QLatin1String("(more)"))
+            continue;
+        if (100 * count.right < 97 * count.total() || 1000 * count.silent > 3 * count.total())
+            belowGoal << code;
+    }
     QVERIFY2(wrongOnes.isEmpty(), qPrintable(wrongOnes.join(u'\n')));
+    QVERIFY2(belowGoal.isEmpty(), qPrintable(belowGoal.join(u' ')));
 }
 
 QTEST_APPLESS_MAIN(TestDiagnosis)

@@ -118,6 +118,22 @@ constexpr ExplanationRow rows[] = {
      {u"Figyeljen a szóközökre: {right}.",
       u"Mind the spaces between the words: {right}.",
       u"Fíjese en los espacios entre las palabras: {right}."}},
+    {K::pronounRounded,
+     {u"Illeszkedés: az {pronoun} névmás magánhangzója ajakréses, ezért a ragja -{piece}: {right}, nem {wrong}.",
+      u"Vowel harmony: the pronoun {pronoun} has no rounded vowel, so its suffix is -{piece}: {right}, not {wrong}.",
+      u"Armonía vocálica: el pronombre {pronoun} no tiene vocal redondeada, así que su sufijo es -{piece}: {right}, no {wrong}."}},
+    {K::nounSingularEither,
+     {u"A főnév itt egyes számban áll: {right} vagy {also}, nem {wrong}.",
+      u"The noun is singular here: {right} or {also}, not {wrong}.",
+      u"Aquí el sustantivo va en singular: {right} o {also}, no {wrong}."}},
+    {K::nounPluralEither,
+     {u"A főnév itt többes számban áll: {right} vagy {also}, nem {wrong}.",
+      u"The noun is plural here: {right} or {also}, not {wrong}.",
+      u"Aquí el sustantivo va en plural: {right} o {also}, no {wrong}."}},
+    {K::pluralEndingEither,
+     {u"{A-noun} többes száma {right} vagy {also}; mindkét alak helyes.",
+      u"The plural of {noun} is {right} or {also}; both forms are right.",
+      u"El plural de {noun} es {right} o {also}; las dos formas son correctas."}},
 };
 // clang-format on
 static_assert(std::size(rows) == explanationKeyCount);

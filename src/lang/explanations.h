@@ -14,6 +14,7 @@ namespace talven {
 //   {pronoun} the pronoun to use, ez or az
 //   {piece}   the suffix, ending, stem, letter or pronoun form the rule is about
 //   {long}    the lengthened vowel
+//   {also}    the other right form, where the item accepts two
 enum class ExplanationKey {
     accent,
     lengtheningBeforeSuffix,
@@ -40,8 +41,12 @@ enum class ExplanationKey {
     separateWords,
     oneWord,
     spaces,
+    pronounRounded,
+    nounSingularEither,
+    nounPluralEither,
+    pluralEndingEither,
 };
-constexpr int explanationKeyCount = 25;
+constexpr int explanationKeyCount = 29;
 
 // The text of `key` in a dialogue language (1 Hungarian, 2 English, 3
 // Spanish), with its placeholders; empty for any other language.

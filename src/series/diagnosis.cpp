@@ -120,6 +120,19 @@ constexpr PluralEndingForms pluralEndingForms[] = {
     {"ak", Harmony::Back, {"ek", nullptr}},
 };
 
+// The explanation that names two right forms instead of one.
+std::optional<ExplanationKey> eitherKey(ExplanationKey key)
+{
+    switch (key) {
+    case ExplanationKey::nounSingular:
+        return ExplanationKey::nounSingularEither;
+    case ExplanationKey::nounPlural:
+        return ExplanationKey::nounPluralEither;
+    default:
+        return std::nullopt;
+    }
+}
+
 const PluralEndingForms *formsOfPluralEnding(const QString &ending)
 {
     for (const PluralEndingForms &forms : pluralEndingForms) {
@@ -339,6 +352,8 @@ private:
     void addStemChange(const RightPhrase &r);
     void addArticle(const RightPhrase &r);
     void addPronounForms(const RightPhrase &r);
+    bool acceptedAfter(const QString &stem, const QString &ending) const;
+    QString otherPluralOf(const RightPhrase &r) const;
     std::optional<Reading> otherRelation(const QString &phrase, MistakeDiagnoser &diagnoser) const;
 
     std::optional<Diagnosis> byComparison(const QString &phrase,
@@ -399,8 +414,21 @@ void MistakeDiagnoser::ItemReadings::add(const QString &phrase, Rule rule,
         return;
     }
     // The same phrase by two rules: it could be either mistake.
-    if (found->has_value() && (*found)->rule != rule)
+    if (found->has_value() && (*found)->rule != rule) {
         mistakes[phrase] = std::nullopt;
+        return;
+    }
+    // The same number mistake against two right phrases (fotelokban and
+    // fotelekben for fotelban): both are right, and the explanation names both.
+    if (!found->has_value())
+        return;
+    Reading &first = *mistakes[phrase];
+    const std::optional<ExplanationKey> either = eitherKey(explanation);
+    if (either && first.explanation == explanation && first.forms.wrong == forms.wrong
+        && first.forms.right != forms.right) {
+        first.explanation = *either;
+        first.forms.also = forms.right;
+    }
 }
 
 void MistakeDiagnoser::ItemReadings::addLengthening(const RightPhrase &r)
@@ -451,9 +479,12 @@ void MistakeDiagnoser::ItemReadings::addNounHarmony(const RightPhrase &r)
 }
 
 // A plural ending of another harmony is a harmony mistake; the ending the
-// noun's harmony would give if it were no exception (poharok, könyvök), or
-// one without its linking vowel (asztalk), is a plural mistake. Either
-// comes with the suffix unchanged or in the harmony of the typed ending.
+// noun's harmony would give if it were no exception (poharok, könyvök), the
+// other linking vowel of the same harmony (asztalak), or an ending without
+// its linking vowel (asztalk), is a plural mistake. Either comes with the
+// suffix unchanged or in the harmony of the typed ending. An ending that
+// another right phrase has after the same stem (fotelek beside fotelok) is
+// no mistake: the rest of the answer is judged against that phrase.
 void MistakeDiagnoser::ItemReadings::addPluralEnding(const RightPhrase &r)
 {
     const Phrase &p = r.phrase;
@@ -470,25 +501,34 @@ void MistakeDiagnoser::ItemReadings::addPluralEnding(const RightPhrase &r)
             endings.emplace_back(QString::fromUtf8(other));
     }
     endings.push_back(regular);
+    if (own->harmony == Harmony::Back)
+        endings.emplace_back(p.pluralEnding == QLatin1String("ok") ? QStringLiteral("ak")
+                                                                   : QStringLiteral("ok"));
     endings.emplace_back(QStringLiteral("k"));
 
     const QString pronoun = r.pronoun;
+    const QString plural = p.stem + p.pluralEnding;
+    const QString otherPlural = otherPluralOf(r);
     for (const QString &ending : endings) {
-        if (ending == p.pluralEnding)
+        if (ending == p.pluralEnding || acceptedAfter(p.stem, ending))
             continue;
-        const bool pluralRule = ending == regular || ending == QLatin1String("k");
+        const PluralEndingForms *typed = formsOfPluralEnding(ending);
+        const bool pluralRule =
+            typed == nullptr || typed->harmony == own->harmony || ending == regular;
         MistakeForms forms;
         forms.noun = pluralRule ? noun : p.stem;
         std::vector<QString> suffixes{p.nounSuffix};
-        const PluralEndingForms *typed = formsOfPluralEnding(ending);
         if (caseSuffix() && typed != nullptr)
             suffixes.push_back(nounSuffix(item, typed->harmony, p.ending));
         for (const QString &suffix : suffixes) {
             if (pluralRule) {
-                forms.right = p.stem + p.pluralEnding;
+                forms.right = plural;
                 forms.piece = p.pluralEnding;
+                forms.also = otherPlural;
                 add(joined(pronoun, p.article, p.stem + ending + suffix), Rule::plural,
-                    ExplanationKey::pluralEnding, forms);
+                    otherPlural.isEmpty() ? ExplanationKey::pluralEnding
+                                          : ExplanationKey::pluralEndingEither,
+                    forms);
             } else {
                 const bool suffixToo = suffix != p.nounSuffix;
                 forms.right = suffixToo ? p.pluralEnding + p.nounSuffix : p.pluralEnding;
@@ -499,6 +539,27 @@ void MistakeDiagnoser::ItemReadings::addPluralEnding(const RightPhrase &r)
             }
         }
     }
+}
+
+// Whether a right phrase of the item has `ending` after `stem`.
+bool MistakeDiagnoser::ItemReadings::acceptedAfter(const QString &stem, const QString &ending) const
+{
+    return std::any_of(rights.cbegin(), rights.cend(), [&](const RightPhrase &right) {
+        return right.phrase.stem == stem && right.phrase.pluralEnding == ending;
+    });
+}
+
+// The plural of the noun in another right phrase (faluk beside falvak), or
+// nothing where the item has one plural.
+QString MistakeDiagnoser::ItemReadings::otherPluralOf(const RightPhrase &r) const
+{
+    const QString plural = r.phrase.stem + r.phrase.pluralEnding;
+    for (const RightPhrase &right : rights) {
+        QString theirs = right.phrase.stem + right.phrase.pluralEnding;
+        if (theirs != plural)
+            return theirs;
+    }
+    return QString();
 }
 
 void MistakeDiagnoser::ItemReadings::addPronounHarmony(const RightPhrase &r)
@@ -514,6 +575,14 @@ void MistakeDiagnoser::ItemReadings::addPronounHarmony(const RightPhrase &r)
     forms.right = r.pronoun;
     forms.wrong = p.pronounBase + other;
     add(joined(forms.wrong, p.article, r.noun), Rule::harmony, ExplanationKey::pronounHarmony,
+        forms);
+    // ez takes the unrounded suffix, whatever the noun: ehhez, not ehhöz.
+    const QString rounded = caseSuffixFor(item.relation, Harmony::FrontRounded);
+    if (!isNear(drawnPronoun) || rounded == p.pronounSuffix || rounded == other)
+        return;
+    forms.wrong = p.pronounBase + rounded;
+    forms.piece = p.pronounSuffix;
+    add(joined(forms.wrong, p.article, r.noun), Rule::harmony, ExplanationKey::pronounRounded,
         forms);
 }
 
@@ -550,6 +619,28 @@ void MistakeDiagnoser::ItemReadings::addStemChange(const RightPhrase &r)
     forms.right = nounWord(p, item.relation);
     add(joined(r.pronoun, p.article, unchanged + p.pluralEnding + p.nounSuffix), Rule::stem,
         ExplanationKey::stemChange, forms);
+
+    // The dictionary form with the ending of a noun that is no exception
+    // (pohárok for poharak) is one mistake: the plural of an exception noun.
+    const Noun *row = nounRow(item.nounIndex);
+    if (singular() || row == nullptr || formsOfPluralEnding(p.pluralEnding) == nullptr)
+        return;
+    const Harmony own = harmony(*row);
+    const QString regular = pluralEndingFor(own);
+    if (regular == p.pluralEnding)
+        return;  // the stem alone: tükörök
+    MistakeForms plural;
+    plural.noun = noun;
+    plural.right = p.stem + p.pluralEnding;
+    plural.piece = p.pluralEnding;
+    plural.also = otherPluralOf(r);
+    const ExplanationKey key =
+        plural.also.isEmpty() ? ExplanationKey::pluralEnding : ExplanationKey::pluralEndingEither;
+    add(joined(r.pronoun, p.article, unchanged + regular + p.nounSuffix), Rule::plural, key,
+        plural);
+    if (caseSuffix())
+        add(joined(r.pronoun, p.article, unchanged + regular + nounSuffix(item, own, p.ending)),
+            Rule::plural, key, plural);
 }
 
 void MistakeDiagnoser::ItemReadings::addArticle(const RightPhrase &r)
@@ -768,7 +859,7 @@ QString explainMistake(const Diagnosis &diagnosis, int language)
         {QLatin1String("{noun}"), f.noun},       {QLatin1String("{A-noun}"), theNoun},
         {QLatin1String("{right}"), f.right},     {QLatin1String("{wrong}"), f.wrong},
         {QLatin1String("{pronoun}"), f.pronoun}, {QLatin1String("{piece}"), f.piece},
-        {QLatin1String("{long}"), f.lengthened},
+        {QLatin1String("{long}"), f.lengthened}, {QLatin1String("{also}"), f.also},
     };
     // One pass over the text: a form that holds a brace is not read again.
     QString text;

@@ -45,6 +45,7 @@ struct MistakeForms {
     QString pronoun;
     QString piece;
     QString lengthened;
+    QString also;  // the other right form, where the item accepts two
 };
 
 // What is wrong with an answer. A wrong answer names a rule only when it
