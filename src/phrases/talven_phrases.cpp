@@ -7,7 +7,6 @@
 // from standard input instead (check.h). A failed write is reported.
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -17,7 +16,6 @@
 #include "content/vocabulary.h"
 #include "morph/phrasebuilder.h"
 #include "series/sheetitems.h"
-#include "series/sheetmarking.h"
 
 #include "check.h"
 
@@ -136,52 +134,6 @@ void writeItem(const Item &item, const QString &pronoun)
 
 int badCommandLine(const QString &error) { return cli::badCommandLine(programName, error); }
 
-// A field of an output line: a tab in what the pupil wrote would start
-// another field, so it is written as a blank.
-QString asField(QString text) { return text.replace(QLatin1Char('\t'), QLatin1Char(' ')); }
-
-// --check --seed: the answers to the sheet drawn with the seed, one line
-// each in the sheet's order on standard input (sheetmarking.h). Writes a
-// line per answer given (at most one per item), then the score line.
-int checkSheet(const DrawRequest &request, int language)
-{
-    QFile input;
-    QByteArray bytes;
-    if (!input.open(stdin, QIODevice::ReadOnly)
-        || (bytes = input.readAll(), input.error() != QFileDevice::NoError)) {
-        printError(programName, QStringLiteral("cannot read the answers from standard input"));
-        return exitCannotWrite;
-    }
-    QList<int> notUtf8;
-    const QStringList answers = sheet::answerLines(bytes, notUtf8);
-    const auto items = sheet::drawItems(request.relationSet, request.items, *request.seed);
-    const QList<sheet::MarkedItem> marked = sheet::markAnswers(items, answers, language);
-    for (qsizetype i = 0; i < marked.size(); ++i) {
-        const sheet::MarkedItem &answer = marked.at(i);
-        static const QString verdicts[] = {QStringLiteral("right"), QStringLiteral("wrong"),
-                                           QStringLiteral("empty")};
-        writeLine(QString::number(i + 1) + QLatin1Char('\t') + asField(answer.typed)
-                  + QLatin1Char('\t') + verdicts[static_cast<int>(answer.mark)] + QLatin1Char('\t')
-                  + sheet::rightAnswers(items.at(i)) + QLatin1Char('\t') + answer.rule
-                  + QLatin1Char('\t') + answer.explanation);
-    }
-    writeLine(sheet::scoreLine(sheet::rightCount(marked), static_cast<int>(items.size())));
-    bool malformed = false;
-    for (const int line : notUtf8) {
-        malformed = true;
-        printError(programName, QStringLiteral("line %1: the line is not UTF-8 text").arg(line));
-    }
-    const QString mismatch = sheet::answerCountMismatch(answers.size(), items.size());
-    if (!mismatch.isEmpty()) {
-        malformed = true;
-        printError(programName, mismatch);
-    }
-    const int written = finish();
-    if (written != exitWritten)
-        return written;
-    return malformed ? exitBadCommandLine : exitWritten;
-}
-
 // Marks answers from standard input (check.h); it reads no items of its
 // own, but for the answers to a sheet, whose items its seed draws.
 int checkMode(const CommandLine &commandLine)
@@ -211,7 +163,9 @@ int checkMode(const CommandLine &commandLine)
         const QString drawError = readDrawOptions(commandLine, request);
         if (!drawError.isEmpty())
             return badCommandLine(drawError);
-        return checkSheet(request, language->language);
+        return checkSheetAnswers(
+            programName, sheet::drawItems(request.relationSet, request.items, *request.seed),
+            language->language);
     }
     return checkAnswers(programName, language->language);
 }
