@@ -58,6 +58,7 @@ constexpr double keyEntryGap = 1.6;
 // A marked sheet: the tick or cross in the left margin, centred here.
 constexpr double markCentre = 10.5;          // from the left edge of the page
 constexpr double markSize = 6.0;             // a path-drawn mark's height
+constexpr double markDrop = 1.0;             // a written mark's baseline below the row's
 constexpr double explanationGap = 1.2;       // from the writing line to the explanation
 constexpr double smallestExplanation = 5.5;  // points: a long explanation is set smaller, to this
 
@@ -210,7 +211,7 @@ private:
     QFont exampleLabelFont_ = sheetFont(Family::Sans, 8, false, true);
     QFont pupilFont_ = sheetFont(Family::Serif, 13, false, true);  // as a pen writes
     QFont correctionFont_ = sheetFont(Family::Sans, 11, true);
-    QFont explanationFont_ = sheetFont(Family::Sans, 8, false, true);
+    QFont explanationFont_ = sheetFont(Family::Sans, 8.5, false, true);
     QFont scoreFont_ = sheetFont(Family::Sans, 14, true);
     QFont markFont_ = markGlyphFont();
 
@@ -575,7 +576,10 @@ void SheetWriter::paintMark(bool right, double baseline)
         painter_.setFont(markFont_);
         const QString mark(QChar(right ? tickMark : crossMark));
         const QFontMetricsF marks = metrics(markFont_);
-        painter_.drawText(QPointF(centreX - marks.horizontalAdvance(mark) / 2, baseline), mark);
+        // A little below the baseline: the marks rise higher than the
+        // letters beside them, and so stand level with the row's number.
+        painter_.drawText(
+            QPointF(centreX - marks.horizontalAdvance(mark) / 2, baseline + mm(markDrop)), mark);
         return;
     }
     const double size = mm(markSize);
