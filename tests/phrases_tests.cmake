@@ -15,7 +15,7 @@ endfunction()
 phrases_test(phrases_all -DEXPECT_RC=0 "-DEXPECT_NO_MATCH_1=[0-9]+\t(13|21|28)\t1")
 phrases_test(phrases_askable -DARGS=--askable -DEXPECT_RC=0
              "-DEXPECT_NO_MATCH_1=[0-9]+\t(13|21|28)\t1")
-phrases_test(phrases_help -DARGS=--help -DEXPECT_RC=0 -DEXPECT_LINES=59)
+phrases_test(phrases_help -DARGS=--help -DEXPECT_RC=0 -DEXPECT_LINES=75)
 phrases_test(phrases_bad_option -DARGS=--bogus -DEXPECT_RC=2 -DEXPECT_LINES=0
              "-DEXPECT_STDERR=unknown option '--bogus'")
 # A worksheet's items: the header and one line per item.
@@ -78,8 +78,51 @@ phrases_test(phrases_check_bad_language "-DARGS=--check\;--language\;de" -DEXPEC
              -DEXPECT_LINES=0 "-DEXPECT_STDERR=--language must be en, hu or es, not 'de'")
 phrases_test(phrases_language_without_check "-DARGS=--language\;hu" -DEXPECT_RC=2 -DEXPECT_LINES=0
              "-DEXPECT_STDERR=give --check too")
-phrases_test(phrases_check_with_seed "-DARGS=--check\;--seed\;7" -DEXPECT_RC=2 -DEXPECT_LINES=0
-             "-DEXPECT_STDERR=leave out --seed")
+# With --seed, --check marks the answers to that sheet, one line per item:
+# no lines at all are marked as none, scored 0, and the counts named.
+phrases_test(phrases_check_with_seed "-DARGS=--check\;--seed\;7" -DEXPECT_RC=2 -DEXPECT_LINES=1
+             "-DEXPECT_LINE=score 0 25 0%"
+             "-DEXPECT_STDERR=0 lines of answers for a sheet of 25 items")
+phrases_test(phrases_check_sheet_askable "-DARGS=--check\;--seed\;7\;--askable" -DEXPECT_RC=2
+             -DEXPECT_LINES=0 "-DEXPECT_STDERR=leave out --askable")
+
+# A scripted pupil: the answers of --seed 7's key, three made wrong in
+# different ways (2 a short vowel, 3 the other pronoun, 7 the wrong article),
+# 20 left empty and 22 in its variant. Then the same answers one line short
+# and one line long: the counts named, status 2, the lines given marked.
+set(pupil ${CMAKE_CURRENT_SOURCE_DIR}/data/pupil-seed-7.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${pupil})
+file(STRINGS ${pupil} pupil_lines ENCODING UTF-8)
+file(READ ${pupil} pupil_text)
+list(SUBLIST pupil_lines 0 19 pupil_short)
+string(JOIN "\n" pupil_short ${pupil_short})
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/pupil-short.txt "${pupil_short}\n\narra a képre\n")
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/pupil-long.txt "${pupil_text}one more line\n")
+set(pupil_marks
+    "-DEXPECT_LINE=2\tarra a postara\twrong\tarra a postára\tlengthening\tposta ends in -a, which becomes -á- before a suffix: postá-."
+    "-DEXPECT_LINE_2=3\tezekről a padokról\twrong\tazokról a padokról\tpronoun-choice\tThe pronoun to use is az: azokról, not ezekről."
+    "-DEXPECT_LINE_3=7\tebbe a iskolába\twrong\tebbe az iskolába\tarticle\tiskola begins with a vowel, so the article is az: az iskolába.")
+phrases_test(phrases_check_sheet "-DARGS=--check\;--seed\;7" -DINPUT=${pupil} -DEXPECT_RC=0
+             -DEXPECT_LINES=26 ${pupil_marks}
+             "-DEXPECT_MATCH_1=1\tazok mögé a garázsok mögé\tright\tazok mögé a garázsok mögé\t[\t]"
+             "-DEXPECT_MATCH_2=20\t\tempty\tebben a diszkóban\t[\t]"
+             "-DEXPECT_MATCH_3=22\tazok felett a kertek felett\tright\tazok fölött a kertek fölött [|] azok felett a kertek felett\t[\t]"
+             "-DEXPECT_LINE_4=score 21 25 84%")
+phrases_test(phrases_check_sheet_too_few "-DARGS=--check\;--seed\;7"
+             -DINPUT=${CMAKE_CURRENT_BINARY_DIR}/pupil-short.txt -DEXPECT_RC=2 -DEXPECT_LINES=22
+             ${pupil_marks} "-DEXPECT_MATCH_1=20\t\tempty\tebben a diszkóban\t[\t]"
+             "-DEXPECT_MATCH_2=21\tarra a képre\twrong\tezek közé a szekrények közé\t[^\t]*\t[^\t]*"
+             "-DEXPECT_LINE_4=score 16 25 64%"
+             "-DEXPECT_STDERR=21 lines of answers for a sheet of 25 items")
+phrases_test(phrases_check_sheet_too_many "-DARGS=--check\;--seed\;7"
+             -DINPUT=${CMAKE_CURRENT_BINARY_DIR}/pupil-long.txt -DEXPECT_RC=2 -DEXPECT_LINES=26
+             ${pupil_marks} "-DEXPECT_LINE_4=score 21 25 84%"
+             "-DEXPECT_STDERR=26 lines of answers for a sheet of 25 items")
+# The sheet's --set and --items draw its items, --language explains.
+phrases_test(phrases_check_sheet_hungarian
+             "-DARGS=--check\;--seed\;7\;--items\;3\;--language\;hu" -DINPUT=${pupil}
+             -DEXPECT_RC=2 -DEXPECT_LINES=4 "-DEXPECT_LINE=score 1 3 33%"
+             "-DEXPECT_STDERR=25 lines of answers for a sheet of 3 items")
 
 # --check as a stream: a result for each line sent before the input ends,
 # and a long line in an address space not much larger than the line.

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
 
 #include "catalogues.h"
 #include "cli/version.h"
@@ -253,6 +254,7 @@ private slots:
     void keyListsTheVariants();
     void a4Pages();
     void picturesAreVectors();
+    void markedSheet();
 
     void badCommandLine_data();
     void badCommandLine();
@@ -787,6 +789,91 @@ void TestWorksheet::picturesAreVectors()
     QVERIFY2(curves >= 4 * items, qPrintable(QString::number(curves)));
 }
 
+void TestWorksheet::markedSheet()
+{
+    // The scripted pupil of --seed 7 (tests/data/pupil-seed-7.txt): three
+    // answers wrong in different ways, item 20 left empty, the rest right.
+    const QString answers = QStringLiteral(TALVEN_PUPIL_ANSWERS);
+    const QString pdf = makeSheet(
+        {QStringLiteral("--mark"), answers, QStringLiteral("--seed"), QStringLiteral("7")});
+    QVERIFY(!pdf.isEmpty());
+    const QStringList pages = pageTexts(pdf);
+    QVERIFY(!pages.isEmpty());
+    const QString text = simplified(pages.join(QLatin1Char(' ')));
+
+    // The tool's marks of the same answers: the verdicts, the right answers
+    // and the explanations the sheet must show.
+    QProcess check;
+    check.setStandardInputFile(answers);
+    check.start(phrases,
+                {QStringLiteral("--check"), QStringLiteral("--seed"), QStringLiteral("7")});
+    QVERIFY(check.waitForFinished(60000));
+    QCOMPARE(check.exitCode(), 0);
+    const QStringList marks = QString::fromUtf8(check.readAllStandardOutput())
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(marks.size(), 26);
+    QCOMPARE(marks.last(), QStringLiteral("score 21 25 84%"));
+    const ExpectedSheet sheet = expectedSheet(QStringLiteral("7"), allRelationsSet, 25);
+    QCOMPARE(sheet.key.size(), 25);
+    int wrong = 0;
+    int explained = 0;
+    for (qsizetype i = 0; i < 25; ++i) {
+        const QStringList fields = marks.at(i).split(QLatin1Char('\t'));
+        QCOMPARE(fields.size(), 6);
+        const KeyRow &item = sheet.key.at(i);
+        // The row as the blank sheet has it, the mark in front, the answer after.
+        const QString mark = fields[2] == QLatin1String("right") ? QStringLiteral("\u2713")
+                                                                 : QStringLiteral("\u2717");
+        QString row = mark + QLatin1Char(' ') + fields[0] + QStringLiteral(". ") + item.shown
+                      + QLatin1Char(' ') + item.pronoun;
+        if (!fields[1].isEmpty())
+            row += QLatin1Char(' ') + fields[1];
+        if (fields[2] != QLatin1String("right")) {
+            ++wrong;
+            row += QStringLiteral(" \u2192 ") + item.answer;
+        }
+        QVERIFY2(text.contains(row), qPrintable(row));
+        if (!fields[5].isEmpty()) {
+            ++explained;
+            QVERIFY2(text.contains(row + QLatin1Char(' ') + fields[5]), qPrintable(fields[5]));
+        }
+    }
+    QCOMPARE(wrong, 4);
+    QCOMPARE(explained, 3);
+    QCOMPARE(text.count(QStringLiteral("\u2713")), 21);
+    QCOMPARE(text.count(QStringLiteral("\u2717")), 4);
+    QVERIFY2(text.contains(QStringLiteral("Score 21/25 (84%)")), qPrintable(text.left(300)));
+    // The right answers stand beside the wrong ones: no answer key.
+    TextCatalogue catalogue;
+    catalogue.loadLanguage(english);
+    const QString solution = QString(catalogue[TextKey::solutionCaption]).remove(QLatin1Char('&'));
+    for (const QString &page : pages)
+        QVERIFY(!readPage(page, solution).isKey);
+
+    // The answers from standard input and the sheet to standard output:
+    // the same marked sheet.
+    QProcess piped;
+    piped.setStandardInputFile(answers);
+    const QString pipedPdf = scratch_.filePath(QStringLiteral("marked-piped.pdf"));
+    piped.setStandardOutputFile(pipedPdf);
+    piped.start(worksheet, {QStringLiteral("--mark"), QStringLiteral("-"), QStringLiteral("--seed"),
+                            QStringLiteral("7"), QStringLiteral("-o"), QStringLiteral("-")});
+    QVERIFY(piped.waitForFinished(60000));
+    QCOMPARE(piped.exitCode(), 0);
+    QCOMPARE(pageTexts(pipedPdf), pages);
+
+    // Page 1 as docs/teachers.md shows it.
+    const QString stem = QStringLiteral(TALVEN_OUTPUT_DIR "/worksheet-marked-page1");
+    QFile::remove(stem + QStringLiteral(".png"));
+    const Run rendered = run(QStringLiteral(PDFTOPPM),
+                             {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("90"),
+                              QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                              QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, stem});
+    QCOMPARE(rendered.exitCode, 0);
+    QCOMPARE(QImage(stem + QStringLiteral(".png")).width(), 744);
+    qInfo("marked page 1: %s.png", qPrintable(stem));
+}
+
 void TestWorksheet::badCommandLine_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -854,6 +941,33 @@ void TestWorksheet::badCommandLine_data()
         QStringLiteral("--no-answers"),
         out,
         pdf} << "--keys-last places the answer keys: it cannot go with --no-answers";
+    const QString mark = QStringLiteral("--mark");
+    const QString seed = QStringLiteral("--seed");
+    const QString seven = QStringLiteral("7");
+    const QString answers = QStringLiteral(TALVEN_PUPIL_ANSWERS);
+    QTest::newRow("--mark with --copies")
+        << QStringList{mark, answers, seed, seven, QStringLiteral("--copies"), QStringLiteral("2"),
+                       out,  pdf}
+        << "--mark marks one pupil's sheet: leave out --copies";
+    QTest::newRow("--mark without --seed")
+        << QStringList{mark, answers, out, pdf}
+        << "--mark marks the answers to a sheet: give its --seed (its footer names it)";
+    // Answers that do not fit the sheet make no sheet; both counts are named.
+    for (const auto &[name, lines, items] :
+         {std::tuple{"short", 21, "25"}, std::tuple{"long", 26, "25"},
+          std::tuple{"long", 26, "3"}}) {
+        const QString file =
+            QStringLiteral(TALVEN_OUTPUT_DIR "/pupil-%1.txt").arg(QLatin1String(name));
+        QTest::addRow("--mark, %d lines for %s items", lines, items)
+            << QStringList{mark, file, seed, seven, QStringLiteral("--items"), QLatin1String(items),
+                           out,  pdf}
+            << QStringLiteral(
+                   "'%1': %2 lines of answers for a sheet of %3 items: one line per "
+                   "item, in the sheet's order, an empty line for an item not answered")
+                   .arg(file)
+                   .arg(lines)
+                   .arg(QLatin1String(items));
+    }
     QTest::newRow("--no-example with a value")
         << QStringList{QStringLiteral("--no-example=1"), out, pdf}
         << "option '--no-example' takes no value";

@@ -23,6 +23,7 @@
 #include "morph/phrase.h"
 #include "morph/phrasebuilder.h"
 #include "series/diagnosis.h"
+#include "series/sheetmarking.h"
 
 namespace talven {
 
@@ -290,6 +291,63 @@ int checkAnswers(const char *program, int language)
     if (readFailed || !writeError.isEmpty())
         return statusInputOutputFailed;
     return malformed ? statusMalformedLine : statusChecked;
+}
+
+int checkSheetAnswers(const char *program, const QList<sheet::SheetItem> &items, int language)
+{
+    LineReader reader;
+    QByteArrayView line;
+    qint64 lineCount = 0;
+    int right = 0;
+    bool notUtf8 = false;
+    static const char *const verdicts[] = {"right", "wrong", "empty"};
+    while (!standardOutputFailed()) {
+        if (!reader.nextLine(line)) {
+            if (reader.atEnd())
+                break;
+            flushStandardOutput();
+            reader.fill();
+            continue;
+        }
+        ++lineCount;
+        // Lines past the sheet's items are only counted.
+        if (lineCount > items.size())
+            continue;
+        if (!line.isValidUtf8()) {
+            notUtf8 = true;
+            printError(program,
+                       QStringLiteral("line %1: the line is not UTF-8 text").arg(lineCount));
+        }
+        const qsizetype index = static_cast<qsizetype>(lineCount - 1);
+        const sheet::SheetItem &item = items.at(index);
+        const sheet::MarkedItem marked =
+            sheet::markAnswers({item}, {QString::fromUtf8(line)}, language).constFirst();
+        if (marked.mark == sheet::Mark::right)
+            ++right;
+        // A tab in what the pupil wrote would start another field: it is
+        // written as a blank.
+        QByteArray typed = line.toByteArray();
+        typed.replace('\t', ' ');
+        writeStandardOutput(QByteArray::number(lineCount) + '\t' + typed + '\t'
+                            + verdicts[static_cast<int>(marked.mark)] + '\t'
+                            + sheet::rightAnswers(item).toUtf8() + '\t' + marked.rule.toLatin1()
+                            + '\t' + marked.explanation.toUtf8() + '\n');
+    }
+    if (!standardOutputFailed())
+        writeStandardOutput(sheet::scoreLine(right, static_cast<int>(items.size())).toUtf8()
+                            + '\n');
+    const bool readFailed = reader.failed();
+    if (readFailed)
+        printError(program, QStringLiteral("cannot read the answers from standard input"));
+    const QString writeError = finishStandardOutput();
+    if (!writeError.isEmpty())
+        printError(program, QStringLiteral("cannot write the results: ") + writeError);
+    if (readFailed || !writeError.isEmpty())
+        return statusInputOutputFailed;
+    const QString mismatch = sheet::answerCountMismatch(lineCount, items.size());
+    if (!mismatch.isEmpty())
+        printError(program, mismatch);
+    return notUtf8 || !mismatch.isEmpty() ? statusMalformedLine : statusChecked;
 }
 
 }  // namespace talven

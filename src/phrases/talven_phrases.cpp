@@ -19,6 +19,8 @@
 
 #include "check.h"
 
+#include <cstring>
+
 namespace {
 
 using namespace talven;
@@ -30,6 +32,8 @@ const char usage[] =
     "Usage: talven-phrases [--askable]\n"
     "  or:  talven-phrases --seed N [--set N] [--items N] [--askable]\n"
     "  or:  talven-phrases --check [--language en|hu|es] < ANSWERS\n"
+    "  or:  talven-phrases --check --seed N [--set N] [--items N] [--language en|hu|es]\n"
+    "                      < SHEET-ANSWERS\n"
     "Prints the phrases of the TALVEN 5 drill as UTF-8 tab-separated values, one\n"
     "line per item after a header line: noun (0-@LAST_NOUN@), relation (0-30), number\n"
     "(1 singular, 2 plural), pronoun (ez, az), the noun as the drill shows it and\n"
@@ -56,6 +60,8 @@ const char usage[] =
     "  1  the output cannot be written (a full disk, a closed pipe), or the\n"
     "     answers cannot be read\n"
     "  2  the command line is wrong, or a line of answers is malformed\n"
+    "     or not UTF-8 text; with --seed, also answers in more or fewer lines than\n"
+    "     the sheet has items\n"
     "\n"
     "With --check, reads answers from standard input, one UTF-8 line each:\n"
     "noun, relation, number, pronoun and the answer typed, separated by tabs, as\n"
@@ -83,6 +89,18 @@ const char usage[] =
     "status is then 2; the other lines are still marked.\n"
     "An item that the drill never asks (one that --askable leaves out) is\n"
     "malformed too.\n"
+    "\n"
+    "With --check and --seed, marks a pupil's answers to the worksheet drawn with\n"
+    "that seed (and --set, --items, as its footer names them): standard input\n"
+    "holds one answer per line in the sheet's order, an empty line for an item\n"
+    "not answered (the worked example is not an item). It writes for each line the\n"
+    "item's number, the answer, right, wrong or empty, the right answer with its\n"
+    "variants as \"answer | variant\", the rule and the explanation, tab-separated,\n"
+    "then the score: \"score\", the right answers, the sheet's items and the\n"
+    "percentage rounded as the drill rounds it, e.g. \"score 22 25 88%\". Fewer or\n"
+    "more lines than the sheet's items are reported with both counts, and the\n"
+    "status is then 2; the lines given are still marked. For example:\n"
+    "  talven-phrases --check --seed 7 < answers.txt\n"
     "\n"
     "Report bugs to: talven@example.org\n"
     "TALVEN 5 home page: <https://talven.example.org>\n";
@@ -116,23 +134,39 @@ void writeItem(const Item &item, const QString &pronoun)
 
 int badCommandLine(const QString &error) { return cli::badCommandLine(programName, error); }
 
-// Marks answers from standard input (check.h); it reads no items of its own.
+// Marks answers from standard input (check.h); it reads no items of its
+// own, but for the answers to a sheet, whose items its seed draws.
 int checkMode(const CommandLine &commandLine)
 {
     if (!commandLine.has("--check"))
         return badCommandLine(
             QStringLiteral("--language chooses the language of --check's explanations: give "
                            "--check too"));
+    const bool forSheet = commandLine.has("--seed");
     for (const char *option : {"--askable", "--seed", "--set", "--items"}) {
+        if (forSheet && std::strcmp(option, "--askable") != 0)
+            continue;
         if (commandLine.has(option))
             return badCommandLine(
-                QStringLiteral("--check reads its items from standard input: leave out %1")
-                    .arg(QLatin1String(option)));
+                forSheet
+                    ? QStringLiteral("--check --seed marks a sheet, whose items are always "
+                                     "askable: leave out --askable")
+                    : QStringLiteral("--check reads its items from standard input: leave out %1")
+                          .arg(QLatin1String(option)));
     }
     QString error;
     const LanguageCode *language = readLanguage(commandLine, error);
     if (language == nullptr)
         return badCommandLine(error);
+    if (forSheet) {
+        DrawRequest request;
+        const QString drawError = readDrawOptions(commandLine, request);
+        if (!drawError.isEmpty())
+            return badCommandLine(drawError);
+        return checkSheetAnswers(
+            programName, sheet::drawItems(request.relationSet, request.items, *request.seed),
+            language->language);
+    }
     return checkAnswers(programName, language->language);
 }
 

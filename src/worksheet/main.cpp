@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRandomGenerator>
@@ -17,7 +18,9 @@
 #include "cli/options.h"
 #include "cli/terminal.h"
 #include "cli/version.h"
+#include "series/answer.h"
 #include "series/sheetitems.h"
+#include "series/sheetmarking.h"
 #include "sheet.h"
 #include "sheettexts.h"
 
@@ -46,6 +49,8 @@ const char programName[] = "talven-worksheet";
 const char usage[] =
     "Usage: talven-worksheet [--set N] [--items N] [--seed N] [--language en|hu|es] "
     "[--no-answers] [--copies N] [--keys-last] [--no-example] -o FILE.pdf\n"
+    "  or:  talven-worksheet --mark ANSWERS --seed N [--set N] [--items N]\n"
+    "                        [--language en|hu|es] [--no-example] -o FILE.pdf\n"
     "Writes a printable A4 worksheet of the TALVEN 5 drill as a PDF file: a worked\n"
     "example and numbered items, each with the picture of a place relation, a noun,\n"
     "the pronoun ez or az and a line to write the phrase on, and after them the\n"
@@ -69,6 +74,15 @@ const char usage[] =
     "  --keys-last      all the answer keys after all the sheets, each headed by the\n"
     "                   seed of its sheet\n"
     "  --no-example     leave out the worked example (item 0)\n"
+    "  --mark ANSWERS   the sheet drawn with --seed (and --set, --items, as its\n"
+    "                   footer names them), marked: ANSWERS is a UTF-8 text file\n"
+    "                   (- for standard input) of a pupil's answers, one line per\n"
+    "                   item in the sheet's order, an empty line for an item not\n"
+    "                   answered (the worked example is not an item); each answer\n"
+    "                   is written on its line with a tick or a cross, a wrong one\n"
+    "                   with the right answer beside it and the rule it breaks\n"
+    "                   explained under it, the score at the top; no answer key.\n"
+    "                   --copies does not apply\n"
     "  -o FILE.pdf      the file to write; it appears complete or not at all;\n"
     "                   -o - writes the PDF to standard output (not to a terminal)\n"
     "  -h, --help       show this help and exit\n"
@@ -79,6 +93,12 @@ const char usage[] =
     "  0  the sheet is written\n"
     "  1  the file or standard output cannot be written; no file is left behind\n"
     "  2  the command line is wrong\n"
+    "  With --mark: 1 also when ANSWERS cannot be read, 2 when it has more or fewer\n"
+    "  lines than the sheet has items, or a line that is not UTF-8 text; no sheet\n"
+    "  is written then\n"
+    "\n"
+    "Example: talven-worksheet --mark answers.txt --seed 7 -o marked.pdf\n"
+    "  marks the answers in answers.txt on the sheet of --seed 7.\n"
     "\n"
     "Report bugs to: talven@example.org\n"
     "TALVEN 5 home page: <https://talven.example.org>\n";
@@ -102,6 +122,13 @@ QString noFontsReason()
 #endif
 }
 
+// The most a file of answers may hold: a hundred lines of a few dozen
+// characters are a few kilobytes.
+constexpr qint64 longestAnswers = 1 << 20;
+
+// "--mark -": the answers come from standard input.
+constexpr char standardInputName[] = "-";
+
 // "-o -": the sheet goes to standard output, whole or not at all.
 constexpr char standardOutputName[] = "-";
 
@@ -119,6 +146,7 @@ int main(int argc, char *argv[])
                                      {"--copies", true},
                                      {"--keys-last", false},
                                      {"--no-example", false},
+                                     {"--mark", true},
                                      {"-o", true}},
                                     usage, commandLine))
         return *done;
@@ -135,8 +163,54 @@ int main(int argc, char *argv[])
         return badCommandLine(
             QStringLiteral("--keys-last places the answer keys: it cannot go "
                            "with --no-answers"));
+    const bool marking = commandLine.has("--mark");
+    if (marking && commandLine.has("--copies"))
+        return badCommandLine(QStringLiteral("--mark marks one pupil's sheet: leave out --copies"));
+    if (marking && !request.seed)
+        return badCommandLine(
+            QStringLiteral("--mark marks the answers to a sheet: give its --seed (its footer "
+                           "names it)"));
     if (!commandLine.has("-o"))
         return badCommandLine(QStringLiteral("no output file: give -o FILE.pdf"));
+    // The answers are read and matched to the sheet's items before anything
+    // is written: answers that do not fit it make no sheet.
+    QStringList answers;
+    if (marking) {
+        const QString answersName = commandLine.value("--mark");
+        const bool fromStandardInput = answersName == QLatin1String(standardInputName);
+        QFile answersFile(answersName);
+        const bool opened = fromStandardInput ? answersFile.open(stdin, QIODevice::ReadOnly)
+                                              : answersFile.open(QIODevice::ReadOnly);
+        // A sheet's answers are short: a longer input (a device that never
+        // ends) is not read on.
+        const QByteArray bytes = opened ? answersFile.read(longestAnswers + 1) : QByteArray();
+        const QString shownAnswers =
+            fromStandardInput ? QStringLiteral("standard input") : quotedArgument(answersName);
+        if (!opened || answersFile.error() != QFileDevice::NoError) {
+            printLine(QStringLiteral("cannot read the answers from %1: %2")
+                          .arg(shownAnswers, answersFile.errorString()));
+            return exitCannotWrite;
+        }
+        if (bytes.size() > longestAnswers) {
+            printLine(QStringLiteral("%1: more than %2 bytes, longer than the answers to a sheet")
+                          .arg(shownAnswers)
+                          .arg(longestAnswers));
+            return exitBadCommandLine;
+        }
+        QList<int> notUtf8;
+        answers = answerLines(bytes, notUtf8);
+        if (!notUtf8.isEmpty()) {
+            printLine(QStringLiteral("%1, line %2: the line is not UTF-8 text")
+                          .arg(shownAnswers)
+                          .arg(notUtf8.first()));
+            return exitBadCommandLine;
+        }
+        const QString mismatch = answerCountMismatch(answers.size(), request.items);
+        if (!mismatch.isEmpty()) {
+            printLine(shownAnswers + QStringLiteral(": ") + mismatch);
+            return exitBadCommandLine;
+        }
+    }
     const QString output = commandLine.value("-o");
     const bool toStandardOutput = output == QLatin1String(standardOutputName);
     const QString shownOutput = quotedArgument(output);
@@ -219,7 +293,8 @@ int main(int argc, char *argv[])
                                  + (withExample ? QString() : QStringLiteral(" --no-example"));
     const SheetTexts texts = sheetTexts(language->language, request.relationSet);
     SheetSet set;
-    set.withAnswers = !commandLine.has("--no-answers");
+    // A marked sheet shows the right answers beside the wrong ones: no key.
+    set.withAnswers = !commandLine.has("--no-answers") && !marking;
     set.keysLast = commandLine.has("--keys-last");
     set.creator = QLatin1String(programName) + QLatin1Char(' ') + QLatin1String(TALVEN_VERSION);
     for (int copy = 0; copy < request.copies; ++copy) {
@@ -241,6 +316,14 @@ int main(int argc, char *argv[])
                        + QStringLiteral(" (version ") + QLatin1String(TALVEN_VERSION)
                        + QLatin1Char(')');
         sheet.keyTag = QStringLiteral("--seed %1").arg(seed);
+        if (marking) {
+            sheet.marks = markAnswers(sheet.items, answers, language->language);
+            const int right = rightCount(sheet.marks);
+            const auto items = static_cast<int>(sheet.items.size());
+            sheet.score = texts.scoreLabel + QLatin1Char(' ') + scoreCount(right, items)
+                          + QStringLiteral(" (") + scorePercent(100.0 * right / items)
+                          + QLatin1Char(')');
+        }
         set.sheets.append(sheet);
     }
 

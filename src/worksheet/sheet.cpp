@@ -36,8 +36,10 @@ constexpr double contentWidth = pageWidth - marginLeft - marginRight;
 constexpr double footerHeight = 10.0;  // the band above the bottom margin
 constexpr double contentBottom = pageHeight - marginBottom - footerHeight;
 
-// One item row: number, picture, noun, pronoun, writing line.
-constexpr double rowHeight = 16.5;
+// One item row: number, picture, noun, pronoun, writing line. A marked
+// sheet's rows are higher: the explanation of a mistake stands under its line.
+constexpr double blankRowHeight = 16.5;
+constexpr double markedRowHeight = 20.0;
 constexpr double numberWidth = 9.0;
 constexpr double pictureLeft = 12.0;  // from the left margin
 constexpr double pictureHeight = 13.0;
@@ -53,6 +55,13 @@ constexpr double keyColumnGap = 10.0;
 constexpr double keyTextIndent = 11.0;  // from the column's left edge to the answer
 constexpr double keyEntryGap = 1.6;
 
+// A marked sheet: the tick or cross in the left margin, centred here.
+constexpr double markCentre = 10.5;          // from the left edge of the page
+constexpr double markSize = 6.0;             // a path-drawn mark's height
+constexpr double markDrop = 1.0;             // a written mark's baseline below the row's
+constexpr double explanationGap = 1.2;       // from the writing line to the explanation
+constexpr double smallestExplanation = 5.5;  // points: a long explanation is set smaller, to this
+
 constexpr double thinLine = 0.25;
 constexpr double writingLine = 0.35;
 
@@ -63,6 +72,11 @@ const QColor frameInk(150, 150, 150);
 const QColor footerInk(90, 90, 90);
 const QColor exampleInk(100, 100, 100);   // what the example writes on its line
 const QColor exampleBand(240, 240, 240);  // behind the example's row
+
+// The marks as text, so that a reader of the PDF (pdftotext, a screen
+// reader) finds them too: check mark and ballot x.
+constexpr char16_t tickMark = u'\u2713';
+constexpr char16_t crossMark = u'\u2717';
 
 enum class Family { Sans, Serif };
 
@@ -92,6 +106,26 @@ bool isRealFont(const QFont &font)
 {
     const QRawFont raw = QRawFont::fromFont(font);
     return raw.isValid() && !raw.fontTable("cmap").isEmpty();
+}
+
+// The font the tick and the cross are written in: one that has both.
+QFont markGlyphFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Segoe UI Symbol"),
+                      QStringLiteral("Liberation Sans")});
+    font.setPointSizeF(20);
+    font.setBold(true);
+    return font;
+}
+
+// Whether the marks' font is a real one with both marks in it; if not, the
+// marks are drawn as lines.
+bool haveMarkGlyphs(const QFont &font)
+{
+    const QRawFont raw = QRawFont::fromFont(font);
+    return isRealFont(font) && raw.supportsCharacter(QChar(tickMark))
+           && raw.supportsCharacter(QChar(crossMark));
 }
 
 // The items of one page of items: a run of consecutive items.
@@ -146,6 +180,11 @@ private:
     void paintHeader();
     void paintExampleRow(const SheetItem &item, double top);
     void paintItemRow(const SheetItem &item, qsizetype number, double top);
+    void paintMarkedAnswer(const SheetItem &item, const MarkedItem &marked, double top);
+    void paintMark(bool right, double baseline);
+    void paintScore();
+    double titleWidth();
+    double rowHeight() const { return sheet_->marks.isEmpty() ? blankRowHeight : markedRowHeight; }
     void paintPicture(int relation, const QRectF &box);
     void paintKeyHeading();
     void paintKeyEntry(const KeyEntry &entry);
@@ -170,6 +209,11 @@ private:
     QFont footerFont_ = sheetFont(Family::Sans, 8);
     QFont exampleFont_ = sheetFont(Family::Serif, 13, false, true);
     QFont exampleLabelFont_ = sheetFont(Family::Sans, 8, false, true);
+    QFont pupilFont_ = sheetFont(Family::Serif, 13, false, true);  // as a pen writes
+    QFont correctionFont_ = sheetFont(Family::Sans, 11, true);
+    QFont explanationFont_ = sheetFont(Family::Sans, 8.5, false, true);
+    QFont scoreFont_ = sheetFont(Family::Sans, 14, true);
+    QFont markFont_ = markGlyphFont();
 
     double keyTop_ = 0;  // device units: where the key's columns begin
 };
@@ -186,7 +230,9 @@ double SheetWriter::wrappedHeight(const QFont &font, double width, const QString
 double SheetWriter::headerBottom()
 {
     double y = mm(marginTop);
-    y += wrappedHeight(titleFont_, mm(contentWidth), sheet_->texts.title) + mm(3);
+    y += std::max(wrappedHeight(titleFont_, titleWidth(), sheet_->texts.title),
+                  sheet_->score.isEmpty() ? 0.0 : metrics(scoreFont_).height())
+         + mm(3);
     y += metrics(textFont_).height() + mm(3);
     y += wrappedHeight(textFont_, mm(contentWidth), sheet_->texts.instruction) + mm(3);
     return y + mm(3);  // the rule under the header and the space after it
@@ -216,9 +262,9 @@ void SheetWriter::planItemPages(SheetPlan &plan)
     plan.lineStart = std::min(plan.lineStart, mm(pageWidth - marginRight - shortestWritingLine));
 
     // The example takes the first row of the first page.
-    const double firstPageRows = std::floor((mm(contentBottom) - headerBottom()) / mm(rowHeight))
+    const double firstPageRows = std::floor((mm(contentBottom) - headerBottom()) / mm(rowHeight()))
                                  - (sheet_->example ? 1 : 0);
-    const double otherPageRows = std::floor((mm(contentBottom - marginTop)) / mm(rowHeight));
+    const double otherPageRows = std::floor((mm(contentBottom - marginTop)) / mm(rowHeight()));
     qsizetype first = 0;
     qsizetype perPage = static_cast<qsizetype>(firstPageRows);
     while (first < sheet_->items.size()) {
@@ -312,12 +358,14 @@ void SheetWriter::paintItemPages()
             top = headerBottom();
             if (sheet_->example) {
                 paintExampleRow(*sheet_->example, top);
-                top += mm(rowHeight);
+                top += mm(rowHeight());
             }
         }
         for (qsizetype i = items.first; i < items.first + items.count; ++i) {
             paintItemRow(sheet_->items.at(i), i + 1, top);
-            top += mm(rowHeight);
+            if (i < sheet_->marks.size())
+                paintMarkedAnswer(sheet_->items.at(i), sheet_->marks.at(i), top);
+            top += mm(rowHeight());
         }
         paintFooter(++page, pageCount);
     }
@@ -343,9 +391,13 @@ void SheetWriter::paintHeader()
     double y = mm(marginTop);
     painter_.setPen(ink);
 
-    const double titleHeight = wrappedHeight(titleFont_, width, sheet_->texts.title);
-    paintAcross(titleFont_, y, titleHeight, Qt::TextWordWrap, sheet_->texts.title);
-    y += titleHeight + mm(3);
+    const double titleHeight = wrappedHeight(titleFont_, titleWidth(), sheet_->texts.title);
+    painter_.setFont(titleFont_);
+    painter_.drawText(QRectF(left, y, titleWidth(), titleHeight), Qt::TextWordWrap,
+                      sheet_->texts.title);
+    paintScore();
+    y +=
+        std::max(titleHeight, sheet_->score.isEmpty() ? 0.0 : metrics(scoreFont_).height()) + mm(3);
 
     // The set on the left, the pupil's name line on the right.
     const QFontMetricsF text = metrics(textFont_);
@@ -380,7 +432,7 @@ void SheetWriter::paintExampleRow(const SheetItem &item, double top)
     painter_.setPen(Qt::NoPen);
     painter_.setBrush(exampleBand);
     painter_.drawRoundedRect(QRectF(mm(marginLeft - 2), top + mm(0.5),
-                                    right - mm(marginLeft - 2) + mm(1), mm(rowHeight - 1)),
+                                    right - mm(marginLeft - 2) + mm(1), mm(blankRowHeight - 1)),
                              mm(1.5), mm(1.5));
     painter_.setBrush(Qt::NoBrush);
     paintItemRow(item, 0, top);
@@ -430,6 +482,120 @@ void SheetWriter::paintItemRow(const SheetItem &item, qsizetype number, double t
     painter_.setPen(QPen(lineInk, mm(writingLine)));
     painter_.drawLine(QPointF(plan_->lineStart, baseline + mm(0.8)),
                       QPointF(mm(pageWidth - marginRight), baseline + mm(0.8)));
+}
+
+// The width the title wraps in: beside a marked sheet's score.
+double SheetWriter::titleWidth()
+{
+    if (sheet_->score.isEmpty())
+        return mm(contentWidth);
+    return mm(contentWidth) - metrics(scoreFont_).horizontalAdvance(sheet_->score) - mm(8);
+}
+
+// A marked sheet's score at the top right, framed.
+void SheetWriter::paintScore()
+{
+    if (sheet_->score.isEmpty())
+        return;
+    const QFontMetricsF score = metrics(scoreFont_);
+    const double width = score.horizontalAdvance(sheet_->score) + mm(4);
+    const QRectF box(mm(pageWidth - marginRight) - width, mm(marginTop) - mm(1), width,
+                     score.height() + mm(2));
+    painter_.setPen(QPen(ink, mm(writingLine)));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawRect(box);
+    painter_.setFont(scoreFont_);
+    painter_.drawText(box, Qt::AlignCenter, sheet_->score);
+}
+
+// What the pupil wrote, on the item's line in a pen-like italic; a tick or
+// a cross in the margin; beside a wrong or missing answer the right one,
+// upright and bold at the end of the line, and under the line the
+// explanation of the rule it breaks. Black throughout, for a black and
+// white printer.
+void SheetWriter::paintMarkedAnswer(const SheetItem &item, const MarkedItem &marked, double top)
+{
+    const double baseline = top + mm(baselineFromRowTop);
+    const double right = mm(pageWidth - marginRight);
+    const double textLeft = plan_->lineStart + mm(2);
+    paintMark(marked.mark == Mark::right, baseline);
+
+    QFont pupil = pupilFont_;
+    QFont correction = correctionFont_;
+    const QString typed = marked.typed.simplified();
+    const bool corrected = marked.mark != Mark::right;
+    const QString shown = corrected ? QStringLiteral("\u2192 ") + item.answer : QString();
+    // Both on the line, set smaller where they would meet (a little more than
+    // the widths say: a text is a little wider at another size).
+    const double room = right - textLeft - mm(1);
+    const double typedWidth = metrics(pupil).horizontalAdvance(typed);
+    double shownWidth = corrected ? metrics(correction).horizontalAdvance(shown) : 0.0;
+    const double gap = corrected && !typed.isEmpty() ? mm(4) : 0.0;
+    if (typedWidth + gap + shownWidth > room) {
+        const double scale = std::max(0.55, 0.97 * room / (typedWidth + gap + shownWidth));
+        pupil.setPointSizeF(pupil.pointSizeF() * scale);
+        correction.setPointSizeF(correction.pointSizeF() * scale);
+        shownWidth = metrics(correction).horizontalAdvance(shown);
+    }
+    // An answer longer than that still is cut with an ellipsis.
+    painter_.setPen(ink);
+    painter_.setFont(pupil);
+    const double typedRoom = std::max(0.0, room - gap - shownWidth);
+    painter_.drawText(QPointF(textLeft, baseline),
+                      metrics(pupil).elidedText(typed, Qt::ElideRight, typedRoom));
+    if (corrected) {
+        painter_.setFont(correction);
+        painter_.drawText(QPointF(right - shownWidth, baseline), shown);
+    }
+
+    if (marked.explanation.isEmpty())
+        return;
+    // Under the line, from the noun's column to the margin, in two lines at
+    // most: a longer one is set smaller.
+    QFont font = explanationFont_;
+    const double width = right - plan_->nounColumn;
+    const double height =
+        mm(markedRowHeight) - mm(baselineFromRowTop) - mm(explanationGap) - mm(0.8);
+    while (wrappedHeight(font, width, marked.explanation) > height
+           && font.pointSizeF() > smallestExplanation)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    painter_.setFont(font);
+    painter_.drawText(
+        QRectF(plan_->nounColumn, baseline + mm(0.8) + mm(explanationGap), width, height),
+        Qt::TextWordWrap, marked.explanation);
+}
+
+// A tick for a right answer, a cross for a wrong or missing one, in the
+// left margin at the row's baseline: written as the marks' characters
+// where the font has them, drawn as lines where it has not.
+void SheetWriter::paintMark(bool right, double baseline)
+{
+    painter_.setPen(ink);
+    const double centreX = mm(markCentre);
+    if (haveMarkGlyphs(markFont_)) {
+        painter_.setFont(markFont_);
+        const QString mark(QChar(right ? tickMark : crossMark));
+        const QFontMetricsF marks = metrics(markFont_);
+        // A little below the baseline: the marks rise higher than the
+        // letters beside them, and so stand level with the row's number.
+        painter_.drawText(
+            QPointF(centreX - marks.horizontalAdvance(mark) / 2, baseline + mm(markDrop)), mark);
+        return;
+    }
+    const double size = mm(markSize);
+    const double bottom = baseline;
+    painter_.setPen(QPen(ink, mm(0.8), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (right) {
+        const QPointF points[] = {{centreX - size * 0.45, bottom - size * 0.45},
+                                  {centreX - size * 0.1, bottom},
+                                  {centreX + size * 0.5, bottom - size}};
+        painter_.drawPolyline(points, 3);
+    } else {
+        painter_.drawLine(QPointF(centreX - size * 0.4, bottom - size * 0.85),
+                          QPointF(centreX + size * 0.4, bottom));
+        painter_.drawLine(QPointF(centreX + size * 0.4, bottom - size * 0.85),
+                          QPointF(centreX - size * 0.4, bottom));
+    }
 }
 
 void SheetWriter::paintPicture(int relation, const QRectF &box)

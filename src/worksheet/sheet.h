@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "series/sheetitems.h"
+#include "series/sheetmarking.h"
 #include "sheettexts.h"
 
 namespace talven::sheet {
@@ -26,6 +27,11 @@ struct SheetContent {
     QList<QStringList> variants;  // per item, the other accepted answers
     QString footer;  // how to make the same sheet again: the command, its options, the version
     QString keyTag;  // names the sheet on its key's heading, so a gathered key finds its sheet
+    // A marked sheet: per item the pupil's answer, marked, written on its
+    // line with a tick or a cross, the right answer beside a wrong one and
+    // the explanation under it; the score at the top. Empty: a blank sheet.
+    QList<MarkedItem> marks;
+    QString score;  // "Score 21/25 (84%)"
 };
 
 // The sheets of one PDF file.

@@ -59,6 +59,9 @@ SheetTexts sheetTexts(qint16 language, int relationSet)
     if (relationSet >= 1 && relationSet <= relationSetCount)
         texts.relationSetName = printed(catalogue[relationSetNameKeys[relationSet - 1]]);
     texts.solution = printed(QString(catalogue[TextKey::solutionCaption]).remove(QLatin1Char('&')));
+    texts.scoreLabel = printed(catalogue[TextKey::scoreCaption]);
+    if (texts.scoreLabel.endsWith(QLatin1Char(':')))
+        texts.scoreLabel.chop(1);
     for (const PrintedLabels &labels : printedLabels) {
         if (labels.language == language) {
             texts.nameLabel = QString::fromUtf16(labels.nameLabel);

@@ -19,6 +19,7 @@ struct SheetTexts {
     QString solution;          // the Solution button's caption, without its access key
     QString nameLabel;         // in front of the pupil's name line
     QString exampleLabel;      // beside the worked example
+    QString scoreLabel;        // in front of a marked sheet's score, without a colon
 };
 
 // The texts in `language` (the catalogue's: hungarian, english, spanish)

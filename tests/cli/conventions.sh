@@ -130,6 +130,28 @@ feed=$answer row "check into a broken pipe" pipe 1 "^talven-phrases: ${results}B
 row "key into a closed pipe" gone 141 "" - "$phrases"
 feed=$answer row "check into a closed pipe" gone 141 "" - "$phrases" --check
 row "worksheet -o - into a closed pipe" gone 141 "" - "$worksheet" --seed 7 -o -
+
+# A pupil's answers to the sheet of --seed 7 (all right), marked by
+# talven-phrases --check --seed and on the marked sheet: the first failed
+# write ends the marking, even of answers that never end (lines past the
+# sheet's items are counted, not kept), and -o - is as for every sheet.
+"$phrases" --seed 7 | tail -n +2 | cut -f6 >"$work/answers.txt"
+feed=$answer row "sheet marks to a full disk" full 1 "^talven-phrases: ${results}No space left on device$" - \
+    "$phrases" --check --seed 7
+feed=$answer row "sheet marks into a closed pipe" gone 141 "" - "$phrases" --check --seed 7
+input=$work/answers.txt row "sheet marks, all right" file 0 "" - "$phrases" --check --seed 7
+grep -qx 'score 25 25 100%' "$work/out" || { echo "FAIL (sheet marks, all right): no score line"; failures=$((failures + 1)); }
+input=$work/answers.txt row "marked sheet -o -" file 0 "" pdf "$worksheet" --mark - --seed 7 -o -
+input=$work/answers.txt row "marked sheet -o - to a full disk" full 1 "^talven-worksheet: $nospace" - \
+    "$worksheet" --mark - --seed 7 -o -
+# A file of answers that cannot be read: named, escaped, status 1, no sheet.
+row "marked sheet, answers missing" file 1 \
+    "^talven-worksheet: cannot read the answers from 'no\\\\x1b\\[31manswers.txt': No such file or directory$" - \
+    "$worksheet" --mark "no${esc}[31manswers.txt" --seed 7 -o marked.pdf
+[ ! -e marked.pdf ] || { echo "FAIL (marked sheet, answers missing): a sheet was written"; failures=$((failures + 1)); }
+row "marked sheet, answers that never end" file 2 \
+    "^talven-worksheet: '/dev/zero': more than 1048576 bytes, longer than the answers to a sheet$" - \
+    "$worksheet" --mark /dev/zero --seed 7 -o marked.pdf
 row "drill --help into a closed pipe" gone 141 "" - "$talven" --help
 
 # Failed writes of --help and --version, and -h as --help, for each program.
