@@ -48,10 +48,10 @@ set(check_answers ${CMAKE_CURRENT_BINARY_DIR}/check_answers.tsv)
 # make the status 2, the others are answered in order.
 phrases_test(phrases_check -DARGS=--check -DINPUT=${check_answers}
              -DEXPECT_RC=2 -DEXPECT_LINES=4
-             "-DEXPECT_LINE=8\t0\t1\tez\tebben  a szobaban \twrong\tlengthening\tszoba ends in -a, which becomes -á- before a suffix: szobá-."
+             "-DEXPECT_LINE=8\t0\t1\tez\tebben  a szobaban \twrong\tlengthening\tThe noun “szoba” ends in “-a”, which becomes “-á-” before a suffix: “szobá-”."
              "-DEXPECT_STDERR=line 3: 4 tab-separated fields, expected 5")
 phrases_test(phrases_check_first_line -DARGS=--check -DINPUT=${check_answers}
-             -DEXPECT_RC=2 "-DEXPECT_LINE=13\t15\t1\tez\temögött a bank mögött\twrong\ttogether\tThese are separate words: e mögött, not emögött."
+             -DEXPECT_RC=2 "-DEXPECT_LINE=13\t15\t1\tez\temögött a bank mögött\twrong\ttogether\tThese are separate words: “e mögött”, not “emögött”."
              "-DEXPECT_STDERR=line 4: the noun must be a number from 0 to ${last_noun}, not '${NOUN_COUNT}'")
 # Two mistakes at once (relation and accents): wrong, with no rule.
 phrases_test(phrases_check_two_mistakes -DARGS=--check -DINPUT=${check_answers}
@@ -67,7 +67,7 @@ phrases_test(phrases_check_not_utf8 -DARGS=--check -DINPUT=${CMAKE_CURRENT_SOURC
 # only line of the output.
 phrases_test(phrases_check_not_asked -DARGS=--check -DINPUT=${CMAKE_CURRENT_SOURCE_DIR}/check_not_asked.tsv
              -DEXPECT_RC=2 -DEXPECT_LINES=1
-             "-DEXPECT_LINE=8\t13\t2\tez\tezek között a szobak között\twrong\tlengthening\tszoba ends in -a, which becomes -á- before the plural ending: szobák."
+             "-DEXPECT_LINE=8\t13\t2\tez\tezek között a szobak között\twrong\tlengthening\tThe noun “szoba” ends in “-a”, which becomes “-á-” before the plural ending: “szobák”."
              "-DEXPECT_STDERR=line 1: not an item of the drill: relation 13 (between, among) with a singular noun")
 phrases_test(phrases_check_not_admitted -DARGS=--check -DINPUT=${CMAKE_CURRENT_SOURCE_DIR}/check_not_asked.tsv
              -DEXPECT_RC=2 "-DEXPECT_NO_MATCH_1=8\t15\t1"

@@ -456,6 +456,19 @@ void TestCatalogue::relationMeanings()
     QCOMPARE(talven::relationMeaning(0, talven::english), u"in"_s);
     QCOMPARE(talven::relationMeaning(12, talven::hungarian), u"körülötte (hol?)"_s);
     QCOMPARE(talven::relationMeaning(26, talven::spanish), u"desde la dirección de (¿de dónde?)"_s);
+    // Spanish says from where with de, and above (por encima de) apart from on (sobre).
+    QCOMPARE(talven::relationMeaning(6, talven::spanish), u"de dentro de (¿de dónde?)"_s);
+    QCOMPARE(talven::relationMeaning(1, talven::spanish), u"sobre (¿dónde?)"_s);
+    QCOMPARE(talven::relationMeaning(11, talven::spanish), u"por encima de (¿dónde?)"_s);
+    QCOMPARE(talven::relationMeaning(27, talven::spanish), u"de por encima de (¿de dónde?)"_s);
+    if (language == talven::spanish) {
+        for (int relation = 0; relation < talven::relationCount; ++relation) {
+            const QString meaning = talven::relationMeaning(relation, language);
+            if (meaning.endsWith(u"(¿de dónde?)"_s))
+                QVERIFY2(meaning.startsWith(u"de "_s) || meaning.startsWith(u"desde "_s),
+                         qPrintable(meaning));
+        }
+    }
     QVERIFY(talven::relationMeaning(-1, language).isEmpty());
     QVERIFY(talven::relationMeaning(talven::relationCount, language).isEmpty());
 }

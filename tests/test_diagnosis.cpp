@@ -10,6 +10,7 @@
 #include "content/relations.h"
 #include "content/vocabulary.h"
 #include "lang/catalogue.h"
+#include "lang/explanations.h"
 #include "morph/phrasebuilder.h"
 #include "morph/phrasetables.h"
 #include "series/diagnosis.h"
@@ -280,6 +281,10 @@ private slots:
     void typicalMistakes();
     void explanationsNameTheItemsForms_data();
     void explanationsNameTheItemsForms();
+    void wordingMarksTheCitedForms_data();
+    void wordingMarksTheCitedForms();
+    void explanationsAsATeacherWritesThem_data();
+    void explanationsAsATeacherWritesThem();
     void variantsAreNeverBlamed();
     void outsideTheDrillNamesNoRule();
     void codesAreTheInterface();
@@ -497,6 +502,151 @@ void TestDiagnosis::explanationsNameTheItemsForms()
     }
     QCOMPARE(texts.size(), 3);  // one text per language
     QCOMPARE(explainMistake(d, 7), QString());
+}
+
+void TestDiagnosis::wordingMarksTheCitedForms_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("language");
+    const char *names[] = {"", "Hungarian", "English", "Spanish"};
+    for (int key = 0; key < explanationKeyCount; ++key) {
+        for (int language : {hungarian, english, spanish})
+            QTest::addRow("key %d, %s", key, names[language]) << key << language;
+    }
+}
+
+// Every explanation in every language stands each form it cites in the
+// quotation marks of its language (a suffix or stem with its hyphen inside
+// them), so that no form reads as a word of the sentence, and every sentence
+// begins with a capital even where the forms are in lower case.
+void TestDiagnosis::wordingMarksTheCitedForms()
+{
+    QFETCH(int, key);
+    QFETCH(int, language);
+    const QString open = language == hungarian ? QStringLiteral("„")
+                         : language == english ? QStringLiteral("“")
+                                               : QStringLiteral("«");
+    const QString close = language == spanish ? QStringLiteral("»") : QStringLiteral("”");
+    const QString pattern = explanationText(ExplanationKey(key), language);
+    QVERIFY(!pattern.isEmpty());
+    qsizetype at = 0;
+    while ((at = pattern.indexOf(u'{', at)) >= 0) {
+        const qsizetype end = pattern.indexOf(u'}', at);
+        QVERIFY(end > at);
+        const QString name = pattern.mid(at, end - at + 1);
+        if (name != QLatin1String("{A}")) {
+            const QString before = pattern.left(at);
+            const QString after = pattern.mid(end + 1);
+            QVERIFY2(
+                before.endsWith(open) || before.endsWith(open + u'-'),
+                qPrintable(pattern + QStringLiteral(": ") + name + QStringLiteral(" unquoted")));
+            QVERIFY2(
+                after.startsWith(close) || after.startsWith(u'-' + close),
+                qPrintable(pattern + QStringLiteral(": ") + name + QStringLiteral(" unquoted")));
+        }
+        at = end + 1;
+    }
+    // The other languages' marks are not used.
+    for (const char16_t *mark : {u"„", u"“", u"«", u"»"}) {
+        const QString m = QString::fromUtf16(mark);
+        if (m != open && m != close)
+            QVERIFY2(!pattern.contains(m), qPrintable(pattern));
+    }
+
+    Diagnosis d;
+    d.rule = Rule::accent;
+    d.explanation = ExplanationKey(key);
+    d.forms = MistakeForms{QStringLiteral("iskola"),
+                           QStringLiteral("ebben az iskolában"),
+                           QStringLiteral("ebbe az iskolába"),
+                           QStringLiteral("ez"),
+                           QStringLiteral("ban"),
+                           QStringLiteral("á"),
+                           QStringLiteral("ebben az iskolaban")};
+    const QString text = explainMistake(d, language);
+    QVERIFY2(!text.contains(u'{') && !text.contains(u'}'), qPrintable(text));
+    QVERIFY2(text.endsWith(u'.'), qPrintable(text));
+    QVERIFY2(text.front().isLetter() && text.front().isUpper(), qPrintable(text));
+    const QStringList sentences = text.chopped(1).split(QStringLiteral(". "));
+    for (const QString &sentence : sentences)
+        QVERIFY2(sentence.front().isLetter() && sentence.front().isUpper(), qPrintable(text));
+    // The capitalised article agrees with the noun it comes before.
+    if (pattern.startsWith(QLatin1String("{A}")))
+        QVERIFY2(text.startsWith(QStringLiteral("Az „iskola”")), qPrintable(text));
+}
+
+void TestDiagnosis::explanationsAsATeacherWritesThem_data()
+{
+    QTest::addColumn<Item>("item");
+    QTest::addColumn<QString>("pronoun");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("text");
+    const auto add = [](Item item, const char *pronoun, const char *typed, int language,
+                        const char16_t *text) {
+        const char *names[] = {"", "hu", "en", "es"};
+        QTest::addRow("%s: %s", names[language], typed)
+            << item << QString::fromLatin1(pronoun) << QString::fromUtf8(typed) << language
+            << QString::fromUtf16(text);
+    };
+    const Item szoba{8, 0, singularNumber};
+    const Item tukrok{36, 0, pluralNumber};
+    const Item poharak{30, 0, pluralNumber};
+    const Item sefa{13, 15, singularNumber};
+    // The noun, not a lower-case Hungarian word, begins the sentence.
+    add(szoba, "ez", "ebben a szobaban", english,
+        u"The noun “szoba” ends in “-a”, which becomes “-á-” before a suffix: “szobá-”.");
+    add(szoba, "ez", "ebben a szobaban", hungarian,
+        u"Rag előtt a szóvégi „-a” megnyúlik: „szoba” → „szobá-”.");
+    add(szoba, "ez", "ebben a szobaban", spanish,
+        u"El sustantivo «szoba» termina en «-a», que se convierte en «-á-» ante un sufijo: "
+        u"«szobá-».");
+    // A bound stem is shown with its word and its hyphen.
+    add(tukrok, "ez", "ezekben a tükörökben", english,
+        u"Before this ending, the noun “tükör” has the stem “tükr-”: “tükrökben”.");
+    add(tukrok, "ez", "ezekben a tükörökben", hungarian,
+        u"A „tükör” szó töve ebben az alakban „tükr-”: „tükrökben”.");
+    add(tukrok, "ez", "ezekben a tükörökben", spanish,
+        u"Ante esta terminación, el sustantivo «tükör» tiene la raíz «tükr-»: «tükrökben».");
+    add(poharak, "az", "azokban a pohárokban", hungarian,
+        u"A „pohár” szó többes száma „poharak”, „-ak” többesjellel.");
+    // Hungarian names lip rounding illeszkedés and front or back hangrend.
+    add(Item{36, 5, singularNumber}, "az", "ahhoz a tükörhez", hungarian,
+        u"Illeszkedés: „tükör” után „-höz” áll, nem „-hez”: „tükörhöz”.");
+    add(Item{54, 1, pluralNumber}, "ez", "ezeken a könyvekön", hungarian,
+        u"Illeszkedés: „könyvek” után „-en” áll, nem „-ön”: „könyveken”.");
+    add(Item{50, 0, pluralNumber}, "ez", "ezekben a fotelekban", hungarian,
+        u"Hangrendi illeszkedés: „fotelek” után „-ben” áll, nem „-ban”: „fotelekben”.");
+    add(Item{83, 0, singularNumber}, "ez", "ebben a székban", hungarian,
+        u"Hangrendi illeszkedés: „szék” után „-ben” áll, nem „-ban”: „székben”.");
+    // The pronoun is called a pronoun, and a cited letter is marked.
+    add(sefa, "az", "az mögött a bank mögött", spanish,
+        u"Ante una posposición que empieza por consonante, el pronombre «az» se reduce a «a»: "
+        u"«a mögött».");
+    add(sefa, "az", "az mögött a bank mögött", hungarian,
+        u"Mássalhangzóval kezdődő névutó előtt az „az” névmás helyett „a” áll: „a mögött”.");
+    add(szoba, "ez", "ezben a szobában", hungarian,
+        u"Az „ez” névmás „z” hangja hasonul a rag első mássalhangzójához: „ez” + „-ben” = "
+        u"„ebben”.");
+    add(szoba, "ez", "ezben a szobában", english,
+        u"The “z” of the pronoun “ez” assimilates to the suffix: “ez” + “-ben” becomes “ebben”.");
+    add(Item{83, 5, singularNumber}, "ez", "ehhez a székhöz", spanish,
+        u"Armonía vocálica: tras «szék» va «-hez», no «-höz»: «székhez».");
+    // Another relation: the forms are right, but they express another one.
+    add(szoba, "ez", "erre a szobára", english,
+        u"All the forms are right, but they express another relation: the picture asks for "
+        u"“-ban”, not “-ra”.");
+}
+
+// A few whole texts per language as a teacher of the language writes them.
+void TestDiagnosis::explanationsAsATeacherWritesThem()
+{
+    QFETCH(Item, item);
+    QFETCH(QString, pronoun);
+    QFETCH(QString, typed);
+    QFETCH(int, language);
+    QFETCH(QString, text);
+    QCOMPARE(explainMistake(diagnoseAnswer(item, pronoun, typed), language), text);
 }
 
 // Over every askable item that accepts variants, a case suffix in the other

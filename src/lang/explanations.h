@@ -7,9 +7,11 @@ namespace talven {
 // The short explanations that follow the wrong-answer message when the
 // drill can name the rule an answer breaks, one text per way of breaking
 // it, in the three dialogue languages. A text holds placeholders in braces
-// that the diagnosis fills with the item's own forms:
+// that the diagnosis fills with the item's own forms; every form it cites
+// stands in the quotation marks of its language (Hungarian „…”, English
+// “…”, Spanish «…»), as the message box shows plain text:
 //   {noun}    the noun's dictionary form           (szoba)
-//   {A-noun}  the same after its Hungarian article, capitalised (A szoba, Az iskola)
+//   {A}       the noun's Hungarian article, capitalised (A before szoba, Az before iskola)
 //   {right}   the right form, {wrong} the form typed
 //   {pronoun} the pronoun to use, ez or az
 //   {piece}   the suffix, ending, stem, letter or pronoun form the rule is about
@@ -45,8 +47,9 @@ enum class ExplanationKey {
     nounSingularEither,
     nounPluralEither,
     pluralEndingEither,
+    nounRounding,  // nounHarmony where lip rounding decides: -en/-ön, -ek/-ök
 };
-constexpr int explanationKeyCount = 29;
+constexpr int explanationKeyCount = 30;
 
 // The text of `key` in a dialogue language (1 Hungarian, 2 English, 3
 // Spanish), with its placeholders; empty for any other language.

@@ -45,7 +45,9 @@ constexpr SpokenRow spokenRows[] = {
 
 // The relations in Hungarian and Spanish, in the order of the relation
 // table; English is the relation table's own meaning. The question word
-// tells where, to where and from where apart, as the relation-set list does.
+// tells where, to where and from where apart, as the relation-set list does;
+// Spanish says "from where" with de (de dentro de) and "above" with por
+// encima de, so that it is never taken for sobre, on.
 constexpr const char16_t *relationMeanings[relationCount][2] = {
     {u"benne (hol?)", u"dentro de (¿dónde?)"},
     {u"rajta (hol?)", u"sobre (¿dónde?)"},
@@ -53,12 +55,12 @@ constexpr const char16_t *relationMeanings[relationCount][2] = {
     {u"bele (hova?)", u"dentro de (¿adónde?)"},
     {u"rá (hova?)", u"sobre (¿adónde?)"},
     {u"hozzá (hova?)", u"junto a (¿adónde?)"},
-    {u"belőle (honnan?)", u"dentro de (¿de dónde?)"},
-    {u"róla (honnan?)", u"sobre (¿de dónde?)"},
-    {u"tőle (honnan?)", u"junto a (¿de dónde?)"},
+    {u"belőle (honnan?)", u"de dentro de (¿de dónde?)"},
+    {u"róla (honnan?)", u"de sobre (¿de dónde?)"},
+    {u"tőle (honnan?)", u"de junto a (¿de dónde?)"},
     {u"alatta (hol?)", u"debajo de (¿dónde?)"},
     {u"előtte (hol?)", u"delante de (¿dónde?)"},
-    {u"fölötte (hol?)", u"encima de (¿dónde?)"},
+    {u"fölötte (hol?)", u"por encima de (¿dónde?)"},
     {u"körülötte (hol?)", u"alrededor de (¿dónde?)"},
     {u"közöttük (hol?)", u"entre (¿dónde?)"},
     {u"mellette (hol?)", u"al lado de (¿dónde?)"},
@@ -66,18 +68,18 @@ constexpr const char16_t *relationMeanings[relationCount][2] = {
     {u"alá (hova?)", u"debajo de (¿adónde?)"},
     {u"elé (hova?)", u"delante de (¿adónde?)"},
     {u"felé (hova?)", u"hacia (¿adónde?)"},
-    {u"fölé (hova?)", u"encima de (¿adónde?)"},
+    {u"fölé (hova?)", u"por encima de (¿adónde?)"},
     {u"köré (hova?)", u"alrededor de (¿adónde?)"},
     {u"közéjük (hova?)", u"entre (¿adónde?)"},
     {u"mellé (hova?)", u"al lado de (¿adónde?)"},
     {u"mögé (hova?)", u"detrás de (¿adónde?)"},
-    {u"alóla (honnan?)", u"debajo de (¿de dónde?)"},
-    {u"előle (honnan?)", u"delante de (¿de dónde?)"},
+    {u"alóla (honnan?)", u"de debajo de (¿de dónde?)"},
+    {u"előle (honnan?)", u"de delante de (¿de dónde?)"},
     {u"felőle (honnan?)", u"desde la dirección de (¿de dónde?)"},
-    {u"fölüle (honnan?)", u"encima de (¿de dónde?)"},
-    {u"közülük (honnan?)", u"entre (¿de dónde?)"},
-    {u"mellőle (honnan?)", u"al lado de (¿de dónde?)"},
-    {u"mögüle (honnan?)", u"detrás de (¿de dónde?)"},
+    {u"fölüle (honnan?)", u"de por encima de (¿de dónde?)"},
+    {u"közülük (honnan?)", u"de entre (¿de dónde?)"},
+    {u"mellőle (honnan?)", u"de al lado de (¿de dónde?)"},
+    {u"mögüle (honnan?)", u"de detrás de (¿de dónde?)"},
 };
 // clang-format on
 

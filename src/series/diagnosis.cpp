@@ -473,8 +473,12 @@ void MistakeDiagnoser::ItemReadings::addNounHarmony(const RightPhrase &r)
         if (suffix == p.nounSuffix)
             continue;
         forms.wrong = suffix;
+        // Between two front suffixes (-en/-ön) lip rounding decides, not
+        // front or back: Hungarian names that illeszkedés, not hangrend.
+        const bool rounding =
+            harmony != Harmony::Back && nounSuffix(item, Harmony::Back, p.ending) != p.nounSuffix;
         add(joined(r.pronoun, p.article, p.stem + p.pluralEnding + suffix), Rule::harmony,
-            ExplanationKey::nounHarmony, forms);
+            rounding ? ExplanationKey::nounRounding : ExplanationKey::nounHarmony, forms);
     }
 }
 
@@ -534,8 +538,11 @@ void MistakeDiagnoser::ItemReadings::addPluralEnding(const RightPhrase &r)
                 forms.right = suffixToo ? p.pluralEnding + p.nounSuffix : p.pluralEnding;
                 forms.wrong = suffixToo ? ending + suffix : ending;
                 forms.piece = r.noun;
+                // -ek against -ök: lip rounding decides.
+                const bool rounding =
+                    typed->harmony != Harmony::Back && own->harmony != Harmony::Back;
                 add(joined(pronoun, p.article, p.stem + ending + suffix), Rule::harmony,
-                    ExplanationKey::nounHarmony, forms);
+                    rounding ? ExplanationKey::nounRounding : ExplanationKey::nounHarmony, forms);
             }
         }
     }
@@ -851,12 +858,12 @@ QString explainMistake(const Diagnosis &diagnosis, int language)
     if (!diagnosis.rule)
         return QString();
     const MistakeForms &f = diagnosis.forms;
-    QString theNoun = article(f.noun) + blank + f.noun;
-    if (!theNoun.isEmpty())
-        theNoun[0] = theNoun[0].toUpper();
+    QString theArticle = article(f.noun);
+    if (!theArticle.isEmpty())
+        theArticle[0] = theArticle[0].toUpper();
     const QString pattern = explanationText(diagnosis.explanation, language);
     const std::pair<QLatin1String, const QString &> placeholders[] = {
-        {QLatin1String("{noun}"), f.noun},       {QLatin1String("{A-noun}"), theNoun},
+        {QLatin1String("{noun}"), f.noun},       {QLatin1String("{A}"), theArticle},
         {QLatin1String("{right}"), f.right},     {QLatin1String("{wrong}"), f.wrong},
         {QLatin1String("{pronoun}"), f.pronoun}, {QLatin1String("{piece}"), f.piece},
         {QLatin1String("{long}"), f.lengthened}, {QLatin1String("{also}"), f.also},
