@@ -99,9 +99,9 @@ string(JOIN "\n" pupil_short ${pupil_short})
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/pupil-short.txt "${pupil_short}\n\narra a képre\n")
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/pupil-long.txt "${pupil_text}one more line\n")
 set(pupil_marks
-    "-DEXPECT_LINE=2\tarra a postara\twrong\tarra a postára\tlengthening\tposta ends in -a, which becomes -á- before a suffix: postá-."
-    "-DEXPECT_LINE_2=3\tezekről a padokról\twrong\tazokról a padokról\tpronoun-choice\tThe pronoun to use is az: azokról, not ezekről."
-    "-DEXPECT_LINE_3=7\tebbe a iskolába\twrong\tebbe az iskolába\tarticle\tiskola begins with a vowel, so the article is az: az iskolába.")
+    "-DEXPECT_LINE=2\tarra a postara\twrong\tarra a postára\tlengthening\tThe noun “posta” ends in “-a”, which becomes “-á-” before a suffix: “postá-”."
+    "-DEXPECT_LINE_2=3\tezekről a padokról\twrong\tazokról a padokról\tpronoun-choice\tThe pronoun to use is “az”: “azokról”, not “ezekről”."
+    "-DEXPECT_LINE_3=7\tebbe a iskolába\twrong\tebbe az iskolába\tarticle\tThe noun “iskola” begins with a vowel, so the article is “az”: “az iskolába”.")
 phrases_test(phrases_check_sheet "-DARGS=--check\;--seed\;7" -DINPUT=${pupil} -DEXPECT_RC=0
              -DEXPECT_LINES=26 ${pupil_marks}
              "-DEXPECT_MATCH_1=1\tazok mögé a garázsok mögé\tright\tazok mögé a garázsok mögé\t[\t]"
