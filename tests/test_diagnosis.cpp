@@ -629,7 +629,7 @@ void TestDiagnosis::explanationsAsATeacherWritesThem_data()
         u"Az „ez” névmás „z” hangja hasonul a rag első mássalhangzójához: „ez” + „-ben” = "
         u"„ebben”.");
     add(szoba, "ez", "ezben a szobában", english,
-        u"The “z” of the pronoun “ez” assimilates to the suffix: “ez” + “-ben” becomes “ebben”.");
+        u"The “z” of the pronoun “ez” assimilates to the first consonant of the suffix: “ez” + “-ben” becomes “ebben”.");
     add(Item{83, 5, singularNumber}, "ez", "ehhez a székhöz", spanish,
         u"Armonía vocálica: tras «szék» va «-hez», no «-höz»: «székhez».");
     // Another relation: the forms are right, but they express another one.
