@@ -88,6 +88,17 @@ QStringList pageTexts(const QString &pdf)
     return pages;
 }
 
+// Page 1 of `pdf` rendered to `stem`.png at 90 dots per inch, as a
+// teacher's printer would put it on paper; pdftoppm's run is returned.
+Run renderFirstPage(const QString &pdf, const QString &stem)
+{
+    QFile::remove(stem + QStringLiteral(".png"));
+    return run(QStringLiteral(PDFTOPPM),
+               {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("90"),
+                QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, stem});
+}
+
 QString firstLine(const QString &page)
 {
     for (const QString &line : page.split(QLatin1Char('\n'))) {
@@ -864,11 +875,7 @@ void TestWorksheet::markedSheet()
 
     // Page 1 as docs/teachers.md shows it.
     const QString stem = QStringLiteral(TALVEN_OUTPUT_DIR "/worksheet-marked-page1");
-    QFile::remove(stem + QStringLiteral(".png"));
-    const Run rendered = run(QStringLiteral(PDFTOPPM),
-                             {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("90"),
-                              QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                              QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, stem});
+    const Run rendered = renderFirstPage(pdf, stem);
     QCOMPARE(rendered.exitCode, 0);
     QCOMPARE(QImage(stem + QStringLiteral(".png")).width(), 744);
     qInfo("marked page 1: %s.png", qPrintable(stem));
@@ -1126,11 +1133,7 @@ void TestWorksheet::firstPageImage()
     const QString pdf = makeSheet({QStringLiteral("--seed"), QStringLiteral("7")});
     QVERIFY(!pdf.isEmpty());
     const QString stem = QStringLiteral(TALVEN_OUTPUT_DIR "/worksheet-page1");
-    QFile::remove(stem + QStringLiteral(".png"));
-    const Run rendered = run(QStringLiteral(PDFTOPPM),
-                             {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("90"),
-                              QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                              QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, stem});
+    const Run rendered = renderFirstPage(pdf, stem);
     QCOMPARE(rendered.exitCode, 0);
     const QImage page(stem + QStringLiteral(".png"));
     QVERIFY(!page.isNull());

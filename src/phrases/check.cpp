@@ -237,32 +237,54 @@ private:
     bool failed_ = false;
 };
 
+// Hands each line of standard input to `mark`, in order, until the input
+// ends or a write fails: the first failed write ends the marking, since the
+// results after it would be lost too. Whoever sends the answers line by line
+// may wait for the results before sending more: they go out before each read.
+template <typename Mark>
+void markEachLine(LineReader &reader, Mark mark)
+{
+    QByteArrayView line;
+    while (!standardOutputFailed()) {
+        if (reader.nextLine(line)) {
+            mark(line);
+            continue;
+        }
+        if (reader.atEnd())
+            break;
+        flushStandardOutput();
+        reader.fill();
+    }
+}
+
+// Tells of a failed read of the answers or a failed write of the results;
+// true when either failed.
+bool reportInputOutputFailure(const char *program, const LineReader &reader)
+{
+    const bool readFailed = reader.failed();
+    if (readFailed)
+        printError(program, QStringLiteral("cannot read the answers from standard input"));
+    const QString writeError = finishStandardOutput();
+    if (!writeError.isEmpty())
+        printError(program, QStringLiteral("cannot write the results: ") + writeError);
+    return readFailed || !writeError.isEmpty();
+}
+
 }  // namespace
 
 int checkAnswers(const char *program, int language)
 {
     LineReader reader;
-    QByteArrayView line;
     QByteArray result;
     qint64 lineNumber = 0;
     bool malformed = false;
-    // The first failed write ends the marking: the rest would be lost too.
-    while (!standardOutputFailed()) {
-        if (!reader.nextLine(line)) {
-            if (reader.atEnd())
-                break;
-            // Whoever sends the answers line by line may wait for the
-            // results before sending more: they go out before each read.
-            flushStandardOutput();
-            reader.fill();
-            continue;
-        }
+    markEachLine(reader, [&](QByteArrayView line) {
         ++lineNumber;
         const ReadLine read = readAnswer(line);
         if (!read.answer) {
             malformed = true;
             printError(program, QStringLiteral("line %1: ").arg(lineNumber) + read.error);
-            continue;
+            return;
         }
         const Answer &answer = *read.answer;
         const Diagnosis diagnosis = judgeAnswer(answer.item, answer.pronoun, answer.typed);
@@ -281,14 +303,8 @@ int checkAnswers(const char *program, int language)
         result += '\n';
         writeStandardOutput(line.data(), line.size());
         writeStandardOutput(result);
-    }
-    const bool readFailed = reader.failed();
-    if (readFailed)
-        printError(program, QStringLiteral("cannot read the answers from standard input"));
-    const QString writeError = finishStandardOutput();
-    if (!writeError.isEmpty())
-        printError(program, QStringLiteral("cannot write the results: ") + writeError);
-    if (readFailed || !writeError.isEmpty())
+    });
+    if (reportInputOutputFailure(program, reader))
         return statusInputOutputFailed;
     return malformed ? statusMalformedLine : statusChecked;
 }
@@ -296,23 +312,15 @@ int checkAnswers(const char *program, int language)
 int checkSheetAnswers(const char *program, const QList<sheet::SheetItem> &items, int language)
 {
     LineReader reader;
-    QByteArrayView line;
     qint64 lineCount = 0;
     int right = 0;
     bool notUtf8 = false;
     static const char *const verdicts[] = {"right", "wrong", "empty"};
-    while (!standardOutputFailed()) {
-        if (!reader.nextLine(line)) {
-            if (reader.atEnd())
-                break;
-            flushStandardOutput();
-            reader.fill();
-            continue;
-        }
+    markEachLine(reader, [&](QByteArrayView line) {
         ++lineCount;
         // Lines past the sheet's items are only counted.
         if (lineCount > items.size())
-            continue;
+            return;
         if (!line.isValidUtf8()) {
             notUtf8 = true;
             printError(program,
@@ -332,17 +340,11 @@ int checkSheetAnswers(const char *program, const QList<sheet::SheetItem> &items,
                             + verdicts[static_cast<int>(marked.mark)] + '\t'
                             + sheet::rightAnswers(item).toUtf8() + '\t' + marked.rule.toLatin1()
                             + '\t' + marked.explanation.toUtf8() + '\n');
-    }
+    });
     if (!standardOutputFailed())
         writeStandardOutput(sheet::scoreLine(right, static_cast<int>(items.size())).toUtf8()
                             + '\n');
-    const bool readFailed = reader.failed();
-    if (readFailed)
-        printError(program, QStringLiteral("cannot read the answers from standard input"));
-    const QString writeError = finishStandardOutput();
-    if (!writeError.isEmpty())
-        printError(program, QStringLiteral("cannot write the results: ") + writeError);
-    if (readFailed || !writeError.isEmpty())
+    if (reportInputOutputFailure(program, reader))
         return statusInputOutputFailed;
     const QString mismatch = sheet::answerCountMismatch(lineCount, items.size());
     if (!mismatch.isEmpty())
