@@ -1,9 +1,9 @@
 #pragma once
 
 // Test doubles for the seams of the series: a view that records every call
-// and keeps the state of each widget, and a notifier that records beeps and
-// message boxes. The two are independent, so window tests can take the
-// notifier alone; the random source is scriptedrandom.h.
+// and keeps the state of each widget, a notifier that records beeps and
+// message boxes, and a speaker that records the phrases said. The two are independent, so window
+// tests can take the notifier alone; the random source is scriptedrandom.h.
 
 #include <functional>
 
@@ -12,6 +12,7 @@
 
 #include "series/notifier.h"
 #include "series/seriesview.h"
+#include "series/speaker.h"
 
 namespace talven {
 
@@ -172,6 +173,24 @@ private:
     {
         record(call, flag ? QStringLiteral("true") : QStringLiteral("false"));
     }
+};
+
+// Records "say:<phrase>", into a shared list where given, like the notifier.
+class RecordingSpeaker : public Speaker {
+public:
+    explicit RecordingSpeaker(QStringList *sharedEvents = nullptr)
+        : events_(sharedEvents ? sharedEvents : &ownEvents)
+    {}
+    ~RecordingSpeaker() override = default;
+    RecordingSpeaker(const RecordingSpeaker &) = delete;
+    RecordingSpeaker &operator=(const RecordingSpeaker &) = delete;
+
+    void say(const QString &phrase) override { events_->append(QStringLiteral("say:") + phrase); }
+
+    QStringList ownEvents;
+
+private:
+    QStringList *events_;
 };
 
 }  // namespace talven

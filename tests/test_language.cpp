@@ -3,6 +3,7 @@
 #include "catalogues.h"
 #include "lang/explanations.h"
 #include "lang/language.h"
+#include "lang/spoken.h"
 
 using namespace Qt::StringLiterals;
 using namespace talven;
@@ -32,6 +33,8 @@ const char *const slotNames[captionSlotCount] = {
     "QuestionNumberCaption",
     "ScoreCaption",
     "ExplainItem",
+    "SpeakItem",
+    "SayAgainItem",
 };
 
 QString captionLine(CaptionSlot slot, const QString &text)
@@ -104,6 +107,8 @@ QStringList languageChoice(int index)
         u"list: "_s + entries.join(u'|') + u" / "_s + c[K::relationSetPrompt],
         caption(S::ScoreCaption, K::scoreCaption),
         captionLine(S::ExplainItem, explainMistakesCaption(index + 1)),
+        captionLine(S::SpeakItem, spokenText(SpokenKey::speakAnswersItem, index + 1)),
+        captionLine(S::SayAgainItem, spokenText(SpokenKey::sayAgainItem, index + 1)),
     };
 }
 
@@ -175,7 +180,7 @@ void TestLanguage::chooseCurrentLanguageAgain()
 
     QCOMPARE(started.selection.language(), spanish);
     QCOMPARE(started.window.calls, first);
-    QCOMPARE(started.window.calls.size(), 22);
+    QCOMPARE(started.window.calls.size(), 24);
 }
 
 void TestLanguage::itemOutOfRange_data()

@@ -270,6 +270,8 @@ private slots:
             {"lang2", "&Español"},
             {"mnuOntop", "On&Top"},
             {"mnuExplain", "&Explain mistakes"},
+            {"mnuSpeak", "&Speak answers"},
+            {"mnuSayAgain", "Say &again"},
             {"mnuHelp", "&Help"},
             {"mnuhowto", "&How to..."},
             {"mnuAbout", "&About"},
@@ -290,10 +292,25 @@ private slots:
     {
         QSet<QString> controls;
         for (int i = 0; i < captionSlotCount; ++i) {
-            // The explanations' item takes its captions from beside the catalogue.
-            if (static_cast<CaptionSlot>(i) == CaptionSlot::ExplainItem) {
-                QVERIFY(!captionOf(f->window, "mnuExplain").isEmpty());
-                controls.insert(QStringLiteral("mnuExplain"));
+            // The explanations' and the speech items take their captions
+            // from beside the catalogue.
+            const char *beside = nullptr;
+            switch (static_cast<CaptionSlot>(i)) {
+            case CaptionSlot::ExplainItem:
+                beside = "mnuExplain";
+                break;
+            case CaptionSlot::SpeakItem:
+                beside = "mnuSpeak";
+                break;
+            case CaptionSlot::SayAgainItem:
+                beside = "mnuSayAgain";
+                break;
+            default:
+                break;
+            }
+            if (beside) {
+                QVERIFY2(!captionOf(f->window, beside).isEmpty(), beside);
+                controls.insert(QLatin1String(beside));
                 continue;
             }
             const auto *const row = std::find_if(

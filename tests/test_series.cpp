@@ -162,6 +162,11 @@ private slots:
     void itemAndResultAnnounced();
     void finalScoreAfterEndMessage();
     void itemDescribedInTheNewLanguage();
+
+    // The phrases said aloud
+    void phrasesSaid_data();
+    void phrasesSaid();
+    void lastPhraseSaidBeforeTheEndMessage();
 };
 
 void TestSeries::collapseBlanks_data()
@@ -1103,6 +1108,94 @@ void TestSeries::itemDescribedInTheNewLanguage()
     d.series.describeItemAgain();
     QCOMPARE(d.view.itemDescription, heardItem(d.view, 1, items[0].relation, hungarian));
     QCOMPARE(d.view.announcements.size(), 1);  // a description, not an announcement
+}
+
+void TestSeries::phrasesSaid_data()
+{
+    // Steps: S Start, r the right answer, w a wrong one, s Solution, a Say
+    // again, o and n speech off and on. What is heard and shown, in order:
+    // "say:" a phrase, "box:" the icon of a message box.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QStringList>("heard");
+    const QString first = QStringLiteral("say:ebben a szobában");
+    const QString second = QStringLiteral("say:azok alatt az asztalok alatt");
+    const QString wrong = QStringLiteral("box:Exclamation");
+    const QString solution = QStringLiteral("box:Information");
+    QTest::newRow("a right answer: its phrase") << "Sr" << QStringList{first};
+    QTest::newRow("a wrong answer: silence") << "Sw" << QStringList{wrong};
+    QTest::newRow("Solution: the phrase while its message shows")
+        << "Ss" << QStringList{first, solution};
+    QTest::newRow("the log's form after a wrong try") << "Swr" << QStringList{wrong, first};
+    QTest::newRow("two items, each its own phrase") << "Srr" << QStringList{first, second};
+    QTest::newRow("speech off: silence, messages as before")
+        << "oSwsr" << QStringList{wrong, solution};
+    QTest::newRow("speech on again") << "oSrnr" << QStringList{second};
+    QTest::newRow("Say again: the last phrase once more")
+        << "Srwa" << QStringList{first, wrong, first};
+    QTest::newRow("Say again with speech off") << "oSra" << QStringList{first};
+    QTest::newRow("Say again before any phrase: nothing") << "Sa" << QStringList{};
+    QTest::newRow("Solution before the first series: nothing said")
+        << "sa" << QStringList{solution};
+}
+
+void TestSeries::phrasesSaid()
+{
+    QFETCH(QString, steps);
+    QFETCH(QStringList, heard);
+    Drill d;
+    RecordingSpeaker speaker(&d.view.events);
+    d.series.speakThrough(&speaker);
+    d.script(0, 8, false, ez);
+    d.script(9, 65, true, az);
+    d.script(7, 74, false, ez);
+    const char *answers[] = {"ebben a szobában", "azok alatt az asztalok alatt", "erről a képről"};
+    int item = 0;
+    for (const QChar step : steps) {
+        switch (step.unicode()) {
+        case u'S':
+            d.series.start();
+            break;
+        case u'r':
+            d.type(QString::fromUtf8(answers[item++]));
+            break;
+        case u'w':
+            d.type(QStringLiteral("ebben a szobán"));
+            break;
+        case u's':
+            d.series.showSolution();
+            break;
+        case u'a':
+            d.series.sayAgain();
+            break;
+        default:
+            d.series.setSpeakAnswers(step == u'n');
+            break;
+        }
+    }
+    QStringList got;
+    for (const QString &event : d.view.events) {
+        if (event.startsWith(QLatin1String("say:")))
+            got << event;
+        else if (event.startsWith(QLatin1String("message:")))
+            got << QStringLiteral("box:") + event.section(u':', 1, 1);
+    }
+    QCOMPARE(got, heard);
+}
+
+void TestSeries::lastPhraseSaidBeforeTheEndMessage()
+{
+    Drill d;
+    RecordingSpeaker speaker(&d.view.events);
+    d.series.speakThrough(&speaker);
+    d.playSeries();
+    const QStringList said = d.view.events.filter(QRegularExpression(QStringLiteral("^say:")));
+    QCOMPARE(said.size(), itemsPerSeries);
+    const QString last =
+        QStringLiteral("say:") + QString::fromUtf8(items[(itemsPerSeries - 1) % itemCount].answer);
+    QCOMPARE(said.last(), last);
+    // The end message waits for the learner; the last phrase is heard meanwhile.
+    QVERIFY(d.view.events.lastIndexOf(last)
+            < d.view.events.indexOf(message(QStringLiteral("Critical"), endMsg)));
 }
 
 QTEST_GUILESS_MAIN(TestSeries)

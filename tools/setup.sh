@@ -15,6 +15,8 @@ packages=(
   help2man lintian poppler-utils debhelper devscripts
   valgrind clang-format clang-tidy
   ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine64 nsis zip xclip
+  qt6-speech-dev qt6-declarative-dev libqt6texttospeech6 qt6-speech-speechd-plugin
+  speech-dispatcher speech-dispatcher-espeak-ng espeak-ng pulseaudio pulseaudio-utils
 )
 
 missing=()

@@ -64,6 +64,7 @@ void DrillApp::createMainWindow()
     mainWindow_ = std::make_unique<MainWindow>(catalogue_, notifier_, random_,
                                                MainWindow::Showing::WhileBuilding);
     connect(mainWindow_.get(), &MainWindow::aboutRequested, this, &DrillApp::openAbout);
+    mainWindow_->speakThrough(speech_);
     mainWindow_->show();
     emit mainWindowShown();
 }

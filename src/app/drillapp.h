@@ -12,6 +12,7 @@
 namespace talven {
 
 class MainWindow;
+class SpeechOutput;
 
 // The program as a whole: the catalogue every window reads, the splash flag,
 // and the two windows. It starts with the splash, which hands over to the
@@ -27,6 +28,9 @@ public:
     ~DrillApp() override;
     Q_DISABLE_COPY_MOVE(DrillApp)
 
+    // The voice the main window says the phrases with, started once that
+    // window has painted; without one the drill is silent. Call it before start().
+    void speakThrough(SpeechOutput *speech) { speech_ = speech; }
     // Opens the small window in splash mode.
     void start();
     // The About item: shows the About window, creating it when it is not open.
@@ -51,6 +55,7 @@ private:
     bool splashDone_ = false;
     std::unique_ptr<MainWindow> mainWindow_;
     QPointer<AboutWindow> aboutWindow_;
+    SpeechOutput *speech_ = nullptr;
 };
 
 }  // namespace talven

@@ -9,6 +9,7 @@
 #include "content/randomsource.h"
 #include "ui/fonts.h"
 #include "ui/sessionbus.h"
+#include "ui/speech.h"
 #include "ui/style.h"
 #include "ui/zoom.h"
 
@@ -91,7 +92,10 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("org.example.talven5"));
     talven::installProgramStyle();
 
+    // The voice outlives the windows that speak through it.
+    talven::SpeechOutput speech;
     talven::DrillApp drill(nullptr, seeded.get());
+    drill.speakThrough(&speech);
     drill.start();
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #include "lang/language.h"
 
 #include "lang/explanations.h"
+#include "lang/spoken.h"
 
 #include <iterator>
 
@@ -77,7 +78,7 @@ constexpr LanguageStep languageSteps[] = {
     caption(S::ScoreCaption, K::scoreCaption),
 };
 static_assert(std::size(languageSteps) == 20);
-static_assert(static_cast<int>(CaptionSlot::ExplainItem) + 1 == captionSlotCount);
+static_assert(static_cast<int>(CaptionSlot::SayAgainItem) + 1 == captionSlotCount);
 
 }  // namespace
 
@@ -123,6 +124,10 @@ void LanguageSelection::applyLanguage(CaptionTarget &window)
     // The item that switches the explanations of wrong answers, whose
     // captions stand beside the explanations, not in the catalogue.
     window.setCaption(CaptionSlot::ExplainItem, explainMistakesCaption(language_));
+    // The items that say the phrases aloud, whose captions stand with the
+    // spoken texts.
+    window.setCaption(CaptionSlot::SpeakItem, spokenText(SpokenKey::speakAnswersItem, language_));
+    window.setCaption(CaptionSlot::SayAgainItem, spokenText(SpokenKey::sayAgainItem, language_));
 }
 
 void LanguageSelection::fillRelationSets(CaptionTarget &window)

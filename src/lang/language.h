@@ -29,8 +29,10 @@ enum class CaptionSlot {
     QuestionNumberCaption,
     ScoreCaption,
     ExplainItem,
+    SpeakItem,
+    SayAgainItem,
 };
-constexpr int captionSlotCount = 19;
+constexpr int captionSlotCount = 21;
 
 // What the language steps write into the main window.
 class CaptionTarget {

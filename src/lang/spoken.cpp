@@ -41,6 +41,23 @@ constexpr SpokenRow spokenRows[] = {
      {u"Vége a sorozatnak. Végeredmény: %2 kérdésből %1 jó, %3.",
       u"End of the series. Final score: %1 of %2, %3.",
       u"Fin de la serie. Resultado final: %1 de %2, %3."}},
+    {SpokenKey::speakAnswersItem,
+     {u"&Válaszok felolvasása", u"&Speak answers", u"&Leer las respuestas en voz alta"}},
+    {SpokenKey::sayAgainItem, {u"&Ismétlés", u"Say &again", u"&Repetir"}},
+    {SpokenKey::speechMissingLinux,
+     {u"A felolvasáshoz a speech-dispatcher és egy magyar hang kell: telepítse a "
+      u"speech-dispatcher-espeak-ng és a qt6-speech-speechd-plugin csomagot.",
+      u"Speaking the answers needs speech-dispatcher with a Hungarian voice: install "
+      u"speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin.",
+      u"Para leer las respuestas hace falta speech-dispatcher con una voz húngara: instale "
+      u"speech-dispatcher-espeak-ng y qt6-speech-speechd-plugin."}},
+    {SpokenKey::speechMissingWindows,
+     {u"A felolvasáshoz magyar hang kell: adja hozzá a magyar beszédcsomagot a Windows "
+      u"Gépházában (Idő és nyelv, Beszéd).",
+      u"Speaking the answers needs a Hungarian voice: add the Hungarian speech pack in "
+      u"Windows Settings (Time & language, Speech).",
+      u"Para leer las respuestas hace falta una voz húngara: añada el paquete de voz húngaro "
+      u"en la Configuración de Windows (Hora e idioma, Voz)."}},
 };
 
 // The relations in Hungarian and Spanish, in the order of the relation

@@ -8,19 +8,24 @@ namespace talven {
 
 // What a screen reader is told beside the visible captions: the spoken
 // names of controls that have no caption of their own, and the
-// announcements of an item and of a result, in each dialogue language.
+// announcements of an item and of a result, in each dialogue language;
+// and the captions and the hint of the items that say the phrases aloud.
 enum class SpokenKey {
-    answerName,         // the answer box
-    logName,            // the solutions log
-    scorePercentName,   // the percentage beside the score count
-    nounDescription,    // the noun label
-    statusLineName,     // the status line at the bottom
-    characterListName,  // the list of accented letters
-    itemAnnouncement,   // %1 item, %2 items per series, %3 noun, %4 relation, %5 pronoun
-    rightAnnouncement,  // %1 right at the first try, %2 items answered, %3 percentage
-    endAnnouncement,    // the same fields, once the series has ended
+    answerName,            // the answer box
+    logName,               // the solutions log
+    scorePercentName,      // the percentage beside the score count
+    nounDescription,       // the noun label
+    statusLineName,        // the status line at the bottom
+    characterListName,     // the list of accented letters
+    itemAnnouncement,      // %1 item, %2 items per series, %3 noun, %4 relation, %5 pronoun
+    rightAnnouncement,     // %1 right at the first try, %2 items answered, %3 percentage
+    endAnnouncement,       // the same fields, once the series has ended
+    speakAnswersItem,      // Options: the phrases said aloud, on or off
+    sayAgainItem,          // Options: the last phrase said once more
+    speechMissingLinux,    // status line: what to install for a voice on Linux
+    speechMissingWindows,  // the same on Windows
 };
-constexpr int spokenKeyCount = 9;
+constexpr int spokenKeyCount = 13;
 
 // The text of `key` in `language` (1 Hungarian, 2 English, 3 Spanish);
 // English for any other value, as before the first catalogue load.

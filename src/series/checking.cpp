@@ -26,6 +26,10 @@ void Series::checkAnswer(const QString &typed)
     }
     if (state_.marks.isEmpty())
         ++state_.correct;
+    // The phrase as the log writes it, said before the step goes on: the
+    // message at the end of a series then waits while it is heard, and a
+    // screen reader's announcement of the step comes after it.
+    speak(state_.expectedAnswer);
     nextQuestion();
     state_.expectedAnswer = state_.phrase.answer();
 }
@@ -51,9 +55,26 @@ QString Series::wrongAnswerMessage(const Diagnosis &verdict) const
 void Series::showSolution()
 {
     state_.marks += u'*';
+    // Heard while the message shows it.
+    speak(state_.expectedAnswer);
     notifier_.message(catalogue_[TextKey::solutionMsg] + state_.expectedAnswer,
                       MessageIcon::Information, catalogue_[TextKey::titleText]);
     view_.focusAnswer();
+}
+
+void Series::speak(const QString &phrase)
+{
+    if (phrase.isEmpty())
+        return;
+    lastPhrase_ = phrase;
+    if (speaksAnswers_ && speaker_)
+        speaker_->say(phrase);
+}
+
+void Series::sayAgain()
+{
+    if (speaker_ && !lastPhrase_.isEmpty())
+        speaker_->say(lastPhrase_);
 }
 
 void Series::updateScore()

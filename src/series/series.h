@@ -10,6 +10,7 @@
 #include "series/notifier.h"
 #include "series/seriesstate.h"
 #include "series/seriesview.h"
+#include "series/speaker.h"
 
 namespace talven {
 
@@ -17,7 +18,8 @@ constexpr int itemsPerSeries = 25;
 
 // A series of 25 items: Start, the question step, the draws, answer
 // checking, marks, log and score. Knows nothing of widgets; it talks to the
-// window through SeriesView and to the learner's message boxes through Notifier.
+// window through SeriesView, to the learner's message boxes through Notifier
+// and to a voice through Speaker.
 class Series {
 public:
     Series(SeriesView &view, Notifier &notifier, const TextCatalogue &catalogue,
@@ -43,6 +45,16 @@ public:
     bool explainsMistakes() const { return explainsMistakes_; }
     // The dialogue language has changed: the item's description follows it.
     void describeItemAgain();
+    // The voice that says the right phrase after a right answer and the
+    // solution when Solution shows it; none (the default) says nothing.
+    void speakThrough(Speaker *speaker) { speaker_ = speaker; }
+    // Whether the phrases are said without being asked for.
+    void setSpeakAnswers(bool speak) { speaksAnswers_ = speak; }
+    bool speaksAnswers() const { return speaksAnswers_; }
+    // Says the phrase said last (or that would have been said with speech
+    // off) once more; nothing before the first.
+    void sayAgain();
+    const QString &lastPhrase() const { return lastPhrase_; }
 
     const SeriesState &state() const { return state_; }
     const QString &log() const { return log_; }
@@ -62,6 +74,7 @@ private:
     QString itemInWords() const;
     // The score in words: `key` with the counts and the percentage.
     QString scoreInWords(SpokenKey key) const;
+    void speak(const QString &phrase);
 
     SeriesView &view_;
     Notifier &notifier_;
@@ -70,6 +83,9 @@ private:
     SeriesState state_;
     QString log_;
     bool explainsMistakes_ = true;
+    Speaker *speaker_ = nullptr;
+    bool speaksAnswers_ = true;
+    QString lastPhrase_;  // the phrase said last, for sayAgain()
 };
 
 }  // namespace talven

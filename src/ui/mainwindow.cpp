@@ -19,6 +19,8 @@
 #include <QTextLayout>
 #include <QTimer>
 
+#include <utility>
+
 #include "content/relations.h"
 #include "lang/spoken.h"
 #include "ui/answerbox.h"
@@ -27,8 +29,10 @@
 #include "ui/palette.h"
 #include "ui/pictures.h"
 #include "ui/relationsetlist.h"
+#include "ui/speech.h"
 #include "ui/statushints.h"
 #include "ui/style.h"
+#include "ui/textfit.h"
 #include "ui/windowsystem.h"
 #include "ui/zoom.h"
 
@@ -49,6 +53,11 @@ struct LayoutCaption {
 // window, from the rounding of its items' heights.
 constexpr int menuBarRounding = 2;
 
+// The voice starts this long after the window's first paint: nothing of it
+// competes with the window's first moments, and a learner needs it only
+// once an item has been answered.
+constexpr int speechStartDelayMs = 1000;
+
 using S = CaptionSlot;
 constexpr LayoutCaption controlCaptions[] = {
     {S::StartButton, "&Start"},
@@ -68,6 +77,8 @@ constexpr LayoutCaption menuCaptions[] = {
     {S::SpanishItem, "&Español"},
     {S::OnTopItem, "On&Top"},
     {S::ExplainItem, "&Explain mistakes"},
+    {S::SpeakItem, "&Speak answers"},
+    {S::SayAgainItem, "Say &again"},
     {S::HelpMenu, "&Help"},
     {S::HowToItem, "&How to..."},
     {S::AboutItem, "&About"},
@@ -118,6 +129,8 @@ constexpr CaptionPlace captionPlaces[] = {
     {S::QuestionNumberCaption, control<&MainControls::questionNumberCaption>, "text", Fit::Width},
     {S::ScoreCaption, control<&MainControls::scoreCaption>, "text", Fit::Width},
     {S::ExplainItem, menu<&MainMenus::explain>, "text"},
+    {S::SpeakItem, menu<&MainMenus::speak>, "text"},
+    {S::SayAgainItem, menu<&MainMenus::sayAgain>, "text"},
 };
 constexpr bool onePlaceEachSlot()
 {
@@ -224,6 +237,14 @@ void MainWindow::connectControls()
     connect(menus_.exit, &QAction::triggered, this, &MainWindow::exitProgram);
     connect(menus_.onTop, &QAction::triggered, this, &MainWindow::toggleAlwaysOnTop);
     connect(menus_.explain, &QAction::triggered, this, &MainWindow::toggleExplainMistakes);
+    connect(menus_.speak, &QAction::triggered, this, &MainWindow::toggleSpeakAnswers);
+    connect(menus_.sayAgain, &QAction::triggered, this, &MainWindow::sayAgain);
+    // A disabled speech item tells what it lacks when the menu reaches it.
+    connect(menus_.speak, &QAction::hovered, this, [this] {
+        if (!menus_.speak->isEnabled() && speech_
+            && speech_->status() == SpeechOutput::Status::Unavailable)
+            showSpeechHint();
+    });
     connect(menus_.howTo, &QAction::triggered, this, &MainWindow::showHowTo);
     connect(menus_.about, &QAction::triggered, this, &MainWindow::requestAbout);
     for (int i = 0; i < int(menus_.languages.size()); ++i)
@@ -326,6 +347,61 @@ void MainWindow::toggleExplainMistakes()
     menus_.explain->setChecked(series_.explainsMistakes());
 }
 
+void MainWindow::speakThrough(SpeechOutput *speech)
+{
+    if (speech_ || !speech)
+        return;
+    speech_ = speech;
+    series_.speakThrough(speech);
+    connect(speech, &SpeechOutput::statusChanged, this, &MainWindow::speechStatusChanged);
+    connect(speech, &SpeechOutput::phraseUnderWay, this, &MainWindow::tellHeldAnnouncements);
+    speechDue_ = true;
+    speechStatusChanged();
+}
+
+void MainWindow::speechStatusChanged()
+{
+    const SpeechOutput::Status status = speech_->status();
+    const bool ready = status == SpeechOutput::Status::Ready;
+    // On at every start where there is a voice; off and disabled where
+    // there is none.
+    if (ready)
+        series_.setSpeakAnswers(true);
+    menus_.speak->setEnabled(ready);
+    menus_.speak->setChecked(ready && series_.speaksAnswers());
+    menus_.sayAgain->setEnabled(ready);
+    if (status == SpeechOutput::Status::Unavailable) {
+        showSpeechHint();
+        tellHeldAnnouncements();
+    }
+}
+
+void MainWindow::showSpeechHint()
+{
+#ifdef Q_OS_WIN
+    const SpokenKey hint = SpokenKey::speechMissingWindows;
+#else
+    const SpokenKey hint = SpokenKey::speechMissingLinux;
+#endif
+    QLabel *line = controls_.statusLine;
+    line->setText(spokenText(hint, catalogue_.language()));
+    fitLabelText(line, visibleRoom(line));
+}
+
+void MainWindow::toggleSpeakAnswers()
+{
+    series_.setSpeakAnswers(!series_.speaksAnswers());
+    menus_.speak->setChecked(series_.speaksAnswers());
+}
+
+void MainWindow::sayAgain() { series_.sayAgain(); }
+
+void MainWindow::tellHeldAnnouncements()
+{
+    for (const QString &text : std::exchange(heldAnnouncements_, QStringList()))
+        announcer_->announce(text);
+}
+
 void MainWindow::exitProgram()
 {
     // Ends the program at once: no window is asked to close.
@@ -368,8 +444,13 @@ bool MainWindow::event(QEvent *event)
 {
     const bool handled = QMainWindow::event(event);
     // The window has drawn what waited to be drawn: the log's entry follows.
-    if (event->type() == QEvent::UpdateRequest)
+    if (event->type() == QEvent::UpdateRequest) {
         finishLog();
+        if (speechDue_ && isVisible()) {
+            speechDue_ = false;
+            QTimer::singleShot(speechStartDelayMs, speech_, &SpeechOutput::start);
+        }
+    }
     return handled;
 }
 
@@ -522,7 +603,17 @@ void MainWindow::focusAnswer() { controls_.answer->setFocus(Qt::OtherFocusReason
 
 void MainWindow::focusStart() { controls_.start->setFocus(Qt::OtherFocusReason); }
 
-void MainWindow::announce(const QString &text) { announcer_->announce(text); }
+void MainWindow::announce(const QString &text)
+{
+    // The phrase said aloud first, the screen reader's announcement after
+    // it: once the phrase has begun, the screen reader's speech waits for it
+    // in the speech server's queue rather than cutting it off.
+    if (speech_ && speech_->isAboutToSpeak()) {
+        heldAnnouncements_ << text;
+        return;
+    }
+    announcer_->announce(text);
+}
 
 void MainWindow::describeItem(const QString &text)
 {

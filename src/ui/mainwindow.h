@@ -17,6 +17,7 @@ class QTimer;
 namespace talven {
 
 class ScreenZoom;
+class SpeechOutput;
 
 // The main exercise window. It builds and shows; the series
 // decides. The catalogue, the notifier and the random source are handed in
@@ -44,11 +45,17 @@ public:
     qreal zoom() const;
     // What a screen reader was last told without a focus move.
     QString lastAnnouncement() const { return announcer_->lastAnnouncement(); }
+    // The voice that says the phrases, started once the window has painted;
+    // without one the speech items stay disabled. Call it before the window
+    // is shown.
+    void speakThrough(SpeechOutput *speech);
 
 public slots:
     void toggleCharacterList();
     void toggleAlwaysOnTop();
     void toggleExplainMistakes();
+    void toggleSpeakAnswers();
+    void sayAgain();
     void exitProgram();
     void showHowTo();
     void requestAbout();
@@ -76,6 +83,9 @@ private:
     void relationSetChosen(int selectedIndex);
     void nameControlsAgain();  // the spoken names in the language of the catalogue
     void drawPictureAhead();
+    void speechStatusChanged();
+    void showSpeechHint();
+    void tellHeldAnnouncements();
 
     // SeriesView
     void showQuestionNumber(const QString &text) override;
@@ -126,6 +136,10 @@ private:
     int nextPictureAhead_ = 0;       // the next relation to draw ahead
     QSize picturesAheadSize_;        // the size they are drawn ahead at
     bool picturesAheadDue_ = false;  // start at the picture's next paint
+
+    SpeechOutput *speech_ = nullptr;
+    bool speechDue_ = false;         // the voice starts after the next paint
+    QStringList heldAnnouncements_;  // told once the phrase said has begun
 };
 
 }  // namespace talven

@@ -383,6 +383,12 @@ MainMenus buildMenus(QMenuBar *bar)
     m.languages[1]->setChecked(true);
     m.onTop = action(m.options, "mnuOntop", true);
     m.explain = action(m.options, "mnuExplain", true);
+    m.speak = action(m.options, "mnuSpeak", true);
+    m.sayAgain = action(m.options, "mnuSayAgain");
+    m.sayAgain->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    // Both wait for the voice, which comes after the window has painted.
+    m.speak->setEnabled(false);
+    m.sayAgain->setEnabled(false);
     m.help = menu(bar->addMenu(QString()), "mnuHelp");
     m.howTo = action(m.help, "mnuhowto");
     m.about = action(m.help, "mnuAbout");

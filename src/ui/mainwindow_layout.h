@@ -76,7 +76,9 @@ struct MainMenus {
     QAction *exit = nullptr;
     std::array<QAction *, 3> languages{};  // Hungarian, English, Spanish
     QAction *onTop = nullptr;
-    QAction *explain = nullptr;  // the explanation of a wrong answer, on or off
+    QAction *explain = nullptr;   // the explanation of a wrong answer, on or off
+    QAction *speak = nullptr;     // the phrases said aloud, on or off
+    QAction *sayAgain = nullptr;  // the last phrase said once more, with its shortcut
     QAction *howTo = nullptr;
     QAction *about = nullptr;
 };

@@ -1,0 +1,114 @@
+// Speech through Qt TextToSpeech and its speech-dispatcher engine, which
+// speaks with espeak-ng's Hungarian voice (or another Hungarian voice of
+// speech-dispatcher's).
+#include "ui/speechengine.h"
+
+#include <QLocale>
+#include <QTextToSpeech>
+#include <QVoice>
+
+#include <utility>
+
+namespace talven {
+
+namespace {
+
+// A little slower than the engine's own pace, so that a learner hears each
+// sound of the phrase (Qt's scale runs from -1 to 1).
+constexpr double learnerRate = -0.3;
+
+const QString engineName = QStringLiteral("speechd");
+
+class QtSpeechEngine : public SpeechEngine {
+public:
+    explicit QtSpeechEngine(SpeechEvents events) : events_(std::move(events)) {}
+
+    SpeechOpening open() override
+    {
+        if (!QTextToSpeech::availableEngines().contains(engineName))
+            return {QString(), QStringLiteral("Qt TextToSpeech has no speech-dispatcher engine "
+                                              "(qt6-speech-speechd-plugin)")};
+        // Connecting starts speech-dispatcher where it is not running.
+        speech_ = std::make_unique<QTextToSpeech>(engineName);
+        if (speech_->state() == QTextToSpeech::Error) {
+            const QString reason = speech_->errorString();
+            return {QString(),
+                    QStringLiteral("speech-dispatcher cannot be reached")
+                        + (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason)};
+        }
+        const QVoice voice = hungarianVoice();
+        if (voice.name().isEmpty())
+            return {QString(), QStringLiteral("speech-dispatcher has no Hungarian voice "
+                                              "(speech-dispatcher-espeak-ng)")};
+        speech_->setVoice(voice);
+        speech_->setRate(learnerRate);
+        QObject::connect(speech_.get(), &QTextToSpeech::stateChanged, speech_.get(),
+                         [this](QTextToSpeech::State state) { stateChanged(state); });
+        return {voice.name(), QString()};
+    }
+
+    void say(const QString &phrase, bool interrupt) override
+    {
+        // The engine stops what it says before it takes a new phrase, and
+        // its stop silences every client of speech-dispatcher: without
+        // `interrupt` the phrase waits until the one being said has ended.
+        if (!interrupt && speech_->state() == QTextToSpeech::Speaking) {
+            waiting_ = phrase;
+            return;
+        }
+        speech_->say(phrase);
+    }
+
+private:
+    // The engine's Hungarian voice, found by its language among all the
+    // voices: a locale alone may pick a variant that happens to come first
+    // (speech-dispatcher 0.10 and later list espeak-ng's variants, such as
+    // "Hungarian+Alex", as voices of the language), so the language's own
+    // voice, without a variant, is preferred.
+    QVoice hungarianVoice()
+    {
+        QVoice chosen;
+        for (const QLocale &locale : speech_->availableLocales()) {
+            if (locale.language() != QLocale::Hungarian)
+                continue;
+            speech_->setLocale(locale);
+            for (const QVoice &voice : speech_->availableVoices()) {
+                if (!voice.name().contains(u'+'))
+                    return voice;
+                if (chosen.name().isEmpty())
+                    chosen = voice;
+            }
+        }
+        return chosen;
+    }
+
+    void stateChanged(QTextToSpeech::State state)
+    {
+        switch (state) {
+        case QTextToSpeech::Speaking:
+            events_.begun();
+            break;
+        case QTextToSpeech::Ready:
+        case QTextToSpeech::Error:
+            events_.finished();
+            if (!waiting_.isEmpty() && state == QTextToSpeech::Ready)
+                speech_->say(std::exchange(waiting_, QString()));
+            break;
+        case QTextToSpeech::Paused:
+            break;
+        }
+    }
+
+    SpeechEvents events_;
+    std::unique_ptr<QTextToSpeech> speech_;
+    QString waiting_;  // the phrase that follows the one being said
+};
+
+}  // namespace
+
+std::unique_ptr<SpeechEngine> makeSpeechEngine(SpeechEvents events)
+{
+    return std::make_unique<QtSpeechEngine>(std::move(events));
+}
+
+}  // namespace talven
