@@ -48,6 +48,15 @@ add_test(NAME xvfb_screen_reader
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/screen_reader.sh
                  $<TARGET_FILE:talven> ${CMAKE_CURRENT_BINARY_DIR})
 set_tests_properties(xvfb_screen_reader PROPERTIES LABELS xvfb SKIP_RETURN_CODE 77 TIMEOUT 400)
+# The drill's voice, heard on a null sink of a private PulseAudio: after a
+# right answer and Solution, not after a wrong one or with Speak answers
+# off; and without speech-dispatcher, the items disabled and a series as before.
+foreach(mode listen no-server)
+  add_test(NAME xvfb_speech_${mode}
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/speech.sh
+                   $<TARGET_FILE:talven> $<TARGET_FILE:talven-phrases> ${mode})
+  set_tests_properties(xvfb_speech_${mode} PROPERTIES LABELS xvfb SKIP_RETURN_CODE 77 TIMEOUT 180)
+endforeach()
 # The same on the desktops learners have: the other dialogue languages, a
 # dark theme, and a screen smaller than the window at scale 2, below a panel.
 # Each leaves its screenshots beside the first ones.

@@ -96,25 +96,6 @@ xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus -
 sleep 0.5
 xdotool key --window "$window" Return
 sleep 0.5
-keysyms() {
-    local text=$1 i
-    for ((i = 0; i < ${#text}; i++)); do
-        case ${text:i:1} in
-            ' ') echo space ;;
-            á) echo apostrophe ;;
-            é) echo semicolon ;;
-            í) echo grave ;;
-            ó) echo equal ;;
-            ö) echo 0 ;;
-            ő) echo bracketleft ;;
-            ú) echo bracketright ;;
-            ü) echo minus ;;
-            ű) echo backslash ;;
-            [a-z]) echo "${text:i:1}" ;;
-            *) fail "no key for '${text:i:1}' in '$text'" ;;
-        esac
-    done
-}
 answered=4
 "$phrases" --seed 7 | sed -n "2,$((answered + 1))p" | cut -f6 >"$work/answers.txt"
 [ "$(wc -l <"$work/answers.txt")" -eq "$answered" ] || fail "talven-phrases --seed 7 gave no answers"

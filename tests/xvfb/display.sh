@@ -51,3 +51,25 @@ geometry() {
     extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')
     IFS=, read -r fl fr ft fb <<<"${extents:-0,0,0,0}"
 }
+
+# The keys that type `text` into the answer box on a US keyboard, one xdotool
+# key name a line: the accented letters through the box's key substitution.
+keysyms() {
+    local text=$1 i
+    for ((i = 0; i < ${#text}; i++)); do
+        case ${text:i:1} in
+            ' ') echo space ;;
+            á) echo apostrophe ;;
+            é) echo semicolon ;;
+            í) echo grave ;;
+            ó) echo equal ;;
+            ö) echo 0 ;;
+            ő) echo bracketleft ;;
+            ú) echo bracketright ;;
+            ü) echo minus ;;
+            ű) echo backslash ;;
+            [a-z]) echo "${text:i:1}" ;;
+            *) fail "no key for '${text:i:1}' in '$text'" ;;
+        esac
+    done
+}

@@ -1,0 +1,197 @@
+#!/usr/bin/env bash
+# The drill's voice, heard: the program on a real X display, with a
+# PulseAudio server of the test's own (in the session's XDG_RUNTIME_DIR)
+# whose default sink is a null sink, and speech-dispatcher with espeak-ng,
+# which the drill starts itself as it connects. The null sink's monitor is
+# recorded (parec) all the time; the menu items are read through the
+# accessibility bus, as a screen reader reads them. The items come from
+# the worksheet's seed 7 (TALVEN_SEED), whose answers talven-phrases prints.
+#
+# listen:    Options › Speak answers is enabled and checked once the voice
+#            is there; a wrong answer is silent; a right answer is followed
+#            by speech as long as its phrase takes to say; so is Solution,
+#            while its message is open; with Speak answers off a right
+#            answer is silent, and Say again (Ctrl+R) says its phrase; nothing
+#            on standard error.
+# no-server: speech-dispatcher may not start (DisableAutoSpawn in a private
+#            speechd.conf): Speak answers and Say again are disabled and
+#            unchecked, the status line says what to install, standard error
+#            has one line at most, and a series runs as before, silent, with
+#            no message box.
+#
+# usage: speech.sh <talven> <talven-phrases> listen|no-server
+# Exit code 77 (skipped) when Xvfb, PulseAudio or speech-dispatcher is not
+# installed.
+set -u
+export LC_ALL=C.UTF-8
+
+talven=$1
+phrases=$2
+mode=$3
+check=$(dirname "$0")/speech_check.py
+python=/usr/bin/python3
+
+for tool in pulseaudio speech-dispatcher; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "SKIP: $tool is not installed"
+        exit 77
+    fi
+done
+. "$(dirname "$0")/display.sh"
+require_tools xdotool pactl parec dbus-daemon
+start_display
+
+# A session bus of the test's own, on which the accessibility bus starts.
+exec 5< <(exec dbus-daemon --session --nofork --print-address=1 --print-pid=1 </dev/null 2>"$work/dbus.log")
+read -r -t 20 -u 5 DBUS_SESSION_BUS_ADDRESS || fail "the D-Bus session bus did not start"
+read -r -t 20 -u 5 bus_pid || fail "the D-Bus session bus did not tell its process"
+export DBUS_SESSION_BUS_ADDRESS
+helper_pids="$bus_pid"
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+# The sound server: a null sink, the default, and nothing else.
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --log-target=file:"$work/pulse.log" \
+    -L module-native-protocol-unix -L "module-null-sink sink_name=talven" </dev/null >/dev/null 2>&1 &
+helper_pids="$helper_pids $!"
+pulse_up() { pactl info >/dev/null 2>&1; }
+wait_for 20 pulse_up || fail "PulseAudio did not start"
+pactl set-default-sink talven || fail "the null sink is not the default"
+recording=$work/sound.raw
+parec -d talven.monitor --format=s16le --rate=16000 --channels=1 --latency-msec=20 --raw \
+    >"$recording" 2>"$work/parec.log" &
+helper_pids="$helper_pids $!"
+
+if [ "$mode" = no-server ]; then
+    mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
+    echo DisableAutoSpawn >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+fi
+
+TALVEN_SEED=7 "$talven" </dev/null >"$work/talven.log" 2>"$work/talven.stderr" &
+app_pid=$!
+window=
+wait_for 30 main_window_mapped || fail "no visible window titled TALVEN"
+"$phrases" --seed 7 | sed -n '2,6p' | cut -f6 >"$work/answers.txt"
+mapfile -t answers <"$work/answers.txt"
+[ "${#answers[@]}" -eq 5 ] || fail "talven-phrases --seed 7 gave no answers"
+
+item_is() { [ "$("$python" "$check" item "$1" 2>/dev/null)" = "$2" ]; }
+press() {
+    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus --sync "$window"
+    xdotool key --clearmodifiers "$@"
+    sleep 0.4
+}
+type_answer() {
+    local keys
+    press ctrl+a BackSpace
+    keys=$(keysyms "$1") || fail "$keys"
+    # shellcheck disable=SC2086 # one key a word
+    xdotool key --delay 30 $keys
+    sleep 0.3
+}
+# Other windows of the program than the main window: a message box.
+other_windows() {
+    xdotool search --onlyvisible --pid "$app_pid" --name '.' 2>/dev/null | grep -v -x "$window"
+}
+mark=0
+listen_from_now() { mark=$(stat -c %s "$recording"); }
+# `heard SECONDS` waits, then sets first_ms and length_ms to what sounded
+# since the mark, or empties them after silence.
+heard() {
+    sleep "$1"
+    read -r first_ms length_ms <<<"$("$python" "$check" sound "$recording" "$mark")"
+    [ "$first_ms" = silence ] && first_ms= length_ms=
+}
+# Speech as long as the phrase takes to say: from 30 to 250 ms a letter.
+expect_phrase() {
+    local letters=${#1}
+    heard 4
+    [ -n "$first_ms" ] || fail "$2: silence where '$1' was to be said"
+    [ "$length_ms" -ge $((letters * 30)) ] && [ "$length_ms" -le $((letters * 250)) ] \
+        || fail "$2: $length_ms ms of sound for '$1' ($letters letters)"
+    echo "ok: $2: '$1' said, $length_ms ms of sound from $first_ms ms on"
+}
+expect_silence() {
+    heard 3
+    [ -z "$first_ms" ] || fail "$1: $length_ms ms of sound from $first_ms ms on where silence was due"
+    echo "ok: $1: silence"
+}
+
+case $mode in
+listen)
+    wait_for 30 item_is "Speak answers" "enabled checked" \
+        || fail "Speak answers is not enabled and checked: $("$python" "$check" item "Speak answers")"
+    echo "ok: Options › Speak answers enabled and checked"
+    item_is "Say again" "enabled unchecked" || fail "Say again is not enabled"
+
+    press alt+s
+    type_answer "x${answers[0]}"
+    listen_from_now
+    press Return
+    wait_for 10 other_windows >/dev/null || fail "no message after a wrong answer"
+    expect_silence "a wrong answer"
+    press Return
+
+    type_answer "${answers[0]}"
+    listen_from_now
+    press Return
+    expect_phrase "${answers[0]}" "a right answer"
+
+    listen_from_now
+    press alt+l
+    wait_for 10 other_windows >/dev/null || fail "Solution showed no message"
+    expect_phrase "${answers[1]}" "Solution, its message open"
+    press Return
+    type_answer "${answers[1]}"
+    press Return
+
+    press alt+o s
+    item_is "Speak answers" "enabled unchecked" || fail "Speak answers did not go off"
+    type_answer "${answers[2]}"
+    listen_from_now
+    press Return
+    expect_silence "a right answer with Speak answers off"
+    listen_from_now
+    press ctrl+r
+    expect_phrase "${answers[2]}" "Say again with Speak answers off"
+
+    [ ! -s "$work/talven.stderr" ] || fail "the drill wrote to standard error: $(cat "$work/talven.stderr")"
+    echo "ok: nothing on standard error"
+    ;;
+no-server)
+    hint_shown() {
+        "$python" "$check" described "Status line" 2>/dev/null | grep -q speech-dispatcher-espeak-ng
+    }
+    wait_for 30 hint_shown || fail "the status line shows no hint: $("$python" "$check" described "Status line")"
+    echo "ok: the status line says: $("$python" "$check" described "Status line")"
+    item_is "Speak answers" "disabled unchecked" \
+        || fail "Speak answers is not disabled and unchecked: $("$python" "$check" item "Speak answers")"
+    item_is "Say again" "disabled unchecked" || fail "Say again is not disabled"
+    echo "ok: Speak answers and Say again disabled and unchecked"
+
+    listen_from_now
+    press alt+s
+    for answer in "${answers[@]:0:3}"; do
+        type_answer "$answer"
+        press Return
+        [ -z "$(other_windows)" ] || fail "a message box after the right answer '$answer'"
+    done
+    log_shows() {
+        [ "$("$python" "$check" text "Solutions log")" = "${answers[0]}; ${answers[1]}; ${answers[2]}; " ]
+    }
+    wait_for 10 log_shows || fail "the log reads '$("$python" "$check" text "Solutions log")'"
+    echo "ok: three items answered, no message box: $("$python" "$check" text "Solutions log")"
+    expect_silence "the series without speech-dispatcher"
+    [ "$(wc -l <"$work/talven.stderr")" -le 1 ] || fail "more than one line on standard error: $(cat "$work/talven.stderr")"
+    echo "ok: standard error: $(cat "$work/talven.stderr")"
+    ;;
+*)
+    fail "no mode $mode"
+    ;;
+esac
+
+press alt+f e
+app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+wait_for 10 app_ended || fail "File › Exit did not end the program"
+wait "$app_pid"
+app_pid=
+echo "PASS"
