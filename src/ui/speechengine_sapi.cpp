@@ -3,6 +3,7 @@
 // installed.
 #include "ui/speechengine.h"
 
+#include <QStringList>
 #include <QTimer>
 
 #include <windows.h>
@@ -85,27 +86,56 @@ public:
     }
 
 private:
+    // The first voice whose attributes name Hungarian among its languages
+    // (hexadecimal language identifiers, separated by semicolons). The
+    // category is asked for those, and each voice it gives is checked
+    // again: not every SAPI implementation filters by the attributes.
     ISpObjectToken *hungarianToken()
     {
         for (const wchar_t *id : voiceCategories) {
             ISpObjectTokenCategory *category = nullptr;
             IEnumSpObjectTokens *tokens = nullptr;
-            ISpObjectToken *token = nullptr;
+            ISpObjectToken *found = nullptr;
             if (SUCCEEDED(CoCreateInstance(CLSID_SpObjectTokenCategory, nullptr, CLSCTX_ALL,
                                            IID_ISpObjectTokenCategory,
                                            reinterpret_cast<void **>(&category)))
                 && SUCCEEDED(category->SetId(id, FALSE))
                 && SUCCEEDED(category->EnumTokens(L"Language=40E", nullptr, &tokens))) {
+                ISpObjectToken *token = nullptr;
                 ULONG fetched = 0;
-                if (FAILED(tokens->Next(1, &token, &fetched)) || fetched == 0)
-                    token = nullptr;
+                while (!found && SUCCEEDED(tokens->Next(1, &token, &fetched)) && fetched == 1) {
+                    if (speaksHungarian(token))
+                        found = token;
+                    else
+                        token->Release();
+                }
             }
             release(tokens);
             release(category);
-            if (token)
-                return token;
+            if (found)
+                return found;
         }
         return nullptr;
+    }
+
+    static bool speaksHungarian(ISpObjectToken *token)
+    {
+        ISpDataKey *attributes = nullptr;
+        if (FAILED(token->OpenKey(L"Attributes", &attributes)) || !attributes)
+            return false;
+        wchar_t *text = nullptr;
+        const bool read = SUCCEEDED(attributes->GetStringValue(L"Language", &text)) && text;
+        attributes->Release();
+        if (!read)
+            return false;
+        const QStringList languages = QString::fromWCharArray(text).split(u';');
+        CoTaskMemFree(text);
+        for (const QString &language : languages) {
+            bool isNumber = false;
+            if (language.trimmed().toUInt(&isNumber, 16) == 0x40E && isNumber)
+                return true;
+        }
+        return false;
     }
 
     static QString tokenName(ISpObjectToken *token)

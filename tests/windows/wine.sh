@@ -7,7 +7,8 @@
 #     byte once Windows' line ends are Linux's;
 #   - talven-worksheet.exe --seed 7 writes a sheet with the text of the
 #     Linux build's;
-#   - the drill starts: the splash, then the main window; with the draws of
+#   - the drill starts: the splash, then the main window, which finds no
+#     Hungarian voice under Wine and says so in one line; with the draws of
 #     the worksheet's seed 7 (TALVEN_SEED) the first items of a series are
 #     answered right through the key substitution, as talven-phrases --seed 7
 #     gives them, and the log lists them with no mark of a mistake; a
@@ -90,6 +91,11 @@ wait_for 60 main_window_mapped || fail "no visible main window"
 sleep 2
 main_window_mapped || fail "the main window went away"
 echo "ok: main window $window: $(xdotool getwindowname "$window")"
+# Wine has no Hungarian voice: the drill finds none once its window is up,
+# says so in one line, and the series below runs without speech.
+speech_told() { grep -q '^talven: no speech: ' "$work/talven.log"; }
+wait_for 30 speech_told || fail "the drill did not tell that it has no voice: $(cat "$work/talven.log")"
+echo "ok: no Hungarian voice under Wine: $(tr -d '\r' <"$work/talven.log")"
 # Start, the default button; each answer typed through the key substitution
 # (the accented letters from the keys of a US keyboard), then Return for Next.
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus --sync "$window"
@@ -122,6 +128,7 @@ log_read() { [ "$(xclip -o -selection clipboard 2>/dev/null | sed 's/ *$//')" = 
 wait_for 5 log_read || fail "the log reads '$(xclip -o -selection clipboard 2>&1)', not '$expected_log'"
 echo "ok: $answered items answered right at the first try: $expected_log"
 kill -0 "$app_pid" 2>/dev/null || fail "the drill ended by itself"
+[ "$(wc -l <"$work/talven.log")" -eq 1 ] || fail "the drill wrote more than its one line: $(cat "$work/talven.log")"
 "$(dirname "$wine")/wineserver" -k >/dev/null 2>&1
 wait "$app_pid" 2>/dev/null
 app_pid=
