@@ -50,8 +50,9 @@ add_test(NAME xvfb_screen_reader
 set_tests_properties(xvfb_screen_reader PROPERTIES LABELS xvfb SKIP_RETURN_CODE 77 TIMEOUT 400)
 # The drill's voice, heard on a null sink of a private PulseAudio: after a
 # right answer and Solution, not after a wrong one or with Speak answers
-# off; and without speech-dispatcher, the items disabled and a series as before.
-foreach(mode listen no-server)
+# off; without speech-dispatcher, the items disabled and a series as before;
+# beside Orca speaking, neither cutting the other off.
+foreach(mode listen no-server screen-reader)
   add_test(NAME xvfb_speech_${mode}
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/speech.sh
                    $<TARGET_FILE:talven> $<TARGET_FILE:talven-phrases> ${mode})

@@ -1,6 +1,5 @@
 #include "ui/speech.h"
 
-#include <QAccessible>
 #include <QThread>
 #include <QTimer>
 
@@ -34,10 +33,10 @@ public:
             engine_.reset();
         emit opened(opening.voice, opening.problem);
     }
-    void say(const QString &phrase, bool interrupt)
+    void say(const QString &phrase)
     {
         if (engine_)
-            engine_->say(phrase, interrupt);
+            engine_->say(phrase);
     }
 
 signals:
@@ -112,13 +111,11 @@ void SpeechOutput::say(const QString &phrase)
 {
     if (status_ != Status::Ready || phrase.isEmpty())
         return;
-    const bool interrupt = !QAccessible::isActive();
     awaitingSound_ = true;
     soundGuard_->start();
     auto *worker = static_cast<SpeechWorker *>(worker_);
     QMetaObject::invokeMethod(
-        worker, [worker, phrase, interrupt] { worker->say(phrase, interrupt); },
-        Qt::QueuedConnection);
+        worker, [worker, phrase] { worker->say(phrase); }, Qt::QueuedConnection);
 }
 
 void SpeechOutput::phraseBegun()

@@ -40,9 +40,9 @@ public:
     const QString &voiceName() const { return voice_; }
 
     // Says `phrase` while Ready; dropped otherwise. A phrase still being
-    // said stops for it, unless a screen reader is listening: stopping the
-    // drill's phrase would stop the screen reader's queued speech as well,
-    // so the new phrase then follows the old one instead.
+    // said stops for it, unless a screen reader listens and stopping the
+    // drill's phrase would stop the screen reader's speech as well: the new
+    // phrase then follows the old one instead (speechengine.h).
     void say(const QString &phrase) override;
     // A phrase has been handed over and its first sound has not come yet.
     bool isAboutToSpeak() const { return awaitingSound_; }

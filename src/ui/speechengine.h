@@ -28,9 +28,10 @@ class SpeechEngine {
 public:
     virtual ~SpeechEngine() = default;
     virtual SpeechOpening open() = 0;
-    // Says `phrase` in the voice open() took. With `interrupt`, a phrase
-    // still being said is stopped first; otherwise the new one follows it.
-    virtual void say(const QString &phrase, bool interrupt) = 0;
+    // Says `phrase` in the voice open() took, in place of a phrase still
+    // being said, unless stopping that one would stop a screen reader's
+    // speech as well: then the new phrase follows it.
+    virtual void say(const QString &phrase) = 0;
 };
 
 // The engine of this platform; one that never opens where there is none.

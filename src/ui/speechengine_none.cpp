@@ -11,7 +11,7 @@ public:
     {
         return {QString(), QStringLiteral("this build has no speech engine (qt6-speech-dev)")};
     }
-    void say(const QString & /*phrase*/, bool /*interrupt*/) override {}
+    void say(const QString & /*phrase*/) override {}
 };
 
 }  // namespace

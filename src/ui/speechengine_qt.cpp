@@ -6,6 +6,11 @@
 #include <QLocale>
 #include <QTextToSpeech>
 #include <QVoice>
+#ifdef TALVEN_HAVE_DBUS
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#endif
 
 #include <utility>
 
@@ -18,6 +23,24 @@ namespace {
 constexpr double learnerRate = -0.3;
 
 const QString engineName = QStringLiteral("speechd");
+
+// Whether a screen reader (Orca) listens: the accessibility bus says so
+// while one runs. Asked on the speech thread, which may wait for the answer.
+bool screenReaderListens()
+{
+#ifdef TALVEN_HAVE_DBUS
+    constexpr int patienceMs = 250;
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    call << QStringLiteral("org.a11y.Status") << QStringLiteral("ScreenReaderEnabled");
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, patienceMs);
+    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
+           && qvariant_cast<QDBusVariant>(reply.arguments().constFirst()).variant().toBool();
+#else
+    return false;
+#endif
+}
 
 class QtSpeechEngine : public SpeechEngine {
 public:
@@ -47,15 +70,20 @@ public:
         return {voice.name(), QString()};
     }
 
-    void say(const QString &phrase, bool interrupt) override
+    void say(const QString &phrase) override
     {
-        // The engine stops what it says before it takes a new phrase, and
-        // its stop silences every client of speech-dispatcher: without
-        // `interrupt` the phrase waits until the one being said has ended.
-        if (!interrupt && speech_->state() == QTextToSpeech::Speaking) {
-            waiting_ = phrase;
-            return;
+        // speech-dispatcher queues a phrase behind the one being said. The
+        // engine's stop silences every client of speech-dispatcher, not the
+        // drill alone: while a screen reader listens the new phrase waits
+        // until the one being said has ended, and only the newest waits.
+        if (speech_->state() == QTextToSpeech::Speaking) {
+            if (screenReaderListens()) {
+                waiting_ = phrase;
+                return;
+            }
+            speech_->stop();
         }
+        waiting_.clear();
         speech_->say(phrase);
     }
 

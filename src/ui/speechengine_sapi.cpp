@@ -71,12 +71,11 @@ public:
         return {name.isEmpty() ? QStringLiteral("Hungarian") : name, QString()};
     }
 
-    void say(const QString &phrase, bool interrupt) override
+    void say(const QString &phrase) override
     {
-        // Queued behind the phrase being said, or in its place.
-        DWORD flags = SPF_ASYNC | SPF_IS_NOT_XML;
-        if (interrupt)
-            flags |= SPF_PURGEBEFORESPEAK;
+        // In place of the phrase being said: the purge empties this voice's
+        // queue alone, never a screen reader's.
+        const DWORD flags = SPF_ASYNC | SPF_IS_NOT_XML | SPF_PURGEBEFORESPEAK;
         if (FAILED(voice_->Speak(reinterpret_cast<LPCWSTR>(phrase.utf16()), flags, nullptr))) {
             events_.finished();
             return;

@@ -11,15 +11,22 @@
 #            is there; a wrong answer is silent; a right answer is followed
 #            by speech as long as its phrase takes to say; so is Solution,
 #            while its message is open; with Speak answers off a right
-#            answer is silent, and Say again (Ctrl+R) says its phrase; nothing
-#            on standard error.
+#            answer is silent, and Say again (Ctrl+R) says its phrase, and
+#            pressed again while it is being said, says it in its place;
+#            nothing on standard error.
 # no-server: speech-dispatcher may not start (DisableAutoSpawn in a private
 #            speechd.conf): Speak answers and Say again are disabled and
 #            unchecked, the status line says what to install, standard error
 #            has one line at most, and a series runs as before, silent, with
 #            no message box.
+# screen-reader: the Orca screen reader speaks beside the drill, through
+#            the same speech-dispatcher (started by the test, logging what
+#            it is sent), with the desktop's screen reader switch on: after a right answer, with Say again pressed while
+#            the phrase is still being said, the drill's phrase is queued
+#            before Orca's announcement of the result, and nothing that
+#            either of them says is stopped before its end.
 #
-# usage: speech.sh <talven> <talven-phrases> listen|no-server
+# usage: speech.sh <talven> <talven-phrases> listen|no-server|screen-reader
 # Exit code 77 (skipped) when Xvfb, PulseAudio or speech-dispatcher is not
 # installed.
 set -u
@@ -38,7 +45,7 @@ for tool in pulseaudio speech-dispatcher; do
     fi
 done
 . "$(dirname "$0")/display.sh"
-require_tools xdotool pactl parec dbus-daemon
+require_tools xdotool pactl parec dbus-daemon dbus-send
 start_display
 
 # A session bus of the test's own, on which the accessibility bus starts.
@@ -64,6 +71,32 @@ helper_pids="$helper_pids $!"
 if [ "$mode" = no-server ]; then
     mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
     echo DisableAutoSpawn >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+fi
+speechd_log=$work/speechd/speech-dispatcher.log
+if [ "$mode" = screen-reader ]; then
+    command -v orca >/dev/null 2>&1 || fail "orca is not installed (tools/setup.sh installs it)"
+    # speech-dispatcher where the drill and Orca look for it, telling in its
+    # log each message it queues and each one its voice stops.
+    mkdir -p "$work/speechd" "$XDG_RUNTIME_DIR/speech-dispatcher"
+    speech-dispatcher -s -l 5 -L "$work/speechd" -t 0 -c unix_socket \
+        -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" </dev/null >"$work/speechd.log" 2>&1 &
+    helper_pids="$helper_pids $!"
+    speechd_up() { [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ]; }
+    wait_for 20 speechd_up || fail "speech-dispatcher did not start"
+    # The desktop's switch for the screen reader on, as a desktop turns it
+    # on where the learner starts Orca from its settings.
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled \
+        variant:boolean:true >"$work/a11y-status.log" 2>&1 \
+        || fail "the accessibility bus did not take ScreenReaderEnabled: $(cat "$work/a11y-status.log")"
+    orca_log=$work/orca-debug.txt
+    mkdir -p "$work/orca-prefs"
+    "$python" "$(dirname "$0")/orca_logged.py" -u "$work/orca-prefs" --debug-file "$orca_log" \
+        </dev/null >"$work/orca.log" 2>&1 &
+    helper_pids="$helper_pids $!"
+    orca_ready() { grep -a -q 'ORCA: Startup complete' "$orca_log" 2>/dev/null; }
+    wait_for 60 orca_ready || fail "Orca did not start: $(tail -n 20 "$orca_log" 2>/dev/null)"
+    sleep 3
 fi
 
 TALVEN_SEED=7 "$talven" </dev/null >"$work/talven.log" 2>"$work/talven.stderr" &
@@ -153,6 +186,17 @@ listen)
     listen_from_now
     press ctrl+r
     expect_phrase "${answers[2]}" "Say again with Speak answers off"
+    # Say again while the phrase is being said: the new one takes its place
+    # (no screen reader listens), so the sound lasts the rest of a phrase
+    # longer, not another whole phrase.
+    once_ms=$length_ms
+    listen_from_now
+    press ctrl+r
+    press ctrl+r
+    heard 4
+    [ -n "$first_ms" ] && [ "$length_ms" -lt $((once_ms + 800)) ] \
+        || fail "Say again twice: ${length_ms:-no} ms of sound, the phrase alone takes $once_ms ms"
+    echo "ok: Say again twice in a row: $length_ms ms of sound, the phrase alone $once_ms ms"
 
     [ ! -s "$work/talven.stderr" ] || fail "the drill wrote to standard error: $(cat "$work/talven.stderr")"
     echo "ok: nothing on standard error"
@@ -184,14 +228,53 @@ no-server)
     [ "$(wc -l <"$work/talven.stderr")" -le 1 ] || fail "more than one line on standard error: $(cat "$work/talven.stderr")"
     echo "ok: standard error: $(cat "$work/talven.stderr")"
     ;;
+screen-reader)
+    wait_for 30 item_is "Speak answers" "enabled checked" \
+        || fail "Speak answers is not enabled and checked: $("$python" "$check" item "Speak answers")"
+    press alt+s
+    sleep 4
+    type_answer "${answers[0]}"
+    from_line=$(($(wc -l <"$speechd_log") + 1))
+    press Return
+    # Again while the phrase is being said (after Orca's echo of the key),
+    # with Orca's announcement waiting.
+    sleep 0.6
+    press ctrl+r
+    sleep 10
+    since_return() { tail -n +"$from_line" "$speechd_log"; }
+    queued=$(since_return | grep -a -o 'Queueing message |[^|]*|' | sed 's/^Queueing message //')
+    echo "queued since Return:"
+    sed 's/^/    /' <<<"$queued"
+    phrase_at=$(grep -n -F -m1 "|${answers[0]}|" <<<"$queued" | cut -d: -f1)
+    # Orca marks each word of what it sends.
+    right_at=$(grep -n -m1 'Right\. ' <<<"$queued" | cut -d: -f1)
+    again_at=$(grep -n -F "|${answers[0]}|" <<<"$queued" | sed -n 2p | cut -d: -f1)
+    [ -n "$phrase_at" ] || fail "the drill's phrase '${answers[0]}' was not queued"
+    [ -n "$right_at" ] || fail "Orca's announcement of the result was not queued"
+    [ -n "$again_at" ] || fail "Say again queued no phrase"
+    [ "$phrase_at" -lt "$right_at" ] || fail "Orca's announcement was queued before the drill's phrase"
+    echo "ok: the drill's phrase first, then Orca's announcement"
+    stopped=$(since_return | grep -a -c 'Event from output module while speaking: |703')
+    # Orca stops its own speech (CANCEL self) where it goes on to something
+    # new; a cancel of every client's speech would cut off the other's.
+    cancels=$(since_return | grep -a -i -c 'DATA:|CANCEL all')
+    [ "$stopped" -eq 0 ] && [ "$cancels" -eq 0 ] \
+        || fail "$stopped utterances stopped before their end, $cancels cancels of all speech: $(since_return | grep -a -i -e '|703' -e 'DATA:|CANCEL all')"
+    echo "ok: neither the drill's speech nor Orca's was cut off"
+    ;;
 *)
     fail "no mode $mode"
     ;;
 esac
 
-press alt+f e
 app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
-wait_for 10 app_ended || fail "File › Exit did not end the program"
+if [ "$mode" = screen-reader ]; then
+    # Orca sees every key first; the menus are not what is tested here.
+    kill "$app_pid"
+else
+    press alt+f e
+    wait_for 10 app_ended || fail "File › Exit did not end the program"
+fi
 wait "$app_pid"
 app_pid=
 echo "PASS"
