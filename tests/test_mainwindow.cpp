@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMutex>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QScrollBar>
@@ -32,6 +33,7 @@
 #include "series/diagnosis.h"
 #include "ui/centre.h"
 #include "ui/pictures.h"
+#include "ui/speech.h"
 #include "windowfixture.h"
 
 using namespace talven;
@@ -152,6 +154,43 @@ QString accessibleName(QWidget *widget)
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
     return face ? face->text(QAccessible::Name) : QStringLiteral("<none>");
 }
+
+// A voice that plays its part: it opens with `voice`, or fails with
+// `problem`, and keeps the phrases it is given. It runs on the speech
+// thread; the test reads what it kept through `phrases()`.
+struct ScriptedVoice {
+    QString voice;
+    QString problem;
+    QMutex mutex;
+    QStringList said;
+    SpeechEvents events;
+
+    QStringList phrases()
+    {
+        const QMutexLocker lock(&mutex);
+        return said;
+    }
+    SpeechOutput::EngineMaker maker()
+    {
+        return [this](SpeechEvents told) -> std::unique_ptr<SpeechEngine> {
+            class Engine : public SpeechEngine {
+            public:
+                explicit Engine(ScriptedVoice &part) : part_(part) {}
+                SpeechOpening open() override { return {part_.voice, part_.problem}; }
+                void say(const QString &phrase) override
+                {
+                    const QMutexLocker lock(&part_.mutex);
+                    part_.said << phrase;
+                }
+
+            private:
+                ScriptedVoice &part_;
+            };
+            events = std::move(told);
+            return std::make_unique<Engine>(*this);
+        };
+    }
+};
 
 }  // namespace
 
@@ -1194,6 +1233,67 @@ private slots:
         QCOMPARE(accessibleName(announcement), f->window.lastAnnouncement());
         QVERIFY(!f->window.rect().intersects(announcement->geometry()));
         QCOMPARE(QApplication::focusWidget(), answer);
+    }
+    // The speech items follow the voice found once the window has painted:
+    // enabled and checked with a Hungarian voice; without one disabled and
+    // unchecked, the status line saying what to install, and no message.
+    void speechItemsFollowTheVoice_data()
+    {
+        QTest::addColumn<QString>("voice");
+        QTest::newRow("a Hungarian voice") << "Hungarian";
+        QTest::newRow("no voice") << "";
+    }
+    void speechItemsFollowTheVoice()
+    {
+        QFETCH(QString, voice);
+        ScriptedVoice part;
+        part.voice = voice;
+        part.problem = QStringLiteral("no Hungarian voice");
+        SpeechOutput speech(part.maker());
+        WindowFixture w;
+        w.window.speakThrough(&speech);
+        QVERIFY(!w.action("mnuSpeak")->isEnabled());
+        QVERIFY(w.showAndActivate());
+        const bool found = !voice.isEmpty();
+        const auto expected =
+            found ? SpeechOutput::Status::Ready : SpeechOutput::Status::Unavailable;
+        QTRY_COMPARE_WITH_TIMEOUT(speech.status(), expected, 10000);
+        QCOMPARE(w.action("mnuSpeak")->isEnabled(), found);
+        QCOMPARE(w.action("mnuSpeak")->isChecked(), found);
+        QCOMPARE(w.action("mnuSayAgain")->isEnabled(), found);
+        QCOMPARE(w.action("mnuSayAgain")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+        QCOMPARE(w.label("Label1")->text(),
+                 found ? QString() : spokenText(SpokenKey::speechMissingLinux, english));
+        QCOMPARE(w.notifier.messageCount, 0);
+    }
+
+    // After a right answer the phrase goes to the voice, and the screen
+    // reader's announcement waits until the phrase has begun; with Speak
+    // answers off nothing is said and the announcement comes at once.
+    void announcementFollowsThePhrase()
+    {
+        ScriptedVoice part;
+        part.voice = QStringLiteral("Hungarian");
+        SpeechOutput speech(part.maker());
+        WindowFixture w;
+        w.window.speakThrough(&speech);
+        QVERIFY(w.showAndActivate());
+        QTRY_COMPARE_WITH_TIMEOUT(speech.status(), SpeechOutput::Status::Ready, 10000);
+        w.script({0, false, 8, true});
+        w.button("Start")->click();
+        w.script({9, true, 65, false});
+        w.answer(QStringLiteral("ebben a szob'ban"));
+        QTRY_COMPARE(part.phrases(), QStringList{QStringLiteral("ebben a szobában")});
+        QTest::qWait(50);
+        QVERIFY(!w.window.lastAnnouncement().startsWith(QLatin1String("Right.")));
+        part.events.begun();
+        QTRY_VERIFY(w.window.lastAnnouncement().startsWith(QLatin1String("Right. 1 of 1")));
+
+        w.action("mnuSpeak")->trigger();
+        QVERIFY(!w.action("mnuSpeak")->isChecked());
+        w.answer(QStringLiteral("azok alatt az asztalok alatt"));
+        QTRY_VERIFY(w.window.lastAnnouncement().startsWith(QLatin1String("Right. 2 of 2")));
+        QCOMPARE(part.phrases().size(), 1);
     }
 };
 

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <utility>
 
 #include "ui/speechengine.h"
 
@@ -25,9 +26,9 @@ constexpr int soundPatienceMs = 2000;
 class SpeechWorker : public QObject {
     Q_OBJECT
 public:
-    void open()
+    void open(const SpeechOutput::EngineMaker &makeEngine)
     {
-        engine_ = makeSpeechEngine({[this] { emit begun(); }, [this] { emit finished(); }});
+        engine_ = makeEngine({[this] { emit begun(); }, [this] { emit finished(); }});
         const SpeechOpening opening = engine_->open();
         if (opening.voice.isEmpty())
             engine_.reset();
@@ -48,8 +49,11 @@ private:
     std::unique_ptr<SpeechEngine> engine_;
 };
 
-SpeechOutput::SpeechOutput(QObject *parent)
-    : QObject(parent), openingGuard_(new QTimer(this)), soundGuard_(new QTimer(this))
+SpeechOutput::SpeechOutput(EngineMaker makeEngine, QObject *parent)
+    : QObject(parent),
+      makeEngine_(std::move(makeEngine)),
+      openingGuard_(new QTimer(this)),
+      soundGuard_(new QTimer(this))
 {
     openingGuard_->setSingleShot(true);
     openingGuard_->setInterval(openingPatienceMs);
@@ -89,7 +93,8 @@ void SpeechOutput::start()
     connect(worker, &SpeechWorker::finished, this, &SpeechOutput::phraseBegun);
     thread_->start(QThread::LowPriority);
     openingGuard_->start();
-    QMetaObject::invokeMethod(worker, &SpeechWorker::open, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker, [worker, make = makeEngine_] { worker->open(make); }, Qt::QueuedConnection);
 }
 
 void SpeechOutput::opened(const QString &voice, const QString &problem)

@@ -3,16 +3,16 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 #include "series/speaker.h"
+#include "ui/speechengine.h"
 
 class QThread;
 class QTimer;
 
 namespace talven {
-
-class SpeechEngine;
 
 // The drill's voice: says the Hungarian phrases through the platform's
 // engine (speechengine.h) on a thread of its own, so that the window never
@@ -29,7 +29,10 @@ public:
         Unavailable,  // no engine, no server, no Hungarian voice, or a failure
     };
 
-    explicit SpeechOutput(QObject *parent = nullptr);
+    // The engine comes from `makeEngine`, this platform's unless given
+    // (tests give one that plays a part).
+    using EngineMaker = std::function<std::unique_ptr<SpeechEngine>(SpeechEvents)>;
+    explicit SpeechOutput(EngineMaker makeEngine = makeSpeechEngine, QObject *parent = nullptr);
     ~SpeechOutput() override;
     Q_DISABLE_COPY_MOVE(SpeechOutput)
 
@@ -58,11 +61,11 @@ private:
     void phraseBegun();
     void setStatus(Status status);
 
+    EngineMaker makeEngine_;
     Status status_ = Status::NotStarted;
     QString voice_;
     QThread *thread_ = nullptr;
-    QObject *worker_ = nullptr;  // lives on thread_, where the engine does
-    std::shared_ptr<std::unique_ptr<SpeechEngine>> engine_;
+    QObject *worker_ = nullptr;       // lives on thread_, where the engine does
     QTimer *openingGuard_ = nullptr;  // gives up on an engine that never opens
     QTimer *soundGuard_ = nullptr;    // gives up waiting for a phrase's first sound
     bool awaitingSound_ = false;
