@@ -41,7 +41,8 @@ public:
     }
 
 signals:
-    void opened(const QString &voice, const QString &problem);
+    // The voice taken, or none and the problem (see SpeechOpening).
+    void opened(const QString & /*voice*/, const QString & /*problem*/);
     void begun();
     void finished();
 
