@@ -52,7 +52,10 @@ expect_depends libqt6widgets6 versioned
 [[ $(field Depends) != *libqt6svg6* ]] || fail "Depends names libqt6svg6: $(field Depends)"
 expect_depends qt6-qpa-plugins
 expect_depends fonts-liberation2
-[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: '$(field Recommends)', expected 'qt6-wayland'"
+# The voice's engine and its Hungarian voice are recommended: the drill runs
+# silent without them.
+recommends="qt6-speech-speechd-plugin, qt6-wayland, speech-dispatcher-espeak-ng"
+[ "$(field Recommends)" = "$recommends" ] || fail "Recommends: '$(field Recommends)', expected '$recommends'"
 
 contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
 expect_path() {

@@ -1,5 +1,6 @@
 #include "ui/speech.h"
 
+#include <QLoggingCategory>
 #include <QThread>
 #include <QTimer>
 
@@ -11,6 +12,10 @@
 namespace talven {
 
 namespace {
+
+// What the voice tells on standard error: one line when there is none
+// ("talven.speech: no speech: ..."), which QT_LOGGING_RULES can silence.
+Q_LOGGING_CATEGORY(speechLog, "talven.speech")
 
 // An engine that opens in a second or two (a speech server spawned for the
 // drill) or never: after this long the drill goes on without speech.
@@ -106,7 +111,11 @@ void SpeechOutput::opened(const QString &voice, const QString &problem)
     voice_ = voice;
     if (voice.isEmpty()) {
         // One line, and nothing more: the window shows what to install.
-        std::fprintf(stderr, "talven: no speech: %s\n", qUtf8Printable(problem));
+        // Written straight to standard error, as the drill's other lines
+        // are, where a Windows program's Qt warnings would not go.
+        if (speechLog().isWarningEnabled())
+            std::fprintf(stderr, "%s: no speech: %s\n", speechLog().categoryName(),
+                         qUtf8Printable(problem));
         setStatus(Status::Unavailable);
         return;
     }

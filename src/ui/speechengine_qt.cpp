@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QTextToSpeech>
+#include <QThread>
 #include <QVoice>
 #ifdef TALVEN_HAVE_DBUS
 #include <QDBusConnection>
@@ -23,6 +24,9 @@ namespace {
 constexpr double learnerRate = -0.3;
 
 const QString engineName = QStringLiteral("speechd");
+// How long a speech-dispatcher that fails at first is given before it is
+// asked again.
+constexpr unsigned long retryMs = 1000;
 
 // Whether a screen reader (Orca) listens: the accessibility bus says so
 // while one runs. Asked on the speech thread, which may wait for the answer.
@@ -51,8 +55,15 @@ public:
         if (!QTextToSpeech::availableEngines().contains(engineName))
             return {QString(), QStringLiteral("Qt TextToSpeech has no speech-dispatcher engine "
                                               "(qt6-speech-speechd-plugin)")};
-        // Connecting starts speech-dispatcher where it is not running.
+        // Connecting starts speech-dispatcher where it is not running. One
+        // that another program has just started may not list its voices
+        // yet: it is asked once more a moment later.
         speech_ = std::make_unique<QTextToSpeech>(engineName);
+        if (speech_->state() == QTextToSpeech::Error) {
+            speech_.reset();
+            QThread::msleep(retryMs);
+            speech_ = std::make_unique<QTextToSpeech>(engineName);
+        }
         if (speech_->state() == QTextToSpeech::Error) {
             const QString reason = speech_->errorString();
             return {QString(),

@@ -220,11 +220,13 @@ row "drill: a display's name that is not UTF-8" file 1 \
 # TALVEN_SEED is read as --seed is: anything else gets one line and the drill
 # starts all the same, unseeded (on the offscreen platform, which needs no
 # display, until it is stopped: status 124). The runtime folder is given so
-# that Qt has nothing to say about it.
+# that Qt has nothing to say about it, and the voice's one line, which
+# depends on the machine's speech-dispatcher, is silenced.
 runtime=$work/runtime
 mkdir -m 700 "$runtime"
 badseed='^talven: TALVEN_SEED is not a number from 0 to 4294967295; ignored$'
-drill=(env XDG_RUNTIME_DIR="$runtime" timeout 3 "$talven" -platform offscreen)
+drill=(env XDG_RUNTIME_DIR="$runtime" QT_LOGGING_RULES=talven.speech=false timeout 3 "$talven"
+    -platform offscreen)
 row "drill: TALVEN_SEED=7" file 124 "" - env TALVEN_SEED=7 "${drill[@]}"
 row "drill: TALVEN_SEED=007" file 124 "" - env TALVEN_SEED=007 "${drill[@]}"
 row "drill: TALVEN_SEED with a sign" file 124 "$badseed" - env TALVEN_SEED=+7 "${drill[@]}"

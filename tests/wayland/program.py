@@ -97,6 +97,8 @@ def run(talven, out):
             "QT_QPA_PLATFORM": "wayland",
             # The accessibility bridge runs without a screen reader asking.
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+            # The voice's one line depends on the machine's speech-dispatcher.
+            "QT_LOGGING_RULES": "talven.speech=false",
         })
 
         def running():

@@ -93,7 +93,7 @@ main_window_mapped || fail "the main window went away"
 echo "ok: main window $window: $(xdotool getwindowname "$window")"
 # Wine has no Hungarian voice: the drill finds none once its window is up,
 # says so in one line, and the series below runs without speech.
-speech_told() { grep -q '^talven: no speech: ' "$work/talven.log"; }
+speech_told() { grep -q '^talven.speech: no speech: ' "$work/talven.log"; }
 wait_for 30 speech_told || fail "the drill did not tell that it has no voice: $(cat "$work/talven.log")"
 echo "ok: no Hungarian voice under Wine: $(tr -d '\r' <"$work/talven.log")"
 # Start, the default button; each answer typed through the key substitution
