@@ -18,7 +18,10 @@ ctest --test-dir build --output-on-failure --timeout 900 --parallel "$jobs"
 echo "== build and test with sanitizers"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVEN_SANITIZE=ON >/dev/null
 cmake --build build-sanitize --parallel "$jobs"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"
+# speech-dispatcher's client library reads its list of voices (thousands of
+# lines) with strstr from each line to the end of the list: with ASan's
+# checking strstr that takes minutes, so the plain one is used.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:intercept_strstr=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 # Valgrind cannot run sanitized programs, and neither the static checks nor

@@ -1,5 +1,6 @@
 #include "ui/speech.h"
 
+#include <QList>
 #include <QLoggingCategory>
 #include <QThread>
 #include <QTimer>
@@ -22,6 +23,13 @@ Q_LOGGING_CATEGORY(speechLog, "talven.speech")
 constexpr int openingPatienceMs = 20000;
 // A phrase whose first sound has not come by then will not be heard.
 constexpr int soundPatienceMs = 2000;
+
+// The speech threads whose engine was still opening when the drill ended.
+QList<QThread *> &threadsLeftRunning()
+{
+    static QList<QThread *> threads;
+    return threads;
+}
 
 }  // namespace
 
@@ -77,11 +85,14 @@ SpeechOutput::~SpeechOutput()
     if (!thread_)
         return;
     // The engine goes with its worker, on its own thread; a thread held up
-    // by an engine that never answered is left to end with the program.
+    // by an engine still opening is left to end with the program, kept
+    // where it can still be reached.
     worker_->deleteLater();
     thread_->quit();
     if (thread_->wait(2000))
         delete thread_;
+    else
+        threadsLeftRunning().append(thread_);
 }
 
 void SpeechOutput::start()

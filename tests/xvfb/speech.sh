@@ -99,7 +99,7 @@ if [ "$mode" = screen-reader ]; then
     sleep 3
 fi
 
-TALVEN_SEED=7 "$talven" </dev/null >"$work/talven.log" 2>"$work/talven.stderr" &
+TALVEN_SEED=7 "$talven" </dev/null >"$work/talven.log" 2>"$work/talven-stderr.log" &
 app_pid=$!
 window=
 wait_for 30 main_window_mapped || fail "no visible window titled TALVEN"
@@ -198,7 +198,7 @@ listen)
         || fail "Say again twice: ${length_ms:-no} ms of sound, the phrase alone takes $once_ms ms"
     echo "ok: Say again twice in a row: $length_ms ms of sound, the phrase alone $once_ms ms"
 
-    [ ! -s "$work/talven.stderr" ] || fail "the drill wrote to standard error: $(cat "$work/talven.stderr")"
+    [ ! -s "$work/talven-stderr.log" ] || fail "the drill wrote to standard error: $(cat "$work/talven-stderr.log")"
     echo "ok: nothing on standard error"
     ;;
 no-server)
@@ -225,8 +225,8 @@ no-server)
     wait_for 10 log_shows || fail "the log reads '$("$python" "$check" text "Solutions log")'"
     echo "ok: three items answered, no message box: $("$python" "$check" text "Solutions log")"
     expect_silence "the series without speech-dispatcher"
-    [ "$(wc -l <"$work/talven.stderr")" -le 1 ] || fail "more than one line on standard error: $(cat "$work/talven.stderr")"
-    echo "ok: standard error: $(cat "$work/talven.stderr")"
+    [ "$(wc -l <"$work/talven-stderr.log")" -le 1 ] || fail "more than one line on standard error: $(cat "$work/talven-stderr.log")"
+    echo "ok: standard error: $(cat "$work/talven-stderr.log")"
     ;;
 screen-reader)
     wait_for 30 item_is "Speak answers" "enabled checked" \
@@ -276,5 +276,9 @@ else
     wait_for 10 app_ended || fail "File › Exit did not end the program"
 fi
 wait "$app_pid"
+status=$?
 app_pid=
+if [ "$mode" != screen-reader ]; then
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+fi
 echo "PASS"
