@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "app/commandline.h"
@@ -92,10 +93,21 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("org.example.talven5"));
     talven::installProgramStyle();
 
-    // The voice outlives the windows that speak through it.
-    talven::SpeechOutput speech;
-    talven::DrillApp drill(nullptr, seeded.get());
-    drill.speakThrough(&speech);
-    drill.start();
-    return QApplication::exec();
+    int status = 0;
+    {
+        // The voice outlives the windows that speak through it.
+        talven::SpeechOutput speech;
+        talven::DrillApp drill(nullptr, seeded.get());
+        drill.speakThrough(&speech);
+        drill.start();
+        status = QApplication::exec();
+    }
+    // A speech engine that was still opening (a speech server starting) has
+    // a thread in Qt's and the speech libraries: ending the process as usual
+    // would tear them down under it. The program ends at once instead.
+    if (talven::SpeechOutput::threadLeftRunning()) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

@@ -89,11 +89,13 @@ SpeechOutput::~SpeechOutput()
     // where it can still be reached.
     worker_->deleteLater();
     thread_->quit();
-    if (thread_->wait(2000))
+    if (thread_->wait(500))
         delete thread_;
     else
         threadsLeftRunning().append(thread_);
 }
+
+bool SpeechOutput::threadLeftRunning() { return !threadsLeftRunning().isEmpty(); }
 
 void SpeechOutput::start()
 {

@@ -50,6 +50,11 @@ public:
     // A phrase has been handed over and its first sound has not come yet.
     bool isAboutToSpeak() const { return awaitingSound_; }
 
+    // Whether a voice was destroyed while its engine was still opening: its
+    // thread runs on, and the program must end without tearing down the
+    // libraries that thread is in (main() ends it at once).
+    static bool threadLeftRunning();
+
 signals:
     void statusChanged(talven::SpeechOutput::Status status);
     // The phrase handed over last has begun, or will not be heard: what
