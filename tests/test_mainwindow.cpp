@@ -18,6 +18,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QWindow>
 
 #include <algorithm>
@@ -30,6 +31,7 @@
 #include "lang/spoken.h"
 #include "series/answer.h"
 #include "series/diagnosis.h"
+#include "ui/accessibility.h"
 #include "ui/centre.h"
 #include "ui/pictures.h"
 #include "windowfixture.h"
@@ -151,6 +153,34 @@ QString accessibleName(QWidget *widget)
 {
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
     return face ? face->text(QAccessible::Name) : QStringLiteral("<none>");
+}
+
+// The language that a screen reader is told for the accessible text of
+// `widget`: the attribute `language` of the run at each offset, when every
+// run is the whole text and all tell the same; "<runs>" when they do not,
+// "<no text>" when the widget has no accessible text or none in it.
+QString textLanguage(QWidget *widget)
+{
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(widget)->textInterface();
+    if (!text || text->characterCount() == 0)
+        return QStringLiteral("<no text>");
+    const int count = text->characterCount();
+    QStringList languages;
+    for (int offset = 0; offset < count; ++offset) {
+        int start = -1;
+        int end = -1;
+        const QStringList attributes = text->attributes(offset, &start, &end).split(u';');
+        if (start != 0 || end != count)
+            return QStringLiteral("<runs>");
+        QString language;
+        for (const QString &attribute : attributes) {
+            if (attribute.startsWith("language:"_L1))
+                language = attribute.mid(9);
+        }
+        languages.append(language);
+    }
+    languages.removeDuplicates();
+    return languages.size() == 1 ? languages.front() : QStringLiteral("<runs>");
 }
 
 }  // namespace
@@ -1177,6 +1207,156 @@ private slots:
         QCOMPARE(accessibleName(announcement), f->window.lastAnnouncement());
         QVERIFY(!f->window.rect().intersects(announcement->geometry()));
         QCOMPARE(QApplication::focusWidget(), answer);
+    }
+
+    // The Hungarian texts (the noun, the pronoun, the answer box and the log)
+    // tell a screen reader that they are Hungarian in every dialogue
+    // language, so that one that changes voice by language reads them in a
+    // Hungarian voice; the captions and the other boxes, in the dialogue
+    // language, tell no language of their own. Each text reads back whole.
+    void hungarianTextsAsAScreenReaderReadsThem_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("dialogue");  // its index in the language menu
+        QTest::addColumn<QString>("language");
+        const struct {
+            const char *name;
+            const char *language;
+        } controls[] = {
+            {"Label3", "hu"},  // the noun
+            {"Label6", "hu"},  // the pronoun
+            {"Text1", "hu"},   // the answer box
+            {"Text4", "hu"},   // the log
+            {"Label2", ""},    // the instruction
+            {"Label8", ""},    // the score's caption
+            {"Text2", ""},     // the score
+        };
+        const struct {
+            const char *name;
+            int index;
+        } dialogues[] = {{"English", 1}, {"Hungarian", 0}, {"Spanish", 2}};
+        for (const auto &dialogue : dialogues) {
+            for (const auto &control : controls) {
+                QTest::addRow("%s, %s", control.name, dialogue.name)
+                    << QString::fromLatin1(control.name) << dialogue.index
+                    << QString::fromLatin1(control.language);
+            }
+        }
+    }
+    void hungarianTextsAsAScreenReaderReadsThem()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, dialogue);
+        QFETCH(QString, language);
+        f->window.chooseLanguage(dialogue);
+        f->button("Start")->click();
+        // The log holds a right answer; the answer box a typed one.
+        f->box("Text1")->setText(f->state().expectedAnswer);
+        f->button("Nex")->click();
+        QTest::keyClicks(f->box("Text1"), u"xyz"_s);
+        QWidget *widget = f->find(control.toLatin1().constData());
+        QVERIFY(widget);
+        QString shown;
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            shown = label->text();
+        else if (auto *box = qobject_cast<QLineEdit *>(widget))
+            shown = box->text();
+        else
+            shown = qobject_cast<QTextEdit *>(widget)->toPlainText();
+        QVERIFY(!shown.isEmpty());
+
+        if (language.isEmpty()) {
+            QVERIFY(textLanguage(widget) == "<no text>"_L1 || textLanguage(widget).isEmpty());
+            return;
+        }
+        QCOMPARE(textLanguage(widget), language);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+        QAccessibleTextInterface *text = face->textInterface();
+        QCOMPARE(text->characterCount(), shown.size());
+        QCOMPARE(text->text(0, text->characterCount()), shown);
+        // The names and descriptions stay in the dialogue language.
+        QVERIFY(!face->text(QAccessible::Name).isEmpty());
+        if (qobject_cast<QLabel *>(widget))
+            QCOMPARE(face->text(QAccessible::Name), shown);
+    }
+
+    // The log is read line by line as it wraps in its box, each line once
+    // and none left out, while its text is one run in Hungarian.
+    void theLogIsReadLineByLine()
+    {
+        f->button("Start")->click();
+        for (int item = 0; item < 6; ++item) {
+            f->box("Text1")->setText(f->state().expectedAnswer);
+            f->button("Nex")->click();
+        }
+        auto *log = f->find<QTextEdit>("Text4");
+        // Laid out once the window has drawn the step.
+        const QTextLayout *layout = log->document()->firstBlock().layout();
+        QTRY_VERIFY2(layout->lineCount() > 1, "the log wraps onto more than one line");
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(log);
+        QAccessibleTextInterface *text = face->textInterface();
+        QVERIFY(text);
+        QVERIFY(face->state().readOnly && face->state().multiLine);
+        QVERIFY(!face->editableTextInterface());
+        QCOMPARE(textLanguage(log), u"hu"_s);
+
+        // Each line from its first character, as the layout wraps it; the
+        // blank at the wrap ends no line.
+        const QString all = log->toPlainText();
+        QStringList lines;
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            int start = -1;
+            int end = -1;
+            lines.append(
+                text->textAtOffset(line.textStart(), QAccessible::LineBoundary, &start, &end));
+            QCOMPARE(start, line.textStart());
+            QCOMPARE(lines.back(), text->text(start, end));
+            QCOMPARE(lines.back().trimmed(),
+                     all.mid(line.textStart(), line.textLength()).trimmed());
+        }
+        // The line after the first, and the one before the last.
+        int start = -1;
+        int end = -1;
+        QCOMPARE(text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end), lines.at(1));
+        QCOMPARE(start, layout->lineAt(1).textStart());
+        const int last = layout->lineAt(layout->lineCount() - 1).textStart();
+        QCOMPARE(text->textBeforeOffset(last, QAccessible::LineBoundary, &start, &end),
+                 lines.at(lines.size() - 2));
+        // The caret after the last entry, where the log keeps it.
+        QCOMPARE(text->cursorPosition(), text->characterCount());
+    }
+
+    // A widget given a text language reports it also when a screen reader
+    // had asked for it before: the interface made before is made again.
+    void aTextLanguageHoldsForAnInterfaceMadeBefore_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("label") << u"label"_s;
+        QTest::newRow("line box") << u"line box"_s;
+        QTest::newRow("text box") << u"text box"_s;
+    }
+    void aTextLanguageHoldsForAnInterfaceMadeBefore()
+    {
+        QFETCH(QString, kind);
+        QWidget parent;
+        QWidget *widget = nullptr;
+        if (kind == "label"_L1) {
+            widget = new QLabel(u"asztal"_s, &parent);
+        } else if (kind == "line box"_L1) {
+            widget = new QLineEdit(u"asztal"_s, &parent);
+        } else {
+            auto *edit = new QTextEdit(&parent);
+            edit->setPlainText(u"asztal"_s);
+            edit->setReadOnly(true);
+            widget = edit;
+        }
+        QVERIFY(QAccessible::queryAccessibleInterface(widget));
+        QVERIFY(textLanguage(widget) != "hu"_L1);
+        setTextLanguage(widget, u"hu"_s);
+        QCOMPARE(textLanguage(widget), u"hu"_s);
+        QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).isEmpty(),
+                 kind != "label"_L1);
     }
 };
 

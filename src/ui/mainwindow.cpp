@@ -19,6 +19,8 @@
 #include <QTextLayout>
 #include <QTimer>
 
+#include <initializer_list>
+
 #include "content/relations.h"
 #include "lang/spoken.h"
 #include "ui/answerbox.h"
@@ -195,6 +197,12 @@ void MainWindow::buildClientControls()
         MainWindow::setCaption(caption.slot, QString::fromUtf8(caption.text));  // no dispatch here
     // The character button's caption is the same in every language.
     controls_.characterButton->setText(QStringLiteral("&Char"));
+    // The Hungarian texts are read in a Hungarian voice in every dialogue
+    // language; their captions and hints in the dialogue's.
+    const std::initializer_list<QWidget *> hungarianTexts = {controls_.noun, controls_.pronoun,
+                                                             controls_.answer, controls_.log};
+    for (QWidget *hungarian : hungarianTexts)
+        setTextLanguage(hungarian, QStringLiteral("hu"));
     // The status-line hints belong to the client area, which deletes them.
     new StatusHints(client, controls_.statusLine, catalogue_,
                     {{controls_.start, TextKey::startHint},
