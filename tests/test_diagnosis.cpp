@@ -273,6 +273,7 @@ std::vector<MutationKind> mutationKinds()
 }  // namespace
 
 Q_DECLARE_METATYPE(talven::Item)
+Q_DECLARE_METATYPE(talven::Language)
 
 class TestDiagnosis : public QObject {
     Q_OBJECT
@@ -423,7 +424,7 @@ void TestDiagnosis::typicalMistakes()
     const Diagnosis d = diagnoseAnswer(item, pronoun, typed);
     QCOMPARE(verdict(d), expected);
     // A rule always comes with its explanation, in every language; no rule, none.
-    for (int language : {hungarian, english, spanish}) {
+    for (Language language : {hungarian, english, spanish}) {
         const QString explanation = explainMistake(d, language);
         QCOMPARE(explanation.isEmpty(), !d.rule.has_value());
         QVERIFY2(!explanation.contains(u'{'), qPrintable(explanation));
@@ -489,7 +490,7 @@ void TestDiagnosis::explanationsNameTheItemsForms()
     const Diagnosis d = diagnoseAnswer(item, pronoun, typed);
     QVERIFY(d.rule);
     QSet<QString> texts;
-    for (int language : {hungarian, english, spanish}) {
+    for (Language language : {hungarian, english, spanish}) {
         const QString explanation = explainMistake(d, language);
         for (const QString &form : forms)
             QVERIFY2(explanation.contains(form),
@@ -501,17 +502,16 @@ void TestDiagnosis::explanationsNameTheItemsForms()
         texts.insert(explanation);
     }
     QCOMPARE(texts.size(), 3);  // one text per language
-    QCOMPARE(explainMistake(d, 7), QString());
+    QCOMPARE(explainMistake(d, static_cast<Language>(7)), QString());
 }
 
 void TestDiagnosis::wordingMarksTheCitedForms_data()
 {
     QTest::addColumn<int>("key");
-    QTest::addColumn<int>("language");
-    const char *names[] = {"", "Hungarian", "English", "Spanish"};
+    QTest::addColumn<Language>("language");
     for (int key = 0; key < explanationKeyCount; ++key) {
-        for (int language : {hungarian, english, spanish})
-            QTest::addRow("key %d, %s", key, names[language]) << key << language;
+        for (Language language : {hungarian, english, spanish})
+            QTest::addRow("key %d, %s", key, findLanguage(language)->code) << key << language;
     }
 }
 
@@ -522,7 +522,7 @@ void TestDiagnosis::wordingMarksTheCitedForms_data()
 void TestDiagnosis::wordingMarksTheCitedForms()
 {
     QFETCH(int, key);
-    QFETCH(int, language);
+    QFETCH(Language, language);
     const QString open = language == hungarian ? QStringLiteral("„")
                          : language == english ? QStringLiteral("“")
                                                : QStringLiteral("«");
@@ -580,12 +580,11 @@ void TestDiagnosis::explanationsAsATeacherWritesThem_data()
     QTest::addColumn<Item>("item");
     QTest::addColumn<QString>("pronoun");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("language");
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("text");
-    const auto add = [](Item item, const char *pronoun, const char *typed, int language,
+    const auto add = [](Item item, const char *pronoun, const char *typed, Language language,
                         const char16_t *text) {
-        const char *names[] = {"", "hu", "en", "es"};
-        QTest::addRow("%s: %s", names[language], typed)
+        QTest::addRow("%s: %s", findLanguage(language)->code, typed)
             << item << QString::fromLatin1(pronoun) << QString::fromUtf8(typed) << language
             << QString::fromUtf16(text);
     };
@@ -644,7 +643,7 @@ void TestDiagnosis::explanationsAsATeacherWritesThem()
     QFETCH(Item, item);
     QFETCH(QString, pronoun);
     QFETCH(QString, typed);
-    QFETCH(int, language);
+    QFETCH(Language, language);
     QFETCH(QString, text);
     QCOMPARE(explainMistake(diagnoseAnswer(item, pronoun, typed), language), text);
 }
@@ -674,7 +673,7 @@ void TestDiagnosis::variantsAreNeverBlamed()
                 if (d.right)
                     continue;  // fotelben beside fotelban
                 QCOMPARE(verdict(d), QStringLiteral("harmony"));
-                for (int language : {hungarian, english, spanish}) {
+                for (Language language : {hungarian, english, spanish}) {
                     const QString explanation = explainMistake(d, language);
                     QVERIFY2(explanation.contains(nounOf(p)),
                              qPrintable(typed + QStringLiteral(": ") + explanation));

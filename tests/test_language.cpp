@@ -13,24 +13,9 @@ using S = CaptionSlot;
 using K = TextKey;
 
 const char *const slotNames[captionSlotCount] = {
-    "StartButton",
-    "NextButton",
-    "SolutionButton",
-    "Instruction",
-    "FileMenu",
-    "ExitItem",
-    "OptionsMenu",
-    "HelpMenu",
-    "LanguageMenu",
-    "HungarianItem",
-    "EnglishItem",
-    "SpanishItem",
-    "OnTopItem",
-    "HowToItem",
-    "AboutItem",
-    "RelationSetCaption",
-    "QuestionNumberCaption",
-    "ScoreCaption",
+    "StartButton", "NextButton",  "SolutionButton",     "Instruction",           "FileMenu",
+    "ExitItem",    "OptionsMenu", "HelpMenu",           "LanguageMenu",          "OnTopItem",
+    "HowToItem",   "AboutItem",   "RelationSetCaption", "QuestionNumberCaption", "ScoreCaption",
     "ExplainItem",
 };
 
@@ -50,6 +35,10 @@ public:
     void fillRelationSetList(const QStringList &entries, const QString &prompt) override
     {
         calls << u"list: "_s + entries.join(u'|') + u" / "_s + prompt;
+    }
+    void setLanguageItemCaption(int index, const QString &text) override
+    {
+        calls << u"LanguageItem "_s + QString::number(index) + u": "_s + text;
     }
     void checkLanguageItem(int index) override { calls << u"check: "_s + QString::number(index); }
 
@@ -71,12 +60,13 @@ struct StartedWindow {
 };
 
 // What a choice of language menu item `index` must write, in its fixed
-// order: the check mark, then the twenty steps with the texts of that
-// language (the two Help items get an access key in front), then the
-// caption of the item that switches the explanations of wrong answers.
+// order: the check mark, then the steps with the texts of that language
+// (every item of the language menu in the menu's order, the two Help items
+// with an access key in front), then the caption of the item that switches
+// the explanations of wrong answers.
 QStringList languageChoice(int index)
 {
-    const TextCatalogue c = catalogueIn(index + 1);
+    const TextCatalogue c = catalogueIn(languageAt(index));
     const auto caption = [&c](CaptionSlot slot, TextKey key) { return captionLine(slot, c[key]); };
     const QStringList entries{c[K::relationSetName1], c[K::relationSetName2],
                               c[K::relationSetName3], c[K::relationSetName4],
@@ -92,9 +82,10 @@ QStringList languageChoice(int index)
         caption(S::OptionsMenu, K::optionsCaption),
         caption(S::HelpMenu, K::helpCaption),
         caption(S::LanguageMenu, K::languageCaption),
-        caption(S::HungarianItem, K::hungarianCaption),
-        caption(S::EnglishItem, K::englishCaption),
-        caption(S::SpanishItem, K::spanishCaption),
+        u"LanguageItem 0: "_s + c[K::hungarianCaption],
+        u"LanguageItem 1: "_s + c[K::englishCaption],
+        u"LanguageItem 2: "_s + c[K::spanishCaption],
+        u"LanguageItem 3: "_s + c.languageItemCaption(3),
         caption(S::OnTopItem, K::onTopCaption),
         captionLine(S::HowToItem, u"&"_s + c[K::howToCaption]),
         captionLine(S::AboutItem, u"&"_s + c[K::aboutCaption]),
@@ -103,7 +94,7 @@ QStringList languageChoice(int index)
         u"window: TALVEN  -  "_s + c[K::titleText],
         u"list: "_s + entries.join(u'|') + u" / "_s + c[K::relationSetPrompt],
         caption(S::ScoreCaption, K::scoreCaption),
-        captionLine(S::ExplainItem, explainMistakesCaption(index + 1)),
+        captionLine(S::ExplainItem, explainMistakesCaption(languageAt(index))),
     };
 }
 
@@ -149,6 +140,7 @@ void TestLanguage::chooseLanguage_data()
     QTest::newRow("Magyar") << 0;
     QTest::newRow("English") << 1;
     QTest::newRow("Español") << 2;
+    QTest::newRow("Deutsch") << 3;
 }
 
 void TestLanguage::chooseLanguage()
@@ -158,7 +150,7 @@ void TestLanguage::chooseLanguage()
 
     started.selection.chooseLanguage(index, started.window);
 
-    QCOMPARE(started.selection.language(), qint16(index + 1));
+    QCOMPARE(started.selection.language(), languageAt(index));
     QCOMPARE(started.window.calls, languageChoice(index));
 }
 
@@ -175,18 +167,18 @@ void TestLanguage::chooseCurrentLanguageAgain()
 
     QCOMPARE(started.selection.language(), spanish);
     QCOMPARE(started.window.calls, first);
-    QCOMPARE(started.window.calls.size(), 22);
+    QCOMPARE(started.window.calls.size(), 23);
 }
 
 void TestLanguage::itemOutOfRange_data()
 {
     QTest::addColumn<int>("index");
     QTest::newRow("-1") << -1;
-    QTest::newRow("3") << 3;
+    QTest::newRow("4") << 4;
     QTest::newRow("7") << 7;
 }
 
-// There are three items; any other index leaves language, marks and
+// There are four items; any other index leaves language, marks and
 // captions as they are.
 void TestLanguage::itemOutOfRange()
 {
@@ -210,6 +202,7 @@ void TestLanguage::howToText_data()
     QTest::newRow("Magyar") << 0;
     QTest::newRow("English") << 1;
     QTest::newRow("Español") << 2;
+    QTest::newRow("Deutsch") << 3;
 }
 
 // Instruction, one empty line, character-list hint, in the chosen language.
@@ -221,7 +214,7 @@ void TestLanguage::howToText()
 
     const QString text = started.selection.howToText();
     const QStringList lines = text.split(u"\r\n"_s);
-    const TextCatalogue chosen = catalogueIn(index + 1);
+    const TextCatalogue chosen = catalogueIn(languageAt(index));
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[0], chosen[K::instructionText]);
     QVERIFY(lines[1].isEmpty());

@@ -103,9 +103,6 @@ const SlotControl slotControls[] = {
     {CaptionSlot::OptionsMenu, "mnuOptions", TextKey::optionsCaption, false},
     {CaptionSlot::HelpMenu, "mnuHelp", TextKey::helpCaption, false},
     {CaptionSlot::LanguageMenu, "mnuDialog", TextKey::languageCaption, false},
-    {CaptionSlot::HungarianItem, "lang0", TextKey::hungarianCaption, false},
-    {CaptionSlot::EnglishItem, "lang1", TextKey::englishCaption, false},
-    {CaptionSlot::SpanishItem, "lang2", TextKey::spanishCaption, false},
     {CaptionSlot::OnTopItem, "mnuOntop", TextKey::onTopCaption, false},
     {CaptionSlot::HowToItem, "mnuhowto", TextKey::howToCaption, true},
     {CaptionSlot::AboutItem, "mnuAbout", TextKey::aboutCaption, true},
@@ -268,6 +265,7 @@ private slots:
             {"lang0", "&Magyar"},
             {"lang1", "&English"},
             {"lang2", "&Español"},
+            {"lang3", "&Deutsch"},
             {"mnuOntop", "On&Top"},
             {"mnuExplain", "&Explain mistakes"},
             {"mnuHelp", "&Help"},
@@ -393,11 +391,12 @@ private slots:
         QTest::newRow("Hungarian") << 0;
         QTest::newRow("English") << 1;
         QTest::newRow("Spanish") << 2;
+        QTest::newRow("German") << 3;
     }
     void dialogInEachLanguage()
     {
         QFETCH(int, item);
-        const TextCatalogue texts = catalogueIn(item + 1);
+        const TextCatalogue texts = catalogueIn(languageAt(item));
 
         f->action(QStringLiteral("lang%1").arg(item).toLatin1().constData())->trigger();
 
@@ -408,7 +407,15 @@ private slots:
             QCOMPARE(captionOf(f->window, c.control), c.accessKey ? QLatin1Char('&') + text : text);
         }
         QCOMPARE(captionOf(f->window, "Command9"), QStringLiteral("&Char"));
-        QCOMPARE(captionOf(f->window, "mnuExplain"), explainMistakesCaption(item + 1));
+        QCOMPARE(captionOf(f->window, "mnuExplain"), explainMistakesCaption(languageAt(item)));
+        // Every language item, named in the chosen language.
+        const QStringList itemCaptions{
+            texts[TextKey::hungarianCaption], texts[TextKey::englishCaption],
+            texts[TextKey::spanishCaption], texts.languageItemCaption(3)};
+        for (int i = 0; i < int(itemCaptions.size()); ++i) {
+            const QByteArray name = QStringLiteral("lang%1").arg(i).toLatin1();
+            QCOMPARE(captionOf(f->window, name.constData()), itemCaptions[i]);
+        }
         QCOMPARE(f->label("Label2")->height(), f->label("Label2")->heightForWidth(589));
         auto *list = f->find<QComboBox>("Combo1");
         QCOMPARE(entriesOf(list),
@@ -417,7 +424,7 @@ private slots:
                               texts[TextKey::relationSetName5], texts[TextKey::relationSetName6]}));
         QCOMPARE(list->currentIndex(), -1);
         QCOMPARE(list->currentText(), texts[TextKey::relationSetPrompt]);
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < int(dialogueLanguages.size()); ++i)
             QCOMPARE(f->action(QStringLiteral("lang%1").arg(i).toLatin1().constData())->isChecked(),
                      i == item);
     }
@@ -1037,14 +1044,15 @@ private slots:
     void howToMessage_data()
     {
         QTest::addColumn<int>("languageItem");
-        QTest::addColumn<int>("language");
-        QTest::newRow("before any choice") << -1 << int(english);
-        QTest::newRow("Hungarian") << 0 << int(hungarian);
+        QTest::addColumn<Language>("language");
+        QTest::newRow("before any choice") << -1 << english;
+        QTest::newRow("Hungarian") << 0 << hungarian;
+        QTest::newRow("German") << 3 << german;
     }
     void howToMessage()
     {
         QFETCH(int, languageItem);
-        QFETCH(int, language);
+        QFETCH(Language, language);
         const TextCatalogue texts = catalogueIn(language);
         if (languageItem >= 0)
             f->action(QStringLiteral("lang%1").arg(languageItem).toLatin1().constData())->trigger();

@@ -1,5 +1,6 @@
 #include "ui/qtnotifier.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPainter>
@@ -67,6 +68,9 @@ void QtNotifier::message(const QString &text, MessageIcon icon, const QString &t
     // window that stays on top and blocks it while open.
     QMessageBox box(boxIcon(icon).box, title, QString(), QMessageBox::Ok,
                     QApplication::activeWindow());
+    // The button says "OK" in every dialogue language, whatever Qt's own
+    // translation of the language loaded with it calls it ("Aceptar").
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.setTextFormat(Qt::PlainText);
     // The texts break their lines with carriage return and line feed.
     QString shown = text;
