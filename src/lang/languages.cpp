@@ -12,19 +12,6 @@ static void registerTranslationResources() { Q_INIT_RESOURCE(talven_lang_transla
 
 namespace talven {
 
-// clang-format off
-const std::array<DialogueLanguage, 4> dialogueLanguages{{
-    //% "&Hungarian"
-    {Language::hungarian, "hu", QT_TRID_NOOP("hungarianCaption")},
-    //% "&English"
-    {Language::english, "en", QT_TRID_NOOP("englishCaption")},
-    //% "&Spanish"
-    {Language::spanish, "es", QT_TRID_NOOP("spanishCaption")},
-    //% "&German"
-    {Language::german, "de", QT_TRID_NOOP("germanCaption")},
-}};
-// clang-format on
-
 namespace {
 
 // One translator per row, loaded once from the resources the build embeds

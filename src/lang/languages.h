@@ -2,8 +2,8 @@
 
 // The dialogue languages: one table (code, the menu item's caption, the
 // translation file) feeds the language menu, the tools' --language and
-// every text lookup. Adding a language is one row here and one .ts file in
-// translations/ (docs/translating.md).
+// every text lookup. Adding a language is one row here, with its
+// enumerator, and one .ts file in translations/ (docs/translating.md).
 
 #include <QString>
 #include <QStringView>
@@ -35,8 +35,21 @@ struct DialogueLanguage {
     const char *captionId;  // the text ID of its item in the language menu
 };
 
-// The rows in the order of the language menu's items.
-extern const std::array<DialogueLanguage, 4> dialogueLanguages;
+// The rows in the order of the language menu's items. The comment above a
+// row is the English caption of its item, which lupdate writes into the
+// translation files as the source text.
+// clang-format off
+inline constexpr std::array dialogueLanguages{
+    //% "&Hungarian"
+    DialogueLanguage{Language::hungarian, "hu", QT_TRID_NOOP("hungarianCaption")},
+    //% "&English"
+    DialogueLanguage{Language::english, "en", QT_TRID_NOOP("englishCaption")},
+    //% "&Spanish"
+    DialogueLanguage{Language::spanish, "es", QT_TRID_NOOP("spanishCaption")},
+    //% "&German"
+    DialogueLanguage{Language::german, "de", QT_TRID_NOOP("germanCaption")},
+};
+// clang-format on
 
 // The row of `language`; nullptr for none or a value of no row.
 const DialogueLanguage *findLanguage(Language language);
