@@ -330,6 +330,7 @@ private slots:
     void everyKeyFilled();
     void exactTexts_data();
     void exactTexts();
+    void languageItemCaptions();
     void reloadReplacesEveryKey();
     void aboutText2_data();
     void aboutText2();
@@ -399,6 +400,24 @@ void TestCatalogue::exactTexts()
     QFETCH(talven::Language, language);
     QFETCH(QString, expected);
     QCOMPARE(catalogueIn(language)[key], expected);
+}
+
+// The language menu's items take their captions from the language table's
+// IDs, which for the first three are the catalogue's own keys.
+void TestCatalogue::languageItemCaptions()
+{
+    using namespace talven;
+    const TextCatalogue spanishTexts = catalogueIn(spanish);
+    QCOMPARE(spanishTexts.languageItemCaption(0), spanishTexts[TextKey::hungarianCaption]);
+    QCOMPARE(spanishTexts.languageItemCaption(1), spanishTexts[TextKey::englishCaption]);
+    QCOMPARE(spanishTexts.languageItemCaption(2), spanishTexts[TextKey::spanishCaption]);
+    QCOMPARE(spanishTexts.languageItemCaption(languageIndex(german)), u"&Alemán"_s);
+    QCOMPARE(catalogueIn(hungarian).languageItemCaption(languageIndex(german)), u"&Német"_s);
+    QCOMPARE(catalogueIn(english).languageItemCaption(languageIndex(german)), u"&German"_s);
+    QCOMPARE(catalogueIn(german).languageItemCaption(languageIndex(german)), u"&Deutsch"_s);
+    QVERIFY(spanishTexts.languageItemCaption(-1).isEmpty());
+    QVERIFY(spanishTexts.languageItemCaption(int(dialogueLanguages.size())).isEmpty());
+    QVERIFY(TextCatalogue().languageItemCaption(0).isEmpty());
 }
 
 void TestCatalogue::reloadReplacesEveryKey()

@@ -68,10 +68,13 @@ QStringList languageChoice(int index)
 {
     const TextCatalogue c = catalogueIn(languageAt(index));
     const auto caption = [&c](CaptionSlot slot, TextKey key) { return captionLine(slot, c[key]); };
+    QStringList items;
+    for (int i = 0; i < int(dialogueLanguages.size()); ++i)
+        items << u"LanguageItem "_s + QString::number(i) + u": "_s + c.languageItemCaption(i);
     const QStringList entries{c[K::relationSetName1], c[K::relationSetName2],
                               c[K::relationSetName3], c[K::relationSetName4],
                               c[K::relationSetName5], c[K::relationSetName6]};
-    return {
+    QStringList calls{
         u"check: "_s + QString::number(index),
         caption(S::StartButton, K::startCaption),
         caption(S::NextButton, K::nextCaption),
@@ -82,10 +85,7 @@ QStringList languageChoice(int index)
         caption(S::OptionsMenu, K::optionsCaption),
         caption(S::HelpMenu, K::helpCaption),
         caption(S::LanguageMenu, K::languageCaption),
-        u"LanguageItem 0: "_s + c[K::hungarianCaption],
-        u"LanguageItem 1: "_s + c[K::englishCaption],
-        u"LanguageItem 2: "_s + c[K::spanishCaption],
-        u"LanguageItem 3: "_s + c.languageItemCaption(3),
+        u"language items"_s,
         caption(S::OnTopItem, K::onTopCaption),
         captionLine(S::HowToItem, u"&"_s + c[K::howToCaption]),
         captionLine(S::AboutItem, u"&"_s + c[K::aboutCaption]),
@@ -96,6 +96,11 @@ QStringList languageChoice(int index)
         caption(S::ScoreCaption, K::scoreCaption),
         captionLine(S::ExplainItem, explainMistakesCaption(languageAt(index))),
     };
+    const qsizetype at = calls.indexOf(u"language items"_s);
+    calls.remove(at);
+    for (qsizetype i = 0; i < items.size(); ++i)
+        calls.insert(at + i, items[i]);
+    return calls;
 }
 
 }  // namespace
@@ -167,7 +172,7 @@ void TestLanguage::chooseCurrentLanguageAgain()
 
     QCOMPARE(started.selection.language(), spanish);
     QCOMPARE(started.window.calls, first);
-    QCOMPARE(started.window.calls.size(), 23);
+    QCOMPARE(started.window.calls.size(), 19 + qsizetype(dialogueLanguages.size()));
 }
 
 void TestLanguage::itemOutOfRange_data()

@@ -411,12 +411,9 @@ private slots:
         QCOMPARE(captionOf(f->window, "Command9"), QStringLiteral("&Char"));
         QCOMPARE(captionOf(f->window, "mnuExplain"), explainMistakesCaption(languageAt(item)));
         // Every language item, named in the chosen language.
-        const QStringList itemCaptions{
-            texts[TextKey::hungarianCaption], texts[TextKey::englishCaption],
-            texts[TextKey::spanishCaption], texts.languageItemCaption(3)};
-        for (int i = 0; i < int(itemCaptions.size()); ++i) {
+        for (int i = 0; i < int(dialogueLanguages.size()); ++i) {
             const QByteArray name = QStringLiteral("lang%1").arg(i).toLatin1();
-            QCOMPARE(captionOf(f->window, name.constData()), itemCaptions[i]);
+            QCOMPARE(captionOf(f->window, name.constData()), texts.languageItemCaption(i));
         }
         QCOMPARE(f->label("Label2")->height(), f->label("Label2")->heightForWidth(589));
         auto *list = f->find<QComboBox>("Combo1");
