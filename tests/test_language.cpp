@@ -179,12 +179,12 @@ void TestLanguage::itemOutOfRange_data()
 {
     QTest::addColumn<int>("index");
     QTest::newRow("-1") << -1;
-    QTest::newRow("4") << 4;
-    QTest::newRow("7") << 7;
+    QTest::newRow("past the last item") << int(dialogueLanguages.size());
+    QTest::newRow("7") << 7 + int(dialogueLanguages.size());
 }
 
-// There are four items; any other index leaves language, marks and
-// captions as they are.
+// There is one item per row of the language table; any other index
+// leaves language, marks and captions as they are.
 void TestLanguage::itemOutOfRange()
 {
     QFETCH(int, index);
