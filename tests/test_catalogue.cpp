@@ -37,6 +37,7 @@ struct ExactText {
 };
 
 using talven::english;
+using talven::german;
 using talven::hungarian;
 using talven::spanish;
 
@@ -211,6 +212,22 @@ const ExactText shownTexts[] = {
     {TextKey::settingsLockedMsg, spanish,
      u"Las opciones se podrán modificar sólo después de terminarse  el ejercicio ya "
      "comenzado."},
+    // German: the captions with their access keys, the two Help items without
+    // theirs, the texts that end in a blank, and a hint quoting a caption
+    {TextKey::startCaption, german, u"&Start"},
+    {TextKey::solutionCaption, german, u"&Lösung"},
+    {TextKey::nextCaption, german, u"&Prüfen"},
+    {TextKey::scoreCaption, german, u"Ergebnis: "},
+    {TextKey::questionNumberCaption, german, u"Frage Nr.: "},
+    {TextKey::languageCaption, german, u"&Sprache"},
+    {TextKey::hungarianCaption, german, u"&Ungarisch"},
+    {TextKey::howToCaption, german, u"Anleitung..."},
+    {TextKey::aboutCaption, german, u"Über das Programm"},
+    {TextKey::relationSetName5, german, u"Postpositionen: Wo?/Wohin?/Woher?"},
+    {TextKey::solutionMsg, german, u"Die richtige Lösung lautet: "},
+    {TextKey::answerHint, german,
+     u"Geben Sie Ihre Lösung in dieses Feld ein und klicken Sie auf die Schaltfläche „Prüfen“ "
+     "oder drücken Sie die Eingabetaste."},
     // inner double quotes
     {TextKey::logHint, spanish,
      u"En este recuadro aparecen todas las soluciones correctas. Después de ellas los "
@@ -438,6 +455,7 @@ void TestCatalogue::aboutText2_data()
     QTest::newRow("Hungarian") << talven::hungarian << u"   E-mail: talven@example.org"_s;
     QTest::newRow("English") << talven::english << u"  E-mail: talven@example.org"_s;
     QTest::newRow("Spanish") << talven::spanish << u"  E-mail: talven@example.org"_s;
+    QTest::newRow("German") << talven::german << u"  E-Mail: talven@example.org"_s;
 }
 
 // One line break, after an invitation that ends with exactly two blanks.
@@ -460,6 +478,7 @@ void TestCatalogue::aboutText1_data()
     QTest::newRow("Hungarian") << talven::hungarian;
     QTest::newRow("English") << talven::english;
     QTest::newRow("Spanish") << talven::spanish;
+    QTest::newRow("German") << talven::german;
 }
 
 void TestCatalogue::aboutText1()
@@ -546,6 +565,10 @@ void TestCatalogue::spokenTexts_data()
         u"Fin de la serie. Resultado final: 3 de 25, szoba."_s);
     row("answer box, Hungarian", SpokenKey::answerName, talven::hungarian, u"Válasz"_s);
     row("log, English", SpokenKey::logName, talven::english, u"Solutions log"_s);
+    row("item, German", SpokenKey::itemAnnouncement, talven::german,
+        u"Frage 3 von 25: szoba, in, ez"_s);
+    row("end, German", SpokenKey::endAnnouncement, talven::german,
+        u"Ende der Übungsreihe. Endergebnis: 3 von 25, szoba."_s);
     row("before the first load: English", SpokenKey::answerName, talven::Language::none,
         u"Answer"_s);
 }
@@ -567,6 +590,7 @@ void TestCatalogue::relationMeanings_data()
     QTest::newRow("Hungarian") << talven::hungarian;
     QTest::newRow("English") << talven::english;
     QTest::newRow("Spanish") << talven::spanish;
+    QTest::newRow("German") << talven::german;
 }
 
 // Every relation has a meaning of its own in each language, so that no two
@@ -589,6 +613,9 @@ void TestCatalogue::relationMeanings()
     QCOMPARE(talven::relationMeaning(1, talven::spanish), u"sobre (¿dónde?)"_s);
     QCOMPARE(talven::relationMeaning(11, talven::spanish), u"por encima de (¿dónde?)"_s);
     QCOMPARE(talven::relationMeaning(27, talven::spanish), u"de por encima de (¿de dónde?)"_s);
+    // German tells from where apart from on: von oberhalb, not über … weg.
+    QCOMPARE(talven::relationMeaning(27, german), u"von oberhalb (woher?)"_s);
+    QCOMPARE(talven::relationMeaning(24, german), u"unter … hervor (woher?)"_s);
     if (language == talven::spanish) {
         for (int relation = 0; relation < talven::relationCount; ++relation) {
             const QString meaning = talven::relationMeaning(relation, language);

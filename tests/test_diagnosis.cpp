@@ -424,7 +424,7 @@ void TestDiagnosis::typicalMistakes()
     const Diagnosis d = diagnoseAnswer(item, pronoun, typed);
     QCOMPARE(verdict(d), expected);
     // A rule always comes with its explanation, in every language; no rule, none.
-    for (Language language : {hungarian, english, spanish}) {
+    for (Language language : {hungarian, english, spanish, german}) {
         const QString explanation = explainMistake(d, language);
         QCOMPARE(explanation.isEmpty(), !d.rule.has_value());
         QVERIFY2(!explanation.contains(u'{'), qPrintable(explanation));
@@ -490,7 +490,7 @@ void TestDiagnosis::explanationsNameTheItemsForms()
     const Diagnosis d = diagnoseAnswer(item, pronoun, typed);
     QVERIFY(d.rule);
     QSet<QString> texts;
-    for (Language language : {hungarian, english, spanish}) {
+    for (Language language : {hungarian, english, spanish, german}) {
         const QString explanation = explainMistake(d, language);
         for (const QString &form : forms)
             QVERIFY2(explanation.contains(form),
@@ -501,7 +501,7 @@ void TestDiagnosis::explanationsNameTheItemsForms()
         QVERIFY2(explanation.endsWith(u'.'), qPrintable(explanation));
         texts.insert(explanation);
     }
-    QCOMPARE(texts.size(), 3);  // one text per language
+    QCOMPARE(texts.size(), 4);  // one text per language
     QCOMPARE(explainMistake(d, static_cast<Language>(7)), QString());
 }
 
@@ -510,7 +510,7 @@ void TestDiagnosis::wordingMarksTheCitedForms_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<Language>("language");
     for (int key = 0; key < explanationKeyCount; ++key) {
-        for (Language language : {hungarian, english, spanish})
+        for (Language language : {hungarian, english, spanish, german})
             QTest::addRow("key %d, %s", key, findLanguage(language)->code) << key << language;
     }
 }
@@ -523,10 +523,13 @@ void TestDiagnosis::wordingMarksTheCitedForms()
 {
     QFETCH(int, key);
     QFETCH(Language, language);
-    const QString open = language == hungarian ? QStringLiteral("„")
-                         : language == english ? QStringLiteral("“")
-                                               : QStringLiteral("«");
-    const QString close = language == spanish ? QStringLiteral("»") : QStringLiteral("”");
+    // Hungarian „…”, English “…”, Spanish «…», German „…“.
+    const QString open = language == hungarian || language == german ? QStringLiteral("„")
+                         : language == english                       ? QStringLiteral("“")
+                                                                     : QStringLiteral("«");
+    const QString close = language == spanish  ? QStringLiteral("»")
+                          : language == german ? QStringLiteral("“")
+                                               : QStringLiteral("”");
     const QString pattern = explanationText(ExplanationKey(key), language);
     QVERIFY(!pattern.isEmpty());
     qsizetype at = 0;
@@ -547,7 +550,7 @@ void TestDiagnosis::wordingMarksTheCitedForms()
         at = end + 1;
     }
     // The other languages' marks are not used.
-    for (const char16_t *mark : {u"„", u"“", u"«", u"»"}) {
+    for (const char16_t *mark : {u"„", u"“", u"”", u"«", u"»"}) {
         const QString m = QString::fromUtf16(mark);
         if (m != open && m != close)
             QVERIFY2(!pattern.contains(m), qPrintable(pattern));
@@ -635,6 +638,23 @@ void TestDiagnosis::explanationsAsATeacherWritesThem_data()
     add(szoba, "ez", "erre a szobára", english,
         u"All the forms are right, but they express another relation: the picture asks for "
         u"“-ban”, not “-ra”.");
+    // German: Dehnung, Stamm, Pluralendung, Demonstrativpronomen, Assimilation,
+    // Vokalharmonie, each form in „…“.
+    add(szoba, "ez", "ebben a szobaban", german,
+        u"Das Substantiv „szoba“ endet auf „-a“, das vor einem Suffix zu „-á-“ gedehnt wird: "
+        u"„szobá-“.");
+    add(tukrok, "ez", "ezekben a tükörökben", german,
+        u"Vor dieser Endung hat das Substantiv „tükör“ den Stamm „tükr-“: „tükrökben“.");
+    add(poharak, "az", "azokban a pohárokban", german,
+        u"Der Plural von „pohár“ lautet „poharak“, mit der Pluralendung „-ak“.");
+    add(sefa, "az", "az mögött a bank mögött", german,
+        u"Vor einer Postposition, die mit einem Konsonanten beginnt, wird das Pronomen „az“ zu "
+        u"„a“: „a mögött“.");
+    add(szoba, "ez", "ezben a szobában", german,
+        u"Das „z“ des Pronomens „ez“ assimiliert sich an den ersten Konsonanten des Suffixes: "
+        u"„ez“ + „-ben“ ergibt „ebben“.");
+    add(Item{83, 5, singularNumber}, "ez", "ehhez a székhöz", german,
+        u"Vokalharmonie: „szék“ verlangt „-hez“, nicht „-höz“: „székhez“.");
 }
 
 // A few whole texts per language as a teacher of the language writes them.
@@ -673,7 +693,7 @@ void TestDiagnosis::variantsAreNeverBlamed()
                 if (d.right)
                     continue;  // fotelben beside fotelban
                 QCOMPARE(verdict(d), QStringLiteral("harmony"));
-                for (Language language : {hungarian, english, spanish}) {
+                for (Language language : {hungarian, english, spanish, german}) {
                     const QString explanation = explainMistake(d, language);
                     QVERIFY2(explanation.contains(nounOf(p)),
                              qPrintable(typed + QStringLiteral(": ") + explanation));

@@ -306,6 +306,7 @@ void TestWorksheet::sheetText_data()
         << "hu" << hungarian << 1 << 40 << "12345" << true;
     QTest::newRow("Spanish, to where, 100 items, highest seed")
         << "es" << spanish << 3 << 100 << "4294967295" << true;
+    QTest::newRow("German, from where, 30 items") << "de" << german << 4 << 30 << "99" << true;
     QTest::newRow("one item, no answers") << "en" << english << 2 << 1 << "0" << false;
 }
 
@@ -445,6 +446,8 @@ void TestWorksheet::workedExample_data()
         << "hu" << hungarian << "Minta" << 2 << 9 << 15 << 100 << "5";
     QTest::newRow("Spanish, suffixes")
         << "es" << spanish << "Ejemplo" << 1 << 0 << 8 << 40 << "12345";
+    QTest::newRow("German, postpositions to where")
+        << "de" << german << "Beispiel" << 3 << 16 << 23 << 25 << "31";
 }
 
 void TestWorksheet::workedExample()
@@ -646,6 +649,7 @@ void TestWorksheet::singleBlanks_data()
     QTest::newRow("English") << "en" << english;
     QTest::newRow("Hungarian") << "hu" << hungarian;
     QTest::newRow("Spanish") << "es" << spanish;
+    QTest::newRow("German") << "de" << german;
 }
 
 void TestWorksheet::singleBlanks()
