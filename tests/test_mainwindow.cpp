@@ -1191,6 +1191,8 @@ private slots:
                     ->isChecked());
         QCOMPARE(f->window.languageSelection().language(), german);
         QCOMPARE(captionOf(f->window, "Start"), germanTexts[TextKey::startCaption]);
+        QCOMPARE(captionOf(f->window, "Nex"), u"&Prüfen"_s);
+        QCOMPARE(captionOf(f->window, "lang0"), u"&Ungarisch"_s);
         QCOMPARE(f->window.windowTitle(), u"TALVEN  -  "_s + germanTexts[TextKey::titleText]);
 
         f->script({0, false, 8, true});  // ebben a szobában
