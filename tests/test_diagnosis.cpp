@@ -1,6 +1,6 @@
 // The diagnosis of wrong answers: each rule's typical mistakes over nouns
 // of every kind, right answers and variants, two mistakes at once, the
-// explanations in the three languages, and a sweep over every askable item
+// explanations in every dialogue language, and a sweep over every askable item
 // with mistakes made here by string edits of the builder's pieces.
 #include <QtTest>
 

@@ -11,7 +11,7 @@ namespace talven {
 // it, in every dialogue language. A text holds placeholders in braces
 // that the diagnosis fills with the item's own forms; every form it cites
 // stands in the quotation marks of its language (Hungarian „…”, English
-// “…”, Spanish «…»), as the message box shows plain text:
+// “…”, Spanish «…», German „…“), as the message box shows plain text:
 //   {noun}    the noun's dictionary form           (szoba)
 //   {A}       the noun's Hungarian article, capitalised (A before szoba, Az before iskola)
 //   {right}   the right form, {wrong} the form typed
