@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QScrollBar>
@@ -34,6 +35,7 @@
 #include "ui/accessibility.h"
 #include "ui/centre.h"
 #include "ui/pictures.h"
+#include "ui/qtnotifier.h"
 #include "windowfixture.h"
 
 using namespace talven;
@@ -105,9 +107,6 @@ const SlotControl slotControls[] = {
     {CaptionSlot::OptionsMenu, "mnuOptions", TextKey::optionsCaption, false},
     {CaptionSlot::HelpMenu, "mnuHelp", TextKey::helpCaption, false},
     {CaptionSlot::LanguageMenu, "mnuDialog", TextKey::languageCaption, false},
-    {CaptionSlot::HungarianItem, "lang0", TextKey::hungarianCaption, false},
-    {CaptionSlot::EnglishItem, "lang1", TextKey::englishCaption, false},
-    {CaptionSlot::SpanishItem, "lang2", TextKey::spanishCaption, false},
     {CaptionSlot::OnTopItem, "mnuOntop", TextKey::onTopCaption, false},
     {CaptionSlot::HowToItem, "mnuhowto", TextKey::howToCaption, true},
     {CaptionSlot::AboutItem, "mnuAbout", TextKey::aboutCaption, true},
@@ -298,6 +297,7 @@ private slots:
             {"lang0", "&Magyar"},
             {"lang1", "&English"},
             {"lang2", "&Español"},
+            {"lang3", "&Deutsch"},
             {"mnuOntop", "On&Top"},
             {"mnuExplain", "&Explain mistakes"},
             {"mnuHelp", "&Help"},
@@ -423,11 +423,12 @@ private slots:
         QTest::newRow("Hungarian") << 0;
         QTest::newRow("English") << 1;
         QTest::newRow("Spanish") << 2;
+        QTest::newRow("German") << 3;
     }
     void dialogInEachLanguage()
     {
         QFETCH(int, item);
-        const TextCatalogue texts = catalogueIn(item + 1);
+        const TextCatalogue texts = catalogueIn(languageAt(item));
 
         f->action(QStringLiteral("lang%1").arg(item).toLatin1().constData())->trigger();
 
@@ -438,7 +439,12 @@ private slots:
             QCOMPARE(captionOf(f->window, c.control), c.accessKey ? QLatin1Char('&') + text : text);
         }
         QCOMPARE(captionOf(f->window, "Command9"), QStringLiteral("&Char"));
-        QCOMPARE(captionOf(f->window, "mnuExplain"), explainMistakesCaption(item + 1));
+        QCOMPARE(captionOf(f->window, "mnuExplain"), explainMistakesCaption(languageAt(item)));
+        // Every language item, named in the chosen language.
+        for (int i = 0; i < int(dialogueLanguages.size()); ++i) {
+            const QByteArray name = QStringLiteral("lang%1").arg(i).toLatin1();
+            QCOMPARE(captionOf(f->window, name.constData()), texts.languageItemCaption(i));
+        }
         QCOMPARE(f->label("Label2")->height(), f->label("Label2")->heightForWidth(589));
         auto *list = f->find<QComboBox>("Combo1");
         QCOMPARE(entriesOf(list),
@@ -447,9 +453,78 @@ private slots:
                               texts[TextKey::relationSetName5], texts[TextKey::relationSetName6]}));
         QCOMPARE(list->currentIndex(), -1);
         QCOMPARE(list->currentText(), texts[TextKey::relationSetPrompt]);
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < int(dialogueLanguages.size()); ++i)
             QCOMPARE(f->action(QStringLiteral("lang%1").arg(i).toLatin1().constData())->isChecked(),
                      i == item);
+    }
+
+    // Qt's own texts follow the dialogue language: the answer box's context
+    // menu, in Qt's translation of the language chosen, and English again
+    // after English.
+    void qtTextsFollowTheDialogueLanguage_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("undo");
+        QTest::addColumn<QString>("selectAll");
+        QTest::newRow("Hungarian") << 0 << u"&Visszavonás"_s << u"Összes kijelölése"_s;
+        QTest::newRow("English") << 1 << u"&Undo"_s << u"Select All"_s;
+        QTest::newRow("Spanish") << 2 << u"&Deshacer"_s << u"Seleccionar todo"_s;
+        QTest::newRow("German") << 3 << u"&Rückgängig"_s << u"Alles auswählen"_s;
+    }
+    void qtTextsFollowTheDialogueLanguage()
+    {
+        QFETCH(int, item);
+        QFETCH(QString, undo);
+        QFETCH(QString, selectAll);
+        const auto menuTexts = [this] {
+            std::unique_ptr<QMenu> menu(f->box("Text1")->createStandardContextMenu());
+            QStringList texts;
+            for (const QAction *action : menu->actions()) {
+                if (!action->isSeparator())
+                    texts << action->text().section(u'\t', 0, 0);
+            }
+            return texts;
+        };
+        const QStringList english = menuTexts();
+        QCOMPARE(english.first(), u"&Undo"_s);
+
+        f->window.chooseLanguage(item);
+        const QStringList chosen = menuTexts();
+        QCOMPARE(chosen.first(), undo);
+        QCOMPARE(chosen.last(), selectAll);
+
+        f->window.chooseLanguage(1);
+        QCOMPARE(menuTexts(), english);
+    }
+
+    // The message boxes' one button says "OK" in every language, also where
+    // Qt's translation of the language calls it otherwise ("Aceptar").
+    void messageBoxSaysOkInEveryLanguage_data()
+    {
+        QTest::addColumn<int>("item");
+        for (int item = 0; item < int(dialogueLanguages.size()); ++item)
+            QTest::newRow(dialogueLanguages[std::size_t(item)].code) << item;
+    }
+    void messageBoxSaysOkInEveryLanguage()
+    {
+        QFETCH(int, item);
+        f->window.chooseLanguage(item);
+        QStringList buttons;
+        // The box is modal: it is read and closed from the event loop it runs.
+        QTimer reader;
+        connect(&reader, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            for (const QAbstractButton *button : box->buttons())
+                buttons << button->text();
+            box->accept();
+        });
+        reader.start(20);
+        QtNotifier notifier;
+        notifier.message(u"text"_s, MessageIcon::Information, u"title"_s);
+        reader.stop();
+        QCOMPARE(buttons, QStringList{u"OK"_s});
     }
 
     void relationSetListTakesOnlyAChosenEntry()
@@ -1067,14 +1142,15 @@ private slots:
     void howToMessage_data()
     {
         QTest::addColumn<int>("languageItem");
-        QTest::addColumn<int>("language");
-        QTest::newRow("before any choice") << -1 << int(english);
-        QTest::newRow("Hungarian") << 0 << int(hungarian);
+        QTest::addColumn<Language>("language");
+        QTest::newRow("before any choice") << -1 << english;
+        QTest::newRow("Hungarian") << 0 << hungarian;
+        QTest::newRow("German") << 3 << german;
     }
     void howToMessage()
     {
         QFETCH(int, languageItem);
-        QFETCH(int, language);
+        QFETCH(Language, language);
         const TextCatalogue texts = catalogueIn(language);
         if (languageItem >= 0)
             f->action(QStringLiteral("lang%1").arg(languageItem).toLatin1().constData())->trigger();
@@ -1133,6 +1209,50 @@ private slots:
 
     // What a screen reader reads follows the dialogue language: the boxes'
     // names, the buttons' descriptions, the picture and the item in words.
+    // A whole series in German, chosen from the menu: its captions, messages
+    // and spoken names are German from the first item to the end message,
+    // and English, chosen again, returns every caption.
+    void seriesRunsInGerman()
+    {
+        const TextCatalogue germanTexts = catalogueIn(german);
+        const int germanItem = languageIndex(german);
+        f->action(QStringLiteral("lang%1").arg(germanItem).toLatin1().constData())->trigger();
+        QVERIFY(f->action(QStringLiteral("lang%1").arg(germanItem).toLatin1().constData())
+                    ->isChecked());
+        QCOMPARE(f->window.languageSelection().language(), german);
+        QCOMPARE(captionOf(f->window, "Start"), germanTexts[TextKey::startCaption]);
+        QCOMPARE(captionOf(f->window, "Nex"), u"&Prüfen"_s);
+        QCOMPARE(captionOf(f->window, "lang0"), u"&Ungarisch"_s);
+        QCOMPARE(f->window.windowTitle(), u"TALVEN  -  "_s + germanTexts[TextKey::titleText]);
+
+        f->script({0, false, 8, true});  // ebben a szobában
+        QTest::mouseClick(f->button("Start"), Qt::LeftButton);
+        QCOMPARE(accessibleName(f->label("Image1")), relationMeaning(0, german));
+        QCOMPARE(accessibleName(f->box("Text1")), spokenText(SpokenKey::answerName, german));
+        f->answer(QStringLiteral("ebben a szobaban"));  // the accent is missing
+        // The message, and the explanation when the explanations are on.
+        QVERIFY2(f->notifier.events().last().startsWith(
+                     message("Exclamation", germanTexts[TextKey::titleText],
+                             germanTexts[TextKey::wrongAnswerMsg])),
+                 qPrintable(f->notifier.events().last()));
+        f->answer(QStringLiteral("ebben a szob'ban"));
+        for (int item = 2; item <= 25; ++item)
+            f->answer(ebedloKeys);
+        QCOMPARE(f->box("Text2")->text(), QStringLiteral("24/25"));
+        QCOMPARE(f->notifier.events().last(), message("Critical", germanTexts[TextKey::titleText],
+                                                      germanTexts[TextKey::seriesEndMsg]));
+        QCOMPARE(captionOf(f->window, "Label8"), germanTexts[TextKey::scoreCaption]);
+
+        f->action("lang1")->trigger();
+        QVERIFY(!f->action(QStringLiteral("lang%1").arg(germanItem).toLatin1().constData())
+                     ->isChecked());
+        for (const SlotControl &c : slotControls) {
+            const QString &text = englishTexts[c.key];
+            QCOMPARE(captionOf(f->window, c.control), c.accessKey ? QLatin1Char('&') + text : text);
+        }
+        QCOMPARE(f->window.windowTitle(), u"TALVEN  -  "_s + englishTitle);
+    }
+
     void spokenNamesFollowTheLanguage()
     {
         f->button("Start")->click();

@@ -556,7 +556,7 @@ void describeAnswer(QWidget *answer, const TextCatalogue &catalogue, const QStri
 void nameControls(const MainControls &c, const TextCatalogue &catalogue, const QString &item,
                   int relation)
 {
-    const int language = catalogue.language();
+    const Language language = catalogue.language();
     const auto spoken = [language](SpokenKey key) { return spokenText(key, language); };
 
     // Each box is read with the caption beside it; the captions are read
