@@ -26,12 +26,9 @@ const QStringList startupRelationSetNames = {
 };
 const QString startupRelationSetPrompt = QStringLiteral("Adverbs of place");
 
-// The language menu: item i stands for language i + 1.
-constexpr int languageItemCount = 3;
-
 // One step of applying a language: a caption step writes `key` into a
 // caption slot, with "&" in front when `accessKey` is set.
-enum class StepKind { Caption, WindowCaption, RelationSets };
+enum class StepKind { Caption, LanguageItems, WindowCaption, RelationSets };
 
 struct LanguageStep {
     StepKind kind;
@@ -43,6 +40,12 @@ struct LanguageStep {
 constexpr LanguageStep caption(CaptionSlot slot, TextKey key, bool accessKey = false)
 {
     return {StepKind::Caption, key, slot, accessKey};
+}
+// Every item of the language menu, each with its caption in the loaded
+// language.
+constexpr LanguageStep languageItems()
+{
+    return {StepKind::LanguageItems, TextKey{}, CaptionSlot{}, false};
 }
 constexpr LanguageStep windowCaption(TextKey key)
 {
@@ -65,9 +68,7 @@ constexpr LanguageStep languageSteps[] = {
     caption(S::OptionsMenu, K::optionsCaption),
     caption(S::HelpMenu, K::helpCaption),
     caption(S::LanguageMenu, K::languageCaption),
-    caption(S::HungarianItem, K::hungarianCaption),
-    caption(S::EnglishItem, K::englishCaption),
-    caption(S::SpanishItem, K::spanishCaption),
+    languageItems(),
     caption(S::OnTopItem, K::onTopCaption),
     caption(S::HowToItem, K::howToCaption, true),
     caption(S::AboutItem, K::aboutCaption, true),
@@ -77,7 +78,7 @@ constexpr LanguageStep languageSteps[] = {
     relationSets(K::relationSetPrompt),
     caption(S::ScoreCaption, K::scoreCaption),
 };
-static_assert(std::size(languageSteps) == 20);
+static_assert(std::size(languageSteps) == 18);
 static_assert(static_cast<int>(CaptionSlot::SayAgainItem) + 1 == captionSlotCount);
 
 }  // namespace
@@ -97,10 +98,10 @@ void LanguageSelection::startupRelationSets(CaptionTarget &window)
 
 void LanguageSelection::chooseLanguage(int index, CaptionTarget &window)
 {
-    if (index < 0 || index >= languageItemCount)
+    if (index < 0 || index >= int(dialogueLanguages.size()))
         return;
     window.checkLanguageItem(index);
-    language_ = static_cast<qint16>(hungarian + index);
+    language_ = dialogueLanguages[static_cast<std::size_t>(index)].language;
     applyLanguage(window);
 }
 
@@ -113,6 +114,10 @@ void LanguageSelection::applyLanguage(CaptionTarget &window)
         case StepKind::Caption:
             window.setCaption(step.slot, step.accessKey ? QLatin1Char('&') + text : text);
             break;
+        case StepKind::LanguageItems:
+            for (int i = 0; i < int(dialogueLanguages.size()); ++i)
+                window.setLanguageItemCaption(i, catalogue_.languageItemCaption(i));
+            break;
         case StepKind::WindowCaption:
             window.setWindowCaption(dialogCaptionPrefix + text);
             break;
@@ -122,7 +127,7 @@ void LanguageSelection::applyLanguage(CaptionTarget &window)
         }
     }
     // The item that switches the explanations of wrong answers, whose
-    // captions stand beside the explanations, not in the catalogue.
+    // caption stands beside the explanations, not in the catalogue.
     window.setCaption(CaptionSlot::ExplainItem, explainMistakesCaption(language_));
     // The items that say the phrases aloud, whose captions stand with the
     // spoken texts.

@@ -853,7 +853,7 @@ Diagnosis diagnoseAnswer(const Item &item, const QString &drawnPronoun, const QS
     return diagnoser.diagnose(item, drawnPronoun, phrase);
 }
 
-QString explainMistake(const Diagnosis &diagnosis, int language)
+QString explainMistake(const Diagnosis &diagnosis, Language language)
 {
     if (!diagnosis.rule)
         return QString();

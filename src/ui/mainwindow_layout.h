@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "lang/languages.h"
+
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -74,7 +76,7 @@ struct MainMenus {
     QMenu *languageMenu = nullptr;
     QMenu *help = nullptr;
     QAction *exit = nullptr;
-    std::array<QAction *, 3> languages{};  // Hungarian, English, Spanish
+    std::array<QAction *, dialogueLanguages.size()> languages{};  // the language table's rows
     QAction *onTop = nullptr;
     QAction *explain = nullptr;   // the explanation of a wrong answer, on or off
     QAction *speak = nullptr;     // the phrases said aloud, on or off
