@@ -38,6 +38,7 @@
 #include "ui/pictures.h"
 #include "ui/qtnotifier.h"
 #include "ui/speech.h"
+#include "ui/textfit.h"
 #include "windowfixture.h"
 
 using namespace talven;
@@ -1387,21 +1388,46 @@ private slots:
     // The speech items follow the voice found once the window has painted:
     // enabled and checked with a Hungarian voice; without one disabled and
     // unchecked, the status line saying what to install, and no message.
+    // In German the captions and the hint are German, as a teacher writes
+    // them, and the hint still fits the status line's one line.
     void speechItemsFollowTheVoice_data()
     {
         QTest::addColumn<QString>("voice");
-        QTest::newRow("a Hungarian voice") << "Hungarian";
-        QTest::newRow("no voice") << "";
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("speakCaption");
+        QTest::addColumn<QString>("sayAgainCaption");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("a Hungarian voice")
+            << "Hungarian" << english << u"&Speak answers"_s << u"Say &again"_s << QString();
+        QTest::newRow("no voice") << "" << english << u"&Speak answers"_s << u"Say &again"_s
+                                  << u"Speaking the answers needs speech-dispatcher with a "
+                                     "Hungarian voice: install speech-dispatcher-espeak-ng and "
+                                     "qt6-speech-speechd-plugin."_s;
+        QTest::newRow("a Hungarian voice, German")
+            << "Hungarian" << german << u"Antworten &vorlesen"_s << u"&Wiederholen"_s << QString();
+        QTest::newRow("no voice, German")
+            << "" << german << u"Antworten &vorlesen"_s << u"&Wiederholen"_s
+            << u"Zum Vorlesen der Antworten wird speech-dispatcher mit einer ungarischen Stimme "
+               "benötigt: Installieren Sie speech-dispatcher-espeak-ng und "
+               "qt6-speech-speechd-plugin."_s;
     }
     void speechItemsFollowTheVoice()
     {
         QFETCH(QString, voice);
+        QFETCH(Language, language);
+        QFETCH(QString, speakCaption);
+        QFETCH(QString, sayAgainCaption);
+        QFETCH(QString, hint);
         ScriptedVoice part;
         part.voice = voice;
         part.problem = QStringLiteral("no Hungarian voice");
         SpeechOutput speech(part.maker());
         WindowFixture w;
         w.window.speakThrough(&speech);
+        if (language != english)
+            w.window.chooseLanguage(languageIndex(language));
+        QCOMPARE(w.action("mnuSpeak")->text(), speakCaption);
+        QCOMPARE(w.action("mnuSayAgain")->text(), sayAgainCaption);
         QVERIFY(!w.action("mnuSpeak")->isEnabled());
         QVERIFY(w.showAndActivate());
         const bool found = !voice.isEmpty();
@@ -1412,9 +1438,23 @@ private slots:
         QCOMPARE(w.action("mnuSpeak")->isChecked(), found);
         QCOMPARE(w.action("mnuSayAgain")->isEnabled(), found);
         QCOMPARE(w.action("mnuSayAgain")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
-        QCOMPARE(w.label("Label1")->text(),
-                 found ? QString() : spokenText(SpokenKey::speechMissingLinux, english));
+        QLabel *line = w.label("Label1");
+        QCOMPARE(line->text(), hint);
         QCOMPARE(w.notifier.messageCount, 0);
+        if (!found) {
+            // Whole within the line's room, in no less than its smallest size.
+            QVERIFY(textFits(line->font(), hint, visibleRoom(line), labelTextFlags(line)));
+            QVERIFY2(line->font().pointSizeF() >= 7,
+                     qPrintable(QString::number(line->font().pointSizeF())));
+            // A language chosen afterwards says the hint in that language,
+            // and the captions follow.
+            const Language other = language == german ? english : german;
+            w.window.chooseLanguage(languageIndex(other));
+            QCOMPARE(line->text(), spokenText(SpokenKey::speechMissingLinux, other));
+            QVERIFY(textFits(line->font(), line->text(), visibleRoom(line), labelTextFlags(line)));
+            QCOMPARE(w.action("mnuSpeak")->text(), spokenText(SpokenKey::speakAnswersItem, other));
+            QVERIFY(!w.action("mnuSpeak")->isEnabled());
+        }
     }
 
     // After a right answer the phrase goes to the voice, and the screen

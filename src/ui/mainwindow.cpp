@@ -372,15 +372,20 @@ void MainWindow::speechStatusChanged()
     }
 }
 
+namespace {
+
+#ifdef Q_OS_WIN
+constexpr SpokenKey speechHint = SpokenKey::speechMissingWindows;
+#else
+constexpr SpokenKey speechHint = SpokenKey::speechMissingLinux;
+#endif
+
+}  // namespace
+
 void MainWindow::showSpeechHint()
 {
-#ifdef Q_OS_WIN
-    const SpokenKey hint = SpokenKey::speechMissingWindows;
-#else
-    const SpokenKey hint = SpokenKey::speechMissingLinux;
-#endif
     QLabel *line = controls_.statusLine;
-    line->setText(spokenText(hint, catalogue_.language()));
+    line->setText(spokenText(speechHint, catalogue_.language()));
     fitLabelText(line, visibleRoom(line));
 }
 
@@ -415,7 +420,14 @@ void MainWindow::requestAbout() { emit aboutRequested(); }
 
 void MainWindow::chooseLanguage(int index)
 {
+    // The hint that no voice was found, still on the status line, is said
+    // again in the new language.
+    const bool speechHintShown =
+        !controls_.statusLine->text().isEmpty()
+        && controls_.statusLine->text() == spokenText(speechHint, catalogue_.language());
     language_.chooseLanguage(index, *this);
+    if (speechHintShown)
+        showSpeechHint();
     qtTexts_.follow(language_.language());
     nameControlsAgain();
     series_.describeItemAgain();
