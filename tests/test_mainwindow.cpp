@@ -502,6 +502,23 @@ private slots:
             const QByteArray name = QStringLiteral("lang%1").arg(i).toLatin1();
             QCOMPARE(captionOf(f->window, name.constData()), texts.languageItemCaption(i));
         }
+        // No two items of the Options menu share an access key, the speech
+        // items' included, so each opens with its own letter.
+        QMenu *options = nullptr;
+        for (QAction *top : f->window.menuBar()->actions()) {
+            if (top->menu() && top->menu()->actions().contains(f->action("mnuSpeak")))
+                options = top->menu();
+        }
+        QVERIFY(options);
+        QStringList keys;
+        for (const QAction *action : options->actions()) {
+            const QString key = QKeySequence::mnemonic(action->text()).toString().toLower();
+            if (key.isEmpty())
+                continue;
+            QVERIFY2(!keys.contains(key), qPrintable(action->text() + u" shares "_s + key));
+            keys << key;
+        }
+        QVERIFY(keys.size() >= 2);
         QCOMPARE(f->label("Label2")->height(), f->label("Label2")->heightForWidth(589));
         auto *list = f->find<QComboBox>("Combo1");
         QCOMPARE(entriesOf(list),
