@@ -195,6 +195,31 @@ constexpr TextRow rows[] = {
     {TextKey::capitalsHint, "capitalsHint",
      {u"Figyeljen a mondatkezdő nagybetűkre!", u"Pay attention to capital letters.",
       u"Preste atención a las letras mayúsculas al comenzar una oración."}},
+
+    // the practice series and the wrong part of an answer
+    {TextKey::practiseCaption, "practiseCaption",
+     {u"&Hibáim gyakorlása", u"&Practise my mistakes", u"&Practicar mis errores"}},
+    {TextKey::practiseQuestion, "practiseQuestion",
+     {u"Szeretné gyakorolni, amit elhibázott? Egy 25 kérdésből álló gyakorlósor újra feladja "
+      u"az elhibázott kérdéseket, és hasonlókat is ad melléjük.",
+      u"Would you like to practise what went wrong? A practice series of 25 items brings back "
+      u"the items you missed, with others like them.",
+      u"¿Quiere practicar lo que le ha salido mal? Una serie de práctica de 25 preguntas le "
+      u"vuelve a presentar las que falló, junto con otras parecidas."}},
+    {TextKey::mistakeInWords, "mistakeInWords",
+     {u"A hiba %1 szóban van.", u"The mistake is in %1 word.", u"El error está en %1 palabra."}},
+    {TextKey::wordMissingBefore, "wordMissingBefore",
+     {u"%1 szó előtt hiányzik egy szó.", u"A word is missing before %1 word.",
+      u"Falta una palabra antes de %1 palabra."}},
+    {TextKey::wordMissingAfter, "wordMissingAfter",
+     {u"%1 szó után hiányzik egy szó.", u"A word is missing after %1 word.",
+      u"Falta una palabra después de %1 palabra."}},
+    {TextKey::wordOrdinals, "wordOrdinals",
+     {u"az első|a második|a harmadik|a negyedik|az ötödik|a hatodik",
+      u"the first|the second|the third|the fourth|the fifth|the sixth",
+      u"la primera|la segunda|la tercera|la cuarta|la quinta|la sexta"}},
+    {TextKey::wordOrdinalOther, "wordOrdinalOther", {u"a %1.", u"the %1th", u"la %1.ª"}},
+    {TextKey::wordsAnd, "wordsAnd", {u" és ", u" and ", u" y "}},
 };
 // clang-format on
 
@@ -214,7 +239,7 @@ constexpr bool rowsFollowKeys()
     return true;
 }
 
-static_assert(static_cast<int>(TextKey::capitalsHint) + 1 == textKeyCount);
+static_assert(static_cast<int>(TextKey::wordsAnd) + 1 == textKeyCount);
 static_assert(std::size(rows) == textKeyCount);
 static_assert(rowsFollowKeys(), "text rows must follow the order of TextKey");
 

@@ -77,7 +77,7 @@ constexpr LanguageStep languageSteps[] = {
     caption(S::ScoreCaption, K::scoreCaption),
 };
 static_assert(std::size(languageSteps) == 20);
-static_assert(static_cast<int>(CaptionSlot::ExplainItem) + 1 == captionSlotCount);
+static_assert(static_cast<int>(CaptionSlot::PractiseItem) + 1 == captionSlotCount);
 
 }  // namespace
 
@@ -120,9 +120,11 @@ void LanguageSelection::applyLanguage(CaptionTarget &window)
             break;
         }
     }
-    // The item that switches the explanations of wrong answers, whose
-    // captions stand beside the explanations, not in the catalogue.
+    // Two items beyond the fixed steps: the one that switches the
+    // explanations of wrong answers, whose captions stand beside the
+    // explanations, and the one that starts a practice series.
     window.setCaption(CaptionSlot::ExplainItem, explainMistakesCaption(language_));
+    window.setCaption(CaptionSlot::PractiseItem, catalogue_[TextKey::practiseCaption]);
 }
 
 void LanguageSelection::fillRelationSets(CaptionTarget &window)

@@ -29,8 +29,9 @@ enum class CaptionSlot {
     QuestionNumberCaption,
     ScoreCaption,
     ExplainItem,
+    PractiseItem,
 };
-constexpr int captionSlotCount = 19;
+constexpr int captionSlotCount = 20;
 
 // What the language steps write into the main window.
 class CaptionTarget {

@@ -3,6 +3,7 @@
 #include "series/series.h"
 
 #include "series/diagnosis.h"
+#include "series/markedanswer.h"
 
 namespace talven {
 
@@ -22,6 +23,7 @@ void Series::checkAnswer(const QString &typed)
     if (!verdict.right) {
         reportWrongAnswer(verdict);
         state_.marks += u'!';
+        noteMistake(&verdict);
         return;
     }
     if (state_.marks.isEmpty())
@@ -33,8 +35,17 @@ void Series::checkAnswer(const QString &typed)
 void Series::reportWrongAnswer(const Diagnosis &verdict)
 {
     notifier_.beep();
-    notifier_.message(wrongAnswerMessage(verdict), MessageIcon::Exclamation,
-                      catalogue_[TextKey::titleText]);
+    // With the explanations on, the answer with its wrong part marked comes
+    // between the message and the explanation.
+    const MarkedLine line = explainsMistakes_ ? markedAnswer(verdict, catalogue_) : MarkedLine();
+    if (line.parts.empty()) {
+        notifier_.message(wrongAnswerMessage(verdict), MessageIcon::Exclamation,
+                          catalogue_[TextKey::titleText]);
+        return;
+    }
+    notifier_.markedMessage(catalogue_[TextKey::wrongAnswerMsg], line,
+                            explainMistake(verdict, catalogue_.language()),
+                            MessageIcon::Exclamation, catalogue_[TextKey::titleText]);
 }
 
 QString Series::wrongAnswerMessage(const Diagnosis &verdict) const
@@ -51,6 +62,7 @@ QString Series::wrongAnswerMessage(const Diagnosis &verdict) const
 void Series::showSolution()
 {
     state_.marks += u'*';
+    noteMistake(nullptr);
     notifier_.message(catalogue_[TextKey::solutionMsg] + state_.expectedAnswer,
                       MessageIcon::Information, catalogue_[TextKey::titleText]);
     view_.focusAnswer();

@@ -68,6 +68,7 @@ constexpr LayoutCaption menuCaptions[] = {
     {S::SpanishItem, "&Español"},
     {S::OnTopItem, "On&Top"},
     {S::ExplainItem, "&Explain mistakes"},
+    {S::PractiseItem, "&Practise my mistakes"},
     {S::HelpMenu, "&Help"},
     {S::HowToItem, "&How to..."},
     {S::AboutItem, "&About"},
@@ -118,6 +119,7 @@ constexpr CaptionPlace captionPlaces[] = {
     {S::QuestionNumberCaption, control<&MainControls::questionNumberCaption>, "text", Fit::Width},
     {S::ScoreCaption, control<&MainControls::scoreCaption>, "text", Fit::Width},
     {S::ExplainItem, menu<&MainMenus::explain>, "text"},
+    {S::PractiseItem, menu<&MainMenus::practise>, "text"},
 };
 constexpr bool onePlaceEachSlot()
 {
@@ -221,6 +223,7 @@ void MainWindow::connectControls()
     connect(controls_.relationSets, &RelationSetList::chosen, this, &MainWindow::relationSetChosen);
     connect(controls_.relationSets, &RelationSetList::clickedWhileLocked, this,
             [this] { relationSetChosen(controls_.relationSets->currentIndex()); });
+    connect(menus_.practise, &QAction::triggered, this, &MainWindow::practiseMistakes);
     connect(menus_.exit, &QAction::triggered, this, &MainWindow::exitProgram);
     connect(menus_.onTop, &QAction::triggered, this, &MainWindow::toggleAlwaysOnTop);
     connect(menus_.explain, &QAction::triggered, this, &MainWindow::toggleExplainMistakes);
@@ -325,6 +328,8 @@ void MainWindow::toggleExplainMistakes()
     series_.setExplainMistakes(!series_.explainsMistakes());
     menus_.explain->setChecked(series_.explainsMistakes());
 }
+
+void MainWindow::practiseMistakes() { series_.startPractice(); }
 
 void MainWindow::exitProgram()
 {
@@ -503,7 +508,13 @@ void MainWindow::showScore(const QString &count, const QString &percent)
         controls_.scorePercent->setText(percent);
 }
 
-void MainWindow::setStartEnabled(bool enabled) { controls_.start->setEnabled(enabled); }
+void MainWindow::setStartEnabled(bool enabled)
+{
+    controls_.start->setEnabled(enabled);
+    // Like Start, the practice item waits while a series runs; it needs a
+    // series with mistakes before it.
+    menus_.practise->setEnabled(enabled && series_.canPractise());
+}
 
 void MainWindow::setNextEnabled(bool enabled) { controls_.next->setEnabled(enabled); }
 

@@ -49,6 +49,8 @@ public slots:
     void toggleCharacterList();
     void toggleAlwaysOnTop();
     void toggleExplainMistakes();
+    // A practice series of what went wrong in the last series.
+    void practiseMistakes();
     void exitProgram();
     void showHowTo();
     void requestAbout();

@@ -73,6 +73,7 @@ struct MainMenus {
     QMenu *options = nullptr;
     QMenu *languageMenu = nullptr;
     QMenu *help = nullptr;
+    QAction *practise = nullptr;  // a practice series of the last series' mistakes
     QAction *exit = nullptr;
     std::array<QAction *, 3> languages{};  // Hungarian, English, Spanish
     QAction *onTop = nullptr;

@@ -1,9 +1,12 @@
 #include "ui/qtnotifier.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QStyle>
+
+#include "ui/markedtext.h"
 
 namespace talven {
 
@@ -74,6 +77,49 @@ void QtNotifier::message(const QString &text, MessageIcon icon, const QString &t
     box.setText(shown);
     drawIconForScale(box, icon);
     box.exec();
+}
+
+}  // namespace talven
+
+namespace talven {
+
+void QtNotifier::markedMessage(const QString &text, const MarkedLine &line, const QString &after,
+                               MessageIcon icon, const QString &title)
+{
+    QMessageBox box(boxIcon(icon).box, title, QString(), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::RichText);
+    const QString paragraph = QStringLiteral("<br><br>");
+    const QColor colour = markColour(box.palette().color(QPalette::Window));
+    QString html = plainAsHtml(text) + paragraph + markedHtml(line, colour);
+    const QString lineBreak = QStringLiteral("\n");
+    QString spoken = text + lineBreak + lineBreak + line.text;
+    if (!line.spoken.isEmpty())
+        spoken += lineBreak + line.spoken;
+    if (!after.isEmpty()) {
+        html += paragraph + plainAsHtml(after);
+        spoken += lineBreak + lineBreak + after;
+    }
+    box.setText(html);
+    spoken.replace(QLatin1String("\r\n"), lineBreak);
+    // The box's text label is read by its name: the text as shown, and
+    // where the marked parts are, which the marks show only to the eye.
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+        label->setAccessibleName(spoken);
+    drawIconForScale(box, icon);
+    box.exec();
+}
+
+bool QtNotifier::ask(const QString &question, const QString &title)
+{
+    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    // No by default: Enter pressed once too often after the end message
+    // must not start a series that cannot be left.
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 }  // namespace talven
