@@ -32,6 +32,7 @@ const char *const slotNames[captionSlotCount] = {
     "QuestionNumberCaption",
     "ScoreCaption",
     "ExplainItem",
+    "PractiseItem",
 };
 
 QString captionLine(CaptionSlot slot, const QString &text)
@@ -104,6 +105,7 @@ QStringList languageChoice(int index)
         u"list: "_s + entries.join(u'|') + u" / "_s + c[K::relationSetPrompt],
         caption(S::ScoreCaption, K::scoreCaption),
         captionLine(S::ExplainItem, explainMistakesCaption(index + 1)),
+        caption(S::PractiseItem, K::practiseCaption),
     };
 }
 
@@ -175,7 +177,7 @@ void TestLanguage::chooseCurrentLanguageAgain()
 
     QCOMPARE(started.selection.language(), spanish);
     QCOMPARE(started.window.calls, first);
-    QCOMPARE(started.window.calls.size(), 22);
+    QCOMPARE(started.window.calls.size(), 23);
 }
 
 void TestLanguage::itemOutOfRange_data()

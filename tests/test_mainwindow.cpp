@@ -30,6 +30,7 @@
 #include "lang/spoken.h"
 #include "series/answer.h"
 #include "series/diagnosis.h"
+#include "series/markedanswer.h"
 #include "ui/centre.h"
 #include "ui/pictures.h"
 #include "windowfixture.h"
@@ -62,13 +63,20 @@ QString message(const char *icon, const QString &title, const QString &text)
 }
 
 // The wrong-answer message as the series explains the answer in the box.
+// The answer as judged, with its wrong parts in brackets, comes between
+// the two.
 QString explainedWrongAnswer(const SeriesState &state, const QString &answerBox)
 {
-    const QString explanation = explainMistake(
-        diagnoseAnswer(state.item, state.phrase.drawnPronoun, normaliseAnswer(answerBox)), english);
-    return explanation.isEmpty()
-               ? englishWrongAnswer
-               : englishWrongAnswer + englishTexts.crlf + englishTexts.crlf + explanation;
+    const Diagnosis verdict = judgeAnswer(state.item, state.phrase.drawnPronoun, answerBox);
+    const QString explanation = explainMistake(verdict, english);
+    const MarkedLine line = markedAnswer(verdict, englishTexts);
+    const QString &crlf = englishTexts.crlf;
+    QString text = englishWrongAnswer;
+    if (!line.parts.empty())
+        text += crlf + crlf + bracketed(line);
+    if (!line.parts.empty() && !explanation.isEmpty())
+        text += crlf + crlf + explanation;
+    return text;
 }
 
 QString captionOf(const MainWindow &window, const char *name)
@@ -112,6 +120,7 @@ const SlotControl slotControls[] = {
     {CaptionSlot::RelationSetCaption, "Label4", TextKey::relationSetCaption, false},
     {CaptionSlot::QuestionNumberCaption, "Label7", TextKey::questionNumberCaption, false},
     {CaptionSlot::ScoreCaption, "Label8", TextKey::scoreCaption, false},
+    {CaptionSlot::PractiseItem, "mnuPractise", TextKey::practiseCaption, false},
 };
 
 QStringList entriesOf(const QComboBox *list)
@@ -262,6 +271,7 @@ private slots:
             {"Label8", "Score: "},
             {"Command9", "&Char"},
             {"mnuFile", "&File"},
+            {"mnuPractise", "&Practise my mistakes"},
             {"mnuExit", "&Exit"},
             {"mnuOptions", "&Options"},
             {"mnuDialog", "&Dialogue language"},
@@ -666,7 +676,8 @@ private slots:
         QVERIFY(f->button("Nex")->isDefault());
         QCOMPARE(f->window.focusWidget(), answer);
         f->answer(QStringLiteral("ebben a"));
-        QCOMPARE(f->lastEvent(), message("Exclamation", englishTitle, englishWrongAnswer));
+        QCOMPARE(f->lastEvent(), message("Exclamation", englishTitle,
+                                         englishWrongAnswer + QStringLiteral("\r\n\r\nebben a[]")));
         QCOMPARE(f->state().marks, QStringLiteral("!"));
 
         f->answer(ebedloKeys);
@@ -768,10 +779,15 @@ private slots:
         QCOMPARE(f->box("Text6")->text(), QStringLiteral("25"));
 
         const QStringList events = f->notifier.events();
-        QCOMPARE(events.size(), 5);  // wrong try: beep, box; solution box; end: beep, box
+        // wrong try: beep, box; solution box; end: beep, box, and the offer
+        // of a practice series, which the recorder declines
+        QCOMPARE(events.size(), 6);
         QCOMPARE(events.at(3), QStringLiteral("beep"));
         QCOMPARE(events.at(4),
                  message("Critical", englishTitle, englishTexts[TextKey::seriesEndMsg]));
+        QCOMPARE(events.at(5),
+                 QStringLiteral("question:") + englishTitle + u':'
+                     + englishTexts[TextKey::practiseQuestion]);
 
         QVERIFY(f->button("Start")->isEnabled());
         QVERIFY(!f->button("Nex")->isEnabled());
@@ -875,7 +891,8 @@ private slots:
         QCOMPARE(f->lastEvent(),
                  message("Exclamation", hungarianTexts[TextKey::titleText],
                          hungarianTexts[TextKey::wrongAnswerMsg] + hungarianTexts.crlf
-                             + hungarianTexts.crlf
+                             + hungarianTexts.crlf + QStringLiteral("ebben a[] ebédlőben")
+                             + hungarianTexts.crlf + hungarianTexts.crlf
                              + explainMistake(diagnoseAnswer(f->state().item, QStringLiteral("ez"),
                                                              QStringLiteral("ebben a ebédlőben")),
                                               hungarian)));

@@ -648,10 +648,11 @@ void TestSeries::wrongAnswerBeepsThenMarks()
     QCOMPARE(d.view.answer, QStringLiteral("abban a szobában"));
 }
 
-// With the explanations on (as at every start), a wrong answer that breaks
-// one rule gets the message, an empty line and the explanation; one that
-// breaks none, or any answer with the explanations off, the message alone.
-// Marks, log and score are the same either way.
+// With the explanations on (as at every start), a wrong answer gets the
+// message, an empty line, the answer as judged with its wrong part marked,
+// and, when it breaks one rule, another empty line and the explanation; an
+// empty answer, or any answer with the explanations off, the message
+// alone. Marks, log and score are the same either way.
 void TestSeries::wrongAnswerMessageExplainsTheRule()
 {
     Drill d;
@@ -662,17 +663,26 @@ void TestSeries::wrongAnswerMessageExplainsTheRule()
     const QString explanation = explainMistake(
         diagnoseAnswer(szoba, QStringLiteral("ez"), QStringLiteral("ebben a szobaban")), english);
     QVERIFY(!explanation.isEmpty());
+    const QString crlf = englishTexts.crlf;
 
     d.type(QStringLiteral(" ebben  a szobaban"));
     QCOMPARE(d.view.events.mid(d.view.events.size() - 2),
-             QStringList({"beep", message("Exclamation", wrongMsg + englishTexts.crlf
-                                                             + englishTexts.crlf + explanation)}));
+             QStringList({"beep", message("Exclamation", wrongMsg + crlf + crlf
+                                                             + QStringLiteral("ebben a szob[a]ban")
+                                                             + crlf + crlf + explanation)}));
+    QCOMPARE(d.notifier.lines.back().spoken, QStringLiteral("The mistake is in the third word."));
     d.type(QStringLiteral("ebben a"));
+    QCOMPARE(d.view.events.last(),
+             message("Exclamation", wrongMsg + crlf + crlf + QStringLiteral("ebben a[]")));
+    QCOMPARE(d.notifier.lines.back().spoken,
+             QStringLiteral("A word is missing after the second word."));
+    d.type(QStringLiteral("  "));
     QCOMPARE(d.view.events.last(), message("Exclamation", wrongMsg));
     d.series.setExplainMistakes(false);
     d.type(QStringLiteral("ebben a szobaban"));
     QCOMPARE(d.view.events.last(), message("Exclamation", wrongMsg));
-    QCOMPARE(d.q().marks, QStringLiteral("!!!"));
+    QCOMPARE(d.notifier.lines.size(), std::size_t(2));
+    QCOMPARE(d.q().marks, QStringLiteral("!!!!"));
     QCOMPARE(d.q().correct, 0);
     QCOMPARE(d.q().itemNo, 1);
 }
