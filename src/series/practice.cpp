@@ -23,36 +23,38 @@ bool sameSlot(const DrawnItem &a, const Item &b)
 }
 
 // An item like `missed`, with another noun that practises `mistake` (any
-// noun where there is none), drawn from the nouns of its relation; a noun
-// already among `chosen` with the same relation and number only when no
-// other is left.
+// noun where there is none), drawn from the nouns of its relation. A noun
+// already among `chosen` with the same relation and number comes again
+// only when no other fits, and then with the other pronoun where it can.
 DrawnItem likeMissed(const MissedItem &missed, const std::pair<Rule, ExplanationKey> *mistake,
                      const std::vector<DrawnItem> &chosen, RandomSource &random)
 {
     std::vector<int> nouns = admittedNouns(missed.item.relation);
     nouns.erase(std::remove(nouns.begin(), nouns.end(), missed.item.nounIndex), nouns.end());
-    const auto taken = [&](int noun) {
-        Item item = missed.item;
-        item.nounIndex = noun;
-        return std::any_of(chosen.cbegin(), chosen.cend(),
-                           [&](const DrawnItem &c) { return sameSlot(c, item); });
+    const auto taken = [&](const Item &item, const QString *pronoun) {
+        return std::any_of(chosen.cbegin(), chosen.cend(), [&](const DrawnItem &c) {
+            return sameSlot(c, item) && (!pronoun || c.phrase.drawnPronoun == *pronoun);
+        });
     };
     // Drawn one at a time from those left, so that every fitting noun has
     // the same chance; a pronoun that does not fit is followed by the other.
-    for (const bool freshOnly : {true, false}) {
-        std::vector<int> left;
-        std::copy_if(nouns.cbegin(), nouns.cend(), std::back_inserter(left),
-                     [&](int noun) { return !freshOnly || !taken(noun); });
+    enum class Pass { newNoun, newPronoun, any };
+    for (const Pass pass : {Pass::newNoun, Pass::newPronoun, Pass::any}) {
+        std::vector<int> left = nouns;
         while (!left.empty()) {
             const int place = drawInRange(random, 0, static_cast<int>(left.size()) - 1);
             Item item = missed.item;
             item.nounIndex = left[static_cast<std::size_t>(place)];
             left.erase(left.begin() + place);
+            if (pass == Pass::newNoun && taken(item, nullptr))
+                continue;
             const bool near = drawInRange(random, 1, 2) == 1;
-            for (const bool pronoun : {near, !near}) {
-                if (!mistake
-                    || itemPractises(item, pronounOf(pronoun), mistake->first, mistake->second))
-                    return drawnItem(item, pronounOf(pronoun));
+            for (const bool which : {near, !near}) {
+                const QString pronoun = pronounOf(which);
+                if (pass == Pass::newPronoun && taken(item, &pronoun))
+                    continue;
+                if (!mistake || itemPractises(item, pronoun, mistake->first, mistake->second))
+                    return drawnItem(item, pronoun);
             }
         }
     }
