@@ -489,6 +489,43 @@ private slots:
         QCOMPARE(list->currentIndex(), -1);
     }
 
+    // File > Practise my mistakes waits, as Start does, while a series runs,
+    // and needs a series with mistakes before it; it starts the practice
+    // series, after which, all right at the first try, it waits again.
+    void practiseItemFollowsTheSeries()
+    {
+        QAction *practise = f->action("mnuPractise");
+        QVERIFY(!practise->isEnabled());
+        f->button("Start")->click();
+        QVERIFY(!practise->isEnabled());
+        f->answer(QStringLiteral("ebben a eb;dl[ben"));
+        for (int item = 1; item <= 25; ++item) {
+            QVERIFY(!practise->isEnabled());
+            f->answer(ebedloKeys);
+        }
+        QVERIFY(!f->state().running);
+        QVERIFY(practise->isEnabled());
+
+        practise->trigger();
+        QVERIFY(f->state().running);
+        QCOMPARE(f->state().itemNo, 1);
+        QVERIFY(!practise->isEnabled());
+        QVERIFY(!f->button("Start")->isEnabled());
+        QVERIFY(!f->find<QComboBox>("Combo1")->isEnabled());
+        QCOMPARE(f->window.focusWidget(), f->box("Text1"));
+        bool missedItemCame = false;
+        for (int item = 1; item <= 25; ++item) {
+            missedItemCame = missedItemCame || f->state().expectedAnswer == ebedloAnswer;
+            QCOMPARE(f->state().item.relation, 0);
+            f->box("Text1")->setText(f->state().expectedAnswer);
+            QTest::mouseClick(f->button("Nex"), Qt::LeftButton);
+        }
+        QVERIFY(missedItemCame);
+        QVERIFY(!f->state().running);
+        QCOMPARE(f->box("Text2")->text(), QStringLiteral("25/25"));
+        QVERIFY(!practise->isEnabled());
+    }
+
     void hintsOfTheHintTable_data()
     {
         QTest::addColumn<QString>("control");
