@@ -77,7 +77,8 @@ public:
     {
         lines.push_back(line);
         const QString crlf = QStringLiteral("\r\n");
-        message(text + crlf + crlf + bracketed(line) + (after.isEmpty() ? QString() : crlf + crlf + after),
+        message(text + crlf + crlf + bracketed(line)
+                    + (after.isEmpty() ? QString() : crlf + crlf + after),
                 icon, title);
     }
 

@@ -10,8 +10,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTextDocument>
-#include <QTimer>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <cmath>
 #include <memory>
@@ -19,9 +19,9 @@
 #include "app/aboutwindow.h"
 #include "series/diagnosis.h"
 #include "series/markedanswer.h"
+#include "textgeometry.h"
 #include "ui/markedtext.h"
 #include "ui/qtnotifier.h"
-#include "textgeometry.h"
 #include "windowfixture.h"
 
 using namespace talven;

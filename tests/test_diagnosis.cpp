@@ -7,13 +7,13 @@
 #include <functional>
 #include <map>
 
+#include "catalogues.h"
 #include "content/relations.h"
 #include "content/vocabulary.h"
 #include "lang/catalogue.h"
 #include "lang/explanations.h"
 #include "morph/phrasebuilder.h"
 #include "morph/phrasetables.h"
-#include "catalogues.h"
 #include "recording.h"
 #include "series/diagnosis.h"
 #include "series/markedanswer.h"
@@ -802,7 +802,8 @@ void TestDiagnosis::wrongPartsShowWhere_data()
     QTest::addColumn<Item>("item");
     QTest::addColumn<QString>("pronoun");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("marked");  // each wrong part in brackets, [] where something is missing
+    QTest::addColumn<QString>(
+        "marked");  // each wrong part in brackets, [] where something is missing
     QTest::addColumn<QString>("spoken");
     const auto where = [](int noun, int relation, bool plural, const char *pronoun,
                           const char *typed, const char *marked, const char *spoken) {
@@ -865,7 +866,10 @@ void TestDiagnosis::wrongPlaceInEachLanguage_data()
     QTest::addColumn<int>("words");
     QTest::addColumn<QString>("expected");
     const auto place = [](int language, const char *parts, int words, const char *expected) {
-        QTest::addRow("%s %s", language == hungarian ? "hu" : language == english ? "en" : "es",
+        QTest::addRow("%s %s",
+                      language == hungarian ? "hu"
+                      : language == english ? "en"
+                                            : "es",
                       parts)
             << language << QString::fromLatin1(parts) << words << QString::fromUtf8(expected);
     };

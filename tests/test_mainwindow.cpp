@@ -822,9 +822,8 @@ private slots:
         QCOMPARE(events.at(3), QStringLiteral("beep"));
         QCOMPARE(events.at(4),
                  message("Critical", englishTitle, englishTexts[TextKey::seriesEndMsg]));
-        QCOMPARE(events.at(5),
-                 QStringLiteral("question:") + englishTitle + u':'
-                     + englishTexts[TextKey::practiseQuestion]);
+        QCOMPARE(events.at(5), QStringLiteral("question:") + englishTitle + u':'
+                                   + englishTexts[TextKey::practiseQuestion]);
 
         QVERIFY(f->button("Start")->isEnabled());
         QVERIFY(!f->button("Nex")->isEnabled());

@@ -1149,9 +1149,8 @@ void TestSeries::practiceSeriesPractisesTheMistakes()
         const ItemCase &c = items[slips[k].itemIndex];
         QCOMPARE(missed[k].item.relation, c.relation);
         QCOMPARE(missed[k].item.nounIndex, c.nounIndex);
-        const QString rule = missed[k].mistakes.empty()
-                                 ? QString()
-                                 : ruleCode(missed[k].mistakes.front().first);
+        const QString rule =
+            missed[k].mistakes.empty() ? QString() : ruleCode(missed[k].mistakes.front().first);
         QCOMPARE(rule, QString::fromLatin1(slips[k].rule));
     }
 

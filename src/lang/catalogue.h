@@ -62,14 +62,14 @@ enum class TextKey {
     charListHint,
     capitalsHint,
     // the practice series and the wrong part of an answer
-    practiseCaption,     // the menu item that starts a practice series
-    practiseQuestion,    // asked after a series with mistakes
-    mistakeInWords,      // %1: the ordinals of the words, "the second"
-    wordMissingBefore,   // %1: the ordinal of the word after the missing one
-    wordMissingAfter,    // %1: the ordinal of the last word
-    wordOrdinals,        // the ordinals of words 1-6, separated by "|"
-    wordOrdinalOther,    // %1: the number of a word past the sixth
-    wordsAnd,            // between the last two ordinals of a list
+    practiseCaption,    // the menu item that starts a practice series
+    practiseQuestion,   // asked after a series with mistakes
+    mistakeInWords,     // %1: the ordinals of the words, "the second"
+    wordMissingBefore,  // %1: the ordinal of the word after the missing one
+    wordMissingAfter,   // %1: the ordinal of the last word
+    wordOrdinals,       // the ordinals of words 1-6, separated by "|"
+    wordOrdinalOther,   // %1: the number of a word past the sixth
+    wordsAnd,           // between the last two ordinals of a list
 };
 
 // The entries of the relation-set list, in list order: entry i names

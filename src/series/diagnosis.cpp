@@ -358,7 +358,8 @@ std::vector<WrongPart> partsOfAlignment(const QString &answer, const QString &ri
     std::vector<WrongPart> parts;
     const qsizetype n = answer.size();
     std::vector<bool> marked(static_cast<std::size_t>(n), false);
-    std::vector<std::pair<qsizetype, QString>> missing;  // where, and the right letters missing there
+    // Where letters are missing, and the right letters missing there.
+    std::vector<std::pair<qsizetype, QString>> missing;
     qsizetype i = n;
     qsizetype j = right.size();
     const auto kept = [&] {
@@ -425,19 +426,18 @@ std::vector<WrongPart> partsOfAlignment(const QString &answer, const QString &ri
     // The places where letters are missing, and those where a whole word is.
     for (const auto &[at, letters] : missing) {
         const bool inWord = isLetter(at - 1) && isLetter(at);
-        const bool aWord =
-            !inWord && letters.contains(blank) && letters.trimmed().size() > 0;
+        const bool aWord = !inWord && letters.contains(blank) && letters.trimmed().size() > 0;
         if (aWord) {
             const bool afterWord = isLetter(at - 1);
-            parts.push_back(
-                WrongPart{at, 0, afterWord ? wordAt(at - 1) + 1 : wordAt(at), true});
+            parts.push_back(WrongPart{at, 0, afterWord ? wordAt(at - 1) + 1 : wordAt(at), true});
             continue;
         }
         const int word = isLetter(at - 1) ? wordAt(at - 1) : wordAt(at);
         // Beside letters marked in the same word, the mark shows the place.
-        const bool besideMarked = std::any_of(parts.cbegin(), parts.cend(), [&](const WrongPart &p) {
-            return p.length > 0 && p.word == word && (p.from == at || p.from + p.length == at);
-        });
+        const bool besideMarked =
+            std::any_of(parts.cbegin(), parts.cend(), [&](const WrongPart &p) {
+                return p.length > 0 && p.word == word && (p.from == at || p.from + p.length == at);
+            });
         if (!besideMarked)
             parts.push_back(WrongPart{at, 0, word, false});
     }
@@ -466,7 +466,8 @@ std::vector<WrongPart> partsOfAlignment(const QString &answer, const QString &ri
     }
     // An answer wrong in every letter is wrong as a whole: nothing in it
     // shows where anything is missing.
-    const bool everyLetterWrong = std::all_of(marked.cbegin(), marked.cend(), [](bool m) { return m; });
+    const bool everyLetterWrong =
+        std::all_of(marked.cbegin(), marked.cend(), [](bool m) { return m; });
     if (everyLetterWrong)
         parts = {WrongPart{0, n, 1, false}};
     std::stable_sort(parts.begin(), parts.end(), [](const WrongPart &a, const WrongPart &b) {

@@ -82,8 +82,8 @@ private:
     const TextCatalogue &catalogue_;
     RandomSource &random_;
     ItemDrawer drawer_;
-    std::vector<DrawnItem> practice_;  // the items of a practice series while it runs
-    std::vector<MissedItem> missed_;   // the items gone wrong so far in this series
+    std::vector<DrawnItem> practice_;     // the items of a practice series while it runs
+    std::vector<MissedItem> missed_;      // the items gone wrong so far in this series
     std::vector<MissedItem> lastMissed_;  // those of the last series that ended
     std::optional<MissedItem> missing_;   // the item on screen, once it has gone wrong
     SeriesState state_;
