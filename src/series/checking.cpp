@@ -30,6 +30,10 @@ void Series::checkAnswer(const QString &typed)
         ++state_.correct;
     nextQuestion();
     state_.expectedAnswer = state_.phrase.answer();
+    if (practiceAccepted_) {
+        practiceAccepted_ = false;
+        startPractice();
+    }
 }
 
 void Series::reportWrongAnswer(const Diagnosis &verdict)

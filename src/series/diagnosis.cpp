@@ -424,7 +424,9 @@ std::vector<WrongPart> partsOfAlignment(const QString &answer, const QString &ri
         at = end;
     }
     // The places where letters are missing, and those where a whole word is.
-    for (const auto &[at, letters] : missing) {
+    for (const auto &place : missing) {
+        const qsizetype at = place.first;
+        const QString &letters = place.second;
         const bool inWord = isLetter(at - 1) && isLetter(at);
         const bool aWord = !inWord && letters.contains(blank) && letters.trimmed().size() > 0;
         if (aWord) {

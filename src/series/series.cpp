@@ -155,10 +155,11 @@ void Series::endSeries()
     view_.showPronoun(QString());
     view_.showRelationPicture(-1);
     view_.announce(finalScore);
-    // The end message stays as it is; a practice series is offered after it.
-    if (canPractise()
-        && notifier_.ask(catalogue_[TextKey::practiseQuestion], catalogue_[TextKey::titleText]))
-        startPractice();
+    // The end message stays as it is; a practice series is offered after
+    // it, and starts once the answer that ended this series is done with.
+    practiceAccepted_ =
+        canPractise()
+        && notifier_.ask(catalogue_[TextKey::practiseQuestion], catalogue_[TextKey::titleText]);
 }
 
 void Series::relationSetClicked(int selectedIndex)

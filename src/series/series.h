@@ -86,6 +86,7 @@ private:
     std::vector<MissedItem> missed_;      // the items gone wrong so far in this series
     std::vector<MissedItem> lastMissed_;  // those of the last series that ended
     std::optional<MissedItem> missing_;   // the item on screen, once it has gone wrong
+    bool practiceAccepted_ = false;       // the learner chose a practice series at the end
     SeriesState state_;
     QString log_;
     bool explainsMistakes_ = true;

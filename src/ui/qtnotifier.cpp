@@ -1,6 +1,7 @@
 #include "ui/qtnotifier.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -112,6 +113,9 @@ void QtNotifier::markedMessage(const QString &text, const MarkedLine &line, cons
 
 bool QtNotifier::ask(const QString &question, const QString &title)
 {
+    // What the step has announced (the final score) is told before the
+    // question, so that a screen reader reads the two in that order.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QMessageBox box(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
