@@ -298,6 +298,37 @@ private slots:
     void wrongPlaceInEachLanguage();
 };
 
+namespace {
+
+// What is wrong with the parts marked in a wrong answer read against
+// `right`: none at all, one outside the answer or out of order, or, where
+// the two have as many words, one in a word the answer has right. Empty
+// when nothing is.
+QString misplacedParts(const QString &typed, const QString &right)
+{
+    if (right.isEmpty())
+        return QStringLiteral("read against nothing");
+    const std::vector<WrongPart> parts = wrongPartsOf(typed, right);
+    if (parts.empty())
+        return QStringLiteral("nothing marked");
+    const QStringList typedWords = typed.split(u' ');
+    const QStringList rightWords = right.split(u' ');
+    qsizetype end = 0;
+    for (const WrongPart &part : parts) {
+        if (part.from < end || part.from + part.length > typed.size() || part.word < 1
+            || part.word > typedWords.size() + 1)
+            return QStringLiteral("a part outside the answer at %1").arg(part.from);
+        end = part.from + part.length;
+        if (part.wordMissing || typedWords.size() != rightWords.size())
+            continue;
+        if (typedWords[part.word - 1] == rightWords[part.word - 1])
+            return QStringLiteral("word %1 is right").arg(part.word);
+    }
+    return QString();
+}
+
+}  // namespace
+
 void TestDiagnosis::typicalMistakes_data()
 {
     QTest::addColumn<Item>("item");
@@ -722,7 +753,8 @@ void TestDiagnosis::codesAreTheInterface()
 
 // Every askable item with both pronouns, each mistake made by a string edit
 // of the builder's pieces (some on the accepted variants too): a rule is
-// named right or not at all, never wrongly. Over the single mistakes, each
+// named right or not at all, never wrongly, and the parts marked lie in the
+// words that are wrong. Over the single mistakes, each
 // rule is named for at least 97 % of them and left unnamed for at most
 // 0.3 %. The counts per kind and per rule go to the test's output.
 void TestDiagnosis::sweepOverEveryAskableItem()
@@ -737,6 +769,7 @@ void TestDiagnosis::sweepOverEveryAskableItem()
     std::vector<Count> counts(kinds.size());
     std::map<QString, Count> perRule;
     QStringList wrongOnes;
+    QStringList misplaced;
     MistakeDiagnoser diagnoser;
     for (const Item &item : askableItems()) {
         for (const char *pronoun : {"ez", "az"}) {
@@ -754,7 +787,12 @@ void TestDiagnosis::sweepOverEveryAskableItem()
                     if (!typed || rights.contains(*typed) || made.contains(*typed))
                         continue;
                     made << *typed;
-                    const QString got = verdict(diagnoser.diagnose(item, p.drawnPronoun, *typed));
+                    const Diagnosis d = diagnoser.diagnose(item, p.drawnPronoun, *typed);
+                    const QString got = verdict(d);
+                    if (const QString where = misplacedParts(*typed, d.comparedWith);
+                        !where.isEmpty() && misplaced.size() < 200)
+                        misplaced << *typed + QStringLiteral(" against ") + d.comparedWith
+                                         + QStringLiteral(": ") + where;
                     const QString expected = QLatin1String(kinds[k].expected);
                     Count &rule = perRule[kinds[k].single ? expected : QStringLiteral("(more)")];
                     if (got.isEmpty()) {
@@ -795,6 +833,7 @@ void TestDiagnosis::sweepOverEveryAskableItem()
     }
     QVERIFY2(wrongOnes.isEmpty(), qPrintable(wrongOnes.join(u'\n')));
     QVERIFY2(belowGoal.isEmpty(), qPrintable(belowGoal.join(u' ')));
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(u'\n')));
 }
 
 void TestDiagnosis::wrongPartsShowWhere_data()
