@@ -82,14 +82,16 @@ public:
                 icon, title);
     }
 
-    bool ask(const QString &question, const QString &title) override
+    bool ask(const QString &question, const QString &yes, const QString &no,
+             const QString &title) override
     {
         events_->append(QStringLiteral("question:%1:%2").arg(title, question));
+        buttons << yes << no;
         if (answers.empty())
             return false;
-        const bool yes = answers.front();
+        const bool chosen = answers.front();
         answers.pop_front();
-        return yes;
+        return chosen;
     }
 
     const QStringList &events() const { return *events_; }
@@ -98,6 +100,7 @@ public:
     int messageCount = 0;
     std::vector<MarkedLine> lines;  // the marked lines, in order
     std::deque<bool> answers;       // the answers to the questions to come
+    QStringList buttons;            // each question's two buttons, in order
     QStringList ownEvents;
 
 private:

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QScrollBar>
@@ -33,6 +34,7 @@
 #include "series/markedanswer.h"
 #include "ui/centre.h"
 #include "ui/pictures.h"
+#include "ui/qtnotifier.h"
 #include "windowfixture.h"
 
 using namespace talven;
@@ -487,6 +489,50 @@ private slots:
         QCOMPARE(f->window.focusWidget(), f->box("Text1"));
         QCOMPARE(f->state().chosenSet, 6);
         QCOMPARE(list->currentIndex(), -1);
+    }
+
+    void practiceQuestionSaysWhatItsButtonsDo_data()
+    {
+        QTest::addColumn<bool>("practise");
+        QTest::newRow("practise") << true;
+        QTest::newRow("not now") << false;
+    }
+    // The offer of a practice series has two buttons captioned in the
+    // dialogue language, the one that declines the default; the answer is
+    // the button chosen.
+    void practiceQuestionSaysWhatItsButtonsDo()
+    {
+        QFETCH(bool, practise);
+        const TextCatalogue hungarianTexts = catalogueIn(hungarian);
+        QStringList captions;
+        QString defaultCaption;
+        // The box opens after the notifier has let waiting events run.
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            poll.stop();
+            for (QAbstractButton *button : box->buttons())
+                captions << button->text();
+            if (box->defaultButton())
+                defaultCaption = box->defaultButton()->text();
+            for (QAbstractButton *button : box->buttons()) {
+                if ((button->text() == hungarianTexts[TextKey::practiseCaption]) == practise)
+                    button->click();
+            }
+        });
+        poll.start();
+        QtNotifier notifier;
+        const bool answer = notifier.ask(
+            hungarianTexts[TextKey::practiseQuestion], hungarianTexts[TextKey::practiseCaption],
+            hungarianTexts[TextKey::practiseLater], hungarianTexts[TextKey::titleText]);
+        QCOMPARE(answer, practise);
+        captions.sort();
+        QCOMPARE(captions, (QStringList{hungarianTexts[TextKey::practiseCaption],
+                                        hungarianTexts[TextKey::practiseLater]}));
+        QCOMPARE(defaultCaption, hungarianTexts[TextKey::practiseLater]);
     }
 
     // File > Practise my mistakes waits, as Start does, while a series runs,

@@ -1228,6 +1228,8 @@ void TestSeries::practiceOfferedAfterASeriesWithMistakes()
         QCOMPARE(d.view.events.last(), question);
         QVERIFY(d.view.events.indexOf(message("Critical", endMsg))
                 < d.view.events.indexOf(question));
+        QCOMPARE(d.notifier.buttons, (QStringList{englishTexts[TextKey::practiseCaption],
+                                                  englishTexts[TextKey::practiseLater]}));
         QVERIFY(!d.series.isRunning());
         QVERIFY(d.view.startEnabled);
         QCOMPARE(d.view.focus, QStringLiteral("Start"));

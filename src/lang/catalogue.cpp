@@ -206,6 +206,7 @@ constexpr TextRow rows[] = {
       u"the items you missed, with others like them.",
       u"¿Quiere practicar lo que le ha salido mal? Una serie de práctica de 25 preguntas le "
       u"vuelve a presentar las que falló, junto con otras parecidas."}},
+    {TextKey::practiseLater, "practiseLater", {u"&Most nem", u"&Not now", u"&Ahora no"}},
     {TextKey::mistakeInWords, "mistakeInWords",
      {u"A hiba %1 szóban van.", u"The mistake is in %1 word.", u"El error está en %1 palabra."}},
     {TextKey::wordMissingBefore, "wordMissingBefore",

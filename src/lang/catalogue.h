@@ -64,6 +64,7 @@ enum class TextKey {
     // the practice series and the wrong part of an answer
     practiseCaption,    // the menu item that starts a practice series
     practiseQuestion,   // asked after a series with mistakes
+    practiseLater,      // the question's button that declines
     mistakeInWords,     // %1: the ordinals of the words, "the second"
     wordMissingBefore,  // %1: the ordinal of the word after the missing one
     wordMissingAfter,   // %1: the ordinal of the last word
@@ -79,7 +80,7 @@ inline constexpr std::array<TextKey, relationSetCount> relationSetNameKeys{
     TextKey::relationSetName4, TextKey::relationSetName5, TextKey::relationSetName6,
 };
 
-constexpr int textKeyCount = 53;
+constexpr int textKeyCount = 54;
 
 // Dialogue languages.
 constexpr qint16 hungarian = 1;

@@ -37,9 +37,11 @@ public:
     // markup.
     virtual void markedMessage(const QString &text, const MarkedLine &line, const QString &after,
                                MessageIcon icon, const QString &title) = 0;
-    // Asks `question` with Yes and No, No the default, and returns whether
-    // the learner chose Yes.
-    virtual bool ask(const QString &question, const QString &title) = 0;
+    // Asks `question` with two buttons, `yes` and `no` (captions with an
+    // access key), `no` the default, and returns whether the learner chose
+    // `yes`.
+    virtual bool ask(const QString &question, const QString &yes, const QString &no,
+                     const QString &title) = 0;
 };
 
 }  // namespace talven

@@ -159,7 +159,9 @@ void Series::endSeries()
     // it, and starts once the answer that ended this series is done with.
     practiceAccepted_ =
         canPractise()
-        && notifier_.ask(catalogue_[TextKey::practiseQuestion], catalogue_[TextKey::titleText]);
+        && notifier_.ask(catalogue_[TextKey::practiseQuestion],
+                         catalogue_[TextKey::practiseCaption], catalogue_[TextKey::practiseLater],
+                         catalogue_[TextKey::titleText]);
 }
 
 void Series::relationSetClicked(int selectedIndex)

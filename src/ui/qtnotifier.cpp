@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QStyle>
 
 #include "ui/markedtext.h"
@@ -111,19 +112,24 @@ void QtNotifier::markedMessage(const QString &text, const MarkedLine &line, cons
     box.exec();
 }
 
-bool QtNotifier::ask(const QString &question, const QString &title)
+bool QtNotifier::ask(const QString &question, const QString &yes, const QString &no,
+                     const QString &title)
 {
     // What the step has announced (the final score) is told before the
     // question, so that a screen reader reads the two in that order.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No,
+    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    // The buttons say what they do, in the dialogue language.
+    QPushButton *yesButton = box.addButton(yes, QMessageBox::YesRole);
+    QPushButton *noButton = box.addButton(no, QMessageBox::NoRole);
     // No by default: Enter pressed once too often after the end message
     // must not start a series that cannot be left.
-    box.setDefaultButton(QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    box.setDefaultButton(noButton);
+    box.setEscapeButton(noButton);
+    box.exec();
+    return box.clickedButton() == yesButton;
 }
 
 }  // namespace talven

@@ -18,7 +18,8 @@ public:
     // place of the mistake after it.
     void markedMessage(const QString &text, const MarkedLine &line, const QString &after,
                        MessageIcon icon, const QString &title) override;
-    bool ask(const QString &question, const QString &title) override;
+    bool ask(const QString &question, const QString &yes, const QString &no,
+             const QString &title) override;
 };
 
 }  // namespace talven

@@ -279,14 +279,20 @@ press Return
 expect "alert " "the right answer to item 25"
 press Return
 expect "notification Vége a sorozatnak. Végeredmény: 25 kérdésből 0 jó, 0%." "the end message"
-since_mark | grep -n -e '^alert ' -e '^notification Vége' | cut -d: -f1 | tr '\n' ' ' >"$work/order"
-read -r alert_at score_at _ <"$work/order"
+# Then, the series having had solutions shown, the offer of a practice
+# series, in that order.
+expect "Szeretné gyakorolni, amit elhibázott?" "the final score"
+expect "Most nem push button" "the final score"
+since_mark | grep -n -e '^alert ' -e '^notification Vége' -e '^Szeretné gyakorolni' |
+    cut -d: -f1 | tr '\n' ' ' >"$work/order"
+read -r alert_at score_at _ question_at _ <"$work/order"
 [ "${alert_at:-0}" -lt "${score_at:-0}" ] ||
     fail "the final score came before the end message: $(since_mark)"
+[ "${score_at:-0}" -lt "${question_at:-0}" ] ||
+    fail "the offer of a practice series came before the final score: $(since_mark)"
 record
 
-moment "the offer of a practice series"
-expect "Szeretné gyakorolni, amit elhibázott?" "the end of a series with solutions shown"
+moment "declining the practice series"
 press Return
 expect "Start push button" "declining the practice series"
 record
