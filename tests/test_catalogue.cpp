@@ -206,6 +206,13 @@ const ExactText shownTexts[] = {
      "kattintson újra!"},
     // ő and ű
     {TextKey::capitalsHint, hungarian, u"Figyeljen a mondatkezdő nagybetűkre!"},
+    // the practice series: the menu item and the buttons of its offer
+    {TextKey::practiseCaption, hungarian, u"&Hibáim gyakorlása"},
+    {TextKey::practiseCaption, english, u"&Practise my mistakes"},
+    {TextKey::practiseCaption, spanish, u"&Practicar mis errores"},
+    {TextKey::practiseLater, hungarian, u"&Most nem"},
+    {TextKey::practiseLater, english, u"&Not now"},
+    {TextKey::practiseLater, spanish, u"&Ahora no"},
     // two blanks before "el"
     {TextKey::settingsLockedMsg, spanish,
      u"Las opciones se podrán modificar sólo después de terminarse  el ejercicio ya "
