@@ -72,10 +72,14 @@ phrases_test(phrases_check_not_asked -DARGS=--check -DINPUT=${CMAKE_CURRENT_SOUR
 phrases_test(phrases_check_not_admitted -DARGS=--check -DINPUT=${CMAKE_CURRENT_SOURCE_DIR}/check_not_asked.tsv
              -DEXPECT_RC=2 "-DEXPECT_NO_MATCH_1=8\t15\t1"
              "-DEXPECT_STDERR=line 2: not an item of the drill: relation 15 (behind) does not take noun 8 (szoba)")
+# German explanations, each form in „…“.
+phrases_test(phrases_check_german "-DARGS=--check\;--language\;de"
+             -DINPUT=${CMAKE_CURRENT_SOURCE_DIR}/check_not_asked.tsv -DEXPECT_RC=2 -DEXPECT_LINES=1
+             "-DEXPECT_LINE=8\t13\t2\tez\tezek között a szobak között\twrong\tlengthening\tDas Substantiv „szoba“ endet auf „-a“, das vor der Pluralendung zu „-á-“ gedehnt wird: „szobák“.")
 phrases_test(phrases_check_hungarian "-DARGS=--check\;--language\;hu"
              -DINPUT=${CMAKE_CURRENT_SOURCE_DIR}/check_not_utf8.tsv -DEXPECT_RC=2 -DEXPECT_LINES=1)
-phrases_test(phrases_check_bad_language "-DARGS=--check\;--language\;de" -DEXPECT_RC=2
-             -DEXPECT_LINES=0 "-DEXPECT_STDERR=--language must be en, hu or es, not 'de'")
+phrases_test(phrases_check_bad_language "-DARGS=--check\;--language\;fr" -DEXPECT_RC=2
+             -DEXPECT_LINES=0 "-DEXPECT_STDERR=--language must be en, hu, es or de, not 'fr'")
 phrases_test(phrases_language_without_check "-DARGS=--language\;hu" -DEXPECT_RC=2 -DEXPECT_LINES=0
              "-DEXPECT_STDERR=give --check too")
 # With --seed, --check marks the answers to that sheet, one line per item:

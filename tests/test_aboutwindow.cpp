@@ -80,15 +80,16 @@ void TestAboutWindow::splashShowsTheLayoutTexts()
 
 void TestAboutWindow::aboutModeTakesTheCurrentLanguage_data()
 {
-    QTest::addColumn<int>("language");
-    QTest::newRow("Hungarian") << int(hungarian);
-    QTest::newRow("English") << int(english);
-    QTest::newRow("Spanish") << int(spanish);
+    QTest::addColumn<Language>("language");
+    QTest::newRow("Hungarian") << hungarian;
+    QTest::newRow("English") << english;
+    QTest::newRow("Spanish") << spanish;
+    QTest::newRow("German") << german;
 }
 
 void TestAboutWindow::aboutModeTakesTheCurrentLanguage()
 {
-    QFETCH(int, language);
+    QFETCH(Language, language);
     const TextCatalogue catalogue = catalogueIn(language);
     RecordingNotifier boxes;
     AboutWindow about(AboutWindow::Mode::About, catalogue, boxes);

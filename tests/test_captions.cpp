@@ -126,12 +126,19 @@ QStringList comboEntriesCut(const QComboBox *list)
     return problems;
 }
 
+// A row per dialogue language, with its item of the language menu.
 void addLanguageRows()
 {
     QTest::addColumn<int>("language");
-    QTest::newRow("Hungarian") << 1;
-    QTest::newRow("English") << 2;
-    QTest::newRow("Spanish") << 3;
+    for (int item = 0; item < int(dialogueLanguages.size()); ++item)
+        QTest::newRow(dialogueLanguages[std::size_t(item)].code) << item + 1;
+}
+
+// The language of a row: its menu item + 1; 0 is none, the splash's.
+Language rowLanguage(int language)
+{
+    return language == 0 ? Language::none
+                         : dialogueLanguages.at(std::size_t(language - 1)).language;
 }
 
 // The controls whose hints the status line shows.
@@ -184,6 +191,10 @@ private slots:
         QTest::newRow("Hungarian, then English") << QList<int>{1, 2};
         QTest::newRow("Spanish, then Hungarian") << QList<int>{3, 1};
         QTest::newRow("Spanish twice") << QList<int>{3, 3};
+        // German has the longest captions.
+        QTest::newRow("German") << QList<int>{4};
+        QTest::newRow("German, then Spanish") << QList<int>{4, 3};
+        QTest::newRow("German twice") << QList<int>{4, 4};
     }
     void mainWindowCaptionsShowWhole()
     {
@@ -218,7 +229,7 @@ private slots:
     {
         QFETCH(int, language);
         TextCatalogue catalogue;
-        catalogue.loadLanguage(language);
+        catalogue.loadLanguage(rowLanguage(language));
         RecordingNotifier notifier;
         AboutWindow window(language == 0 ? AboutWindow::Mode::Splash : AboutWindow::Mode::About,
                            catalogue, notifier);

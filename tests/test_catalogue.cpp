@@ -1,9 +1,12 @@
 #include <QtTest>
 
+#include <QXmlStreamReader>
+
 #include <set>
 
 #include "catalogues.h"
 #include "lang/catalogue.h"
+#include "lang/explanations.h"
 #include "lang/spoken.h"
 
 using namespace Qt::StringLiterals;
@@ -29,15 +32,14 @@ QStringList snapshot(const TextCatalogue &catalogue)
 // messages and status-line hints. Other tests compare with the catalogue.
 struct ExactText {
     TextKey key;
-    int language;
+    talven::Language language;
     const char16_t *text;
 };
 
 using talven::english;
+using talven::german;
 using talven::hungarian;
 using talven::spanish;
-
-const char *const languageCodes[] = {"hu", "en", "es"};
 
 const ExactText shownTexts[] = {
     // window and About texts, Hungarian
@@ -217,12 +219,130 @@ const ExactText shownTexts[] = {
     {TextKey::settingsLockedMsg, spanish,
      u"Las opciones se podrán modificar sólo después de terminarse  el ejercicio ya "
      "comenzado."},
+    // German: the captions with their access keys, the two Help items without
+    // theirs, the texts that end in a blank, and a hint quoting a caption
+    {TextKey::startCaption, german, u"&Start"},
+    {TextKey::solutionCaption, german, u"&Lösung"},
+    {TextKey::nextCaption, german, u"&Prüfen"},
+    {TextKey::scoreCaption, german, u"Ergebnis: "},
+    {TextKey::questionNumberCaption, german, u"Frage Nr.: "},
+    {TextKey::languageCaption, german, u"&Sprache"},
+    {TextKey::hungarianCaption, german, u"&Ungarisch"},
+    {TextKey::howToCaption, german, u"Anleitung..."},
+    {TextKey::aboutCaption, german, u"Über das Programm"},
+    {TextKey::relationSetName5, german, u"Postpositionen: Wo?/Wohin?/Woher?"},
+    {TextKey::solutionMsg, german, u"Die richtige Lösung lautet: "},
+    {TextKey::answerHint, german,
+     u"Geben Sie Ihre Lösung in dieses Feld ein und klicken Sie auf die Schaltfläche „Prüfen“ "
+     "oder drücken Sie die Eingabetaste."},
     // inner double quotes
     {TextKey::logHint, spanish,
      u"En este recuadro aparecen todas las soluciones correctas. Después de ellas los "
      "signos \"!\" y \"*\" indican los errores cometidos y el uso del botón \"Solución\", "
      "respectivamente."},
 };
+
+// A table of texts as tests/data/texts-before.tsv holds them: a header line
+// "id", then a column per language code; a line per text ID, with carriage
+// return, line feed, tab and backslash written \r, \n, \t and \\.
+struct TextTable {
+    QStringList codes;
+    QList<QPair<QString, QStringList>> rows;  // the ID, its text in each column
+};
+
+QString unescaped(const QString &cell)
+{
+    QString text;
+    for (qsizetype i = 0; i < cell.size(); ++i) {
+        if (cell[i] != u'\\' || i + 1 == cell.size()) {
+            text += cell[i];
+            continue;
+        }
+        const QChar next = cell[++i];
+        text += next == u'r' ? u'\r' : next == u'n' ? u'\n' : next == u't' ? u'\t' : next;
+    }
+    return text;
+}
+
+TextTable readTextTable(const QString &path)
+{
+    TextTable table;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return table;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    if (lines.isEmpty())
+        return table;
+    table.codes = lines.first().split(u'\t').mid(1);
+    for (const QString &line : lines.mid(1)) {
+        QStringList cells = line.split(u'\t');
+        const QString id = cells.takeFirst();
+        for (QString &cell : cells)
+            cell = unescaped(cell);
+        table.rows.append({id, cells});
+    }
+    return table;
+}
+
+// What the drill shows for text ID `id` in `language`, through the lookup
+// that reads it (the catalogue, the explanations, the spoken texts); the
+// ID's text straight from the translation file for the worksheet's labels,
+// which the worksheet's own test reads off the printed page. `explanation`
+// and `spoken` count the IDs of that kind so far, which come in key order.
+QString shownText(const QString &id, talven::Language language, int explanation, int spoken)
+{
+    using namespace talven;
+    for (int k = 0; k < textKeyCount; ++k) {
+        if (id == QLatin1String(keyName(TextKey(k))))
+            return catalogueIn(language)[TextKey(k)];
+    }
+    if (id == u"explainCaption"_s)
+        return explainMistakesCaption(language);
+    if (id.startsWith(u"explanation."_s))
+        return explanationText(ExplanationKey(explanation), language);
+    if (id.startsWith(u"spoken."_s))
+        return spokenText(SpokenKey(spoken), language);
+    if (id.startsWith(u"relationMeaning."_s))
+        return relationMeaning(id.section(u'.', 1).toInt(), language);
+    return translatedText(language, id.toUtf8().constData());
+}
+
+// The messages of one translation file: each ID with its translation, and
+// the IDs whose translation is not finished (unfinished, vanished, obsolete).
+struct TranslationFile {
+    bool read = false;
+    QMap<QString, QString> translations;
+    QStringList unfinished;
+};
+
+TranslationFile readTranslationFile(const QString &path)
+{
+    TranslationFile result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return result;
+    QXmlStreamReader xml(&file);
+    QString id;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"message"_s) {
+            id = xml.attributes().value(u"id"_s).toString();
+        } else if (xml.name() == u"translation"_s) {
+            if (!xml.attributes().value(u"type"_s).isEmpty())
+                result.unfinished << id;
+            result.translations.insert(id,
+                                       xml.readElementText(QXmlStreamReader::IncludeChildElements));
+        }
+    }
+    result.read = !xml.hasError();
+    return result;
+}
+
+QString translationPath(const char *code)
+{
+    return QStringLiteral(TALVEN_TRANSLATIONS_DIR "/talven_%1.ts").arg(QLatin1String(code));
+}
 
 }  // namespace
 
@@ -234,6 +354,7 @@ private slots:
     void everyKeyFilled();
     void exactTexts_data();
     void exactTexts();
+    void languageItemCaptions();
     void reloadReplacesEveryKey();
     void aboutText2_data();
     void aboutText2();
@@ -247,6 +368,12 @@ private slots:
     void spokenTexts();
     void relationMeanings_data();
     void relationMeanings();
+    void textsAsBefore_data();
+    void textsAsBefore();
+    void translationFilesAgree_data();
+    void translationFilesAgree();
+    void everyTextInEveryLanguage_data();
+    void everyTextInEveryLanguage();
 };
 
 void TestCatalogue::emptyBeforeFirstLoad()
@@ -260,17 +387,16 @@ void TestCatalogue::emptyBeforeFirstLoad()
 
 void TestCatalogue::everyKeyFilled_data()
 {
-    QTest::addColumn<int>("language");
-    QTest::newRow("Hungarian") << 1;
-    QTest::newRow("English") << 2;
-    QTest::newRow("Spanish") << 3;
+    QTest::addColumn<talven::Language>("language");
+    for (const talven::DialogueLanguage &row : talven::dialogueLanguages)
+        QTest::newRow(row.code) << row.language;
 }
 
 // Every key has a text, and ő/ű are the Unicode letters, never the
 // code-page stand-ins õ/û.
 void TestCatalogue::everyKeyFilled()
 {
-    QFETCH(int, language);
+    QFETCH(talven::Language, language);
     const TextCatalogue catalogue = catalogueIn(language);
     QCOMPARE(catalogue.crlf, QStringLiteral("\r\n"));
     for (int k = 0; k < talven::textKeyCount; ++k) {
@@ -284,10 +410,10 @@ void TestCatalogue::everyKeyFilled()
 void TestCatalogue::exactTexts_data()
 {
     QTest::addColumn<TextKey>("key");
-    QTest::addColumn<int>("language");
+    QTest::addColumn<talven::Language>("language");
     QTest::addColumn<QString>("expected");
     for (const ExactText &row : shownTexts) {
-        QTest::addRow("%s %s", talven::keyName(row.key), languageCodes[row.language - 1])
+        QTest::addRow("%s %s", talven::keyName(row.key), talven::findLanguage(row.language)->code)
             << row.key << row.language << QString::fromUtf16(row.text);
     }
 }
@@ -295,9 +421,27 @@ void TestCatalogue::exactTexts_data()
 void TestCatalogue::exactTexts()
 {
     QFETCH(TextKey, key);
-    QFETCH(int, language);
+    QFETCH(talven::Language, language);
     QFETCH(QString, expected);
     QCOMPARE(catalogueIn(language)[key], expected);
+}
+
+// The language menu's items take their captions from the language table's
+// IDs, which for the first three are the catalogue's own keys.
+void TestCatalogue::languageItemCaptions()
+{
+    using namespace talven;
+    const TextCatalogue spanishTexts = catalogueIn(spanish);
+    QCOMPARE(spanishTexts.languageItemCaption(0), spanishTexts[TextKey::hungarianCaption]);
+    QCOMPARE(spanishTexts.languageItemCaption(1), spanishTexts[TextKey::englishCaption]);
+    QCOMPARE(spanishTexts.languageItemCaption(2), spanishTexts[TextKey::spanishCaption]);
+    QCOMPARE(spanishTexts.languageItemCaption(languageIndex(german)), u"&Alemán"_s);
+    QCOMPARE(catalogueIn(hungarian).languageItemCaption(languageIndex(german)), u"&Német"_s);
+    QCOMPARE(catalogueIn(english).languageItemCaption(languageIndex(german)), u"&German"_s);
+    QCOMPARE(catalogueIn(german).languageItemCaption(languageIndex(german)), u"&Deutsch"_s);
+    QVERIFY(spanishTexts.languageItemCaption(-1).isEmpty());
+    QVERIFY(spanishTexts.languageItemCaption(int(dialogueLanguages.size())).isEmpty());
+    QVERIFY(TextCatalogue().languageItemCaption(0).isEmpty());
 }
 
 void TestCatalogue::reloadReplacesEveryKey()
@@ -313,17 +457,18 @@ void TestCatalogue::reloadReplacesEveryKey()
 
 void TestCatalogue::aboutText2_data()
 {
-    QTest::addColumn<int>("language");
+    QTest::addColumn<talven::Language>("language");
     QTest::addColumn<QString>("contactLine");
-    QTest::newRow("Hungarian") << 1 << u"   E-mail: talven@example.org"_s;
-    QTest::newRow("English") << 2 << u"  E-mail: talven@example.org"_s;
-    QTest::newRow("Spanish") << 3 << u"  E-mail: talven@example.org"_s;
+    QTest::newRow("Hungarian") << talven::hungarian << u"   E-mail: talven@example.org"_s;
+    QTest::newRow("English") << talven::english << u"  E-mail: talven@example.org"_s;
+    QTest::newRow("Spanish") << talven::spanish << u"  E-mail: talven@example.org"_s;
+    QTest::newRow("German") << talven::german << u"  E-Mail: talven@example.org"_s;
 }
 
 // One line break, after an invitation that ends with exactly two blanks.
 void TestCatalogue::aboutText2()
 {
-    QFETCH(int, language);
+    QFETCH(talven::Language, language);
     QFETCH(QString, contactLine);
     const QString text = catalogueIn(language)[TextKey::aboutText2];
     QCOMPARE(text.count(u"\r\n"_s), 1);
@@ -336,15 +481,16 @@ void TestCatalogue::aboutText2()
 
 void TestCatalogue::aboutText1_data()
 {
-    QTest::addColumn<int>("language");
-    QTest::newRow("Hungarian") << 1;
-    QTest::newRow("English") << 2;
-    QTest::newRow("Spanish") << 3;
+    QTest::addColumn<talven::Language>("language");
+    QTest::newRow("Hungarian") << talven::hungarian;
+    QTest::newRow("English") << talven::english;
+    QTest::newRow("Spanish") << talven::spanish;
+    QTest::newRow("German") << talven::german;
 }
 
 void TestCatalogue::aboutText1()
 {
-    QFETCH(int, language);
+    QFETCH(talven::Language, language);
     const QString text = catalogueIn(language)[TextKey::aboutText1];
     QVERIFY(text.endsWith(u". "_s));
     QVERIFY(text.contains(u"(https://talven.example.org)"_s));
@@ -357,16 +503,16 @@ void TestCatalogue::aboutText1()
 
 void TestCatalogue::otherLanguageOnlySetsCrlf_data()
 {
-    QTest::addColumn<int>("language");
-    QTest::newRow("0") << 0;
-    QTest::newRow("4") << 4;
-    QTest::newRow("-1") << -1;
+    QTest::addColumn<talven::Language>("language");
+    QTest::newRow("none") << talven::Language::none;
+    QTest::newRow("no row 9") << static_cast<talven::Language>(9);
+    QTest::newRow("no row 255") << static_cast<talven::Language>(255);
 }
 
 // Before the first load the keys stay empty; after a load they keep it.
 void TestCatalogue::otherLanguageOnlySetsCrlf()
 {
-    QFETCH(int, language);
+    QFETCH(talven::Language, language);
 
     TextCatalogue fresh;
     fresh.loadLanguage(language);
@@ -394,11 +540,12 @@ void TestCatalogue::keyNames()
 void TestCatalogue::catalogueKnowsItsLanguage()
 {
     TextCatalogue catalogue;
-    QCOMPARE(catalogue.language(), 0);
+    QCOMPARE(catalogue.language(), talven::Language::none);
     catalogue.loadLanguage(talven::spanish);
-    QCOMPARE(catalogue.language(), int(talven::spanish));
-    catalogue.loadLanguage(7);  // no language: the texts stay, and so does their language
-    QCOMPARE(catalogue.language(), int(talven::spanish));
+    QCOMPARE(catalogue.language(), talven::spanish);
+    // no language: the texts stay, and so does their language
+    catalogue.loadLanguage(static_cast<talven::Language>(7));
+    QCOMPARE(catalogue.language(), talven::spanish);
 }
 
 // The spoken texts beside the catalogue, with their fields filled as the
@@ -407,11 +554,10 @@ void TestCatalogue::spokenTexts_data()
 {
     using talven::SpokenKey;
     QTest::addColumn<SpokenKey>("key");
-    QTest::addColumn<int>("language");
+    QTest::addColumn<talven::Language>("language");
     QTest::addColumn<QString>("filled");
-    const auto row = [](const char *name, SpokenKey key, int language, const QString &text) {
-        QTest::newRow(name) << key << language << text;
-    };
+    const auto row = [](const char *name, SpokenKey key, talven::Language language,
+                        const QString &text) { QTest::newRow(name) << key << language << text; };
     row("item, English", SpokenKey::itemAnnouncement, talven::english,
         u"Question 3 of 25: szoba, in, ez"_s);
     row("item, Hungarian", SpokenKey::itemAnnouncement, talven::hungarian,
@@ -426,13 +572,18 @@ void TestCatalogue::spokenTexts_data()
         u"Fin de la serie. Resultado final: 3 de 25, szoba."_s);
     row("answer box, Hungarian", SpokenKey::answerName, talven::hungarian, u"Válasz"_s);
     row("log, English", SpokenKey::logName, talven::english, u"Solutions log"_s);
-    row("before the first load: English", SpokenKey::answerName, 0, u"Answer"_s);
+    row("item, German", SpokenKey::itemAnnouncement, talven::german,
+        u"Frage 3 von 25: szoba, in, ez"_s);
+    row("end, German", SpokenKey::endAnnouncement, talven::german,
+        u"Ende der Übungsreihe. Endergebnis: 3 von 25, szoba."_s);
+    row("before the first load: English", SpokenKey::answerName, talven::Language::none,
+        u"Answer"_s);
 }
 
 void TestCatalogue::spokenTexts()
 {
     QFETCH(talven::SpokenKey, key);
-    QFETCH(int, language);
+    QFETCH(talven::Language, language);
     QFETCH(QString, filled);
     QString text = talven::spokenText(key, language);
     if (text.contains(u"%1"_s))
@@ -442,17 +593,18 @@ void TestCatalogue::spokenTexts()
 
 void TestCatalogue::relationMeanings_data()
 {
-    QTest::addColumn<int>("language");
-    QTest::newRow("Hungarian") << int(talven::hungarian);
-    QTest::newRow("English") << int(talven::english);
-    QTest::newRow("Spanish") << int(talven::spanish);
+    QTest::addColumn<talven::Language>("language");
+    QTest::newRow("Hungarian") << talven::hungarian;
+    QTest::newRow("English") << talven::english;
+    QTest::newRow("Spanish") << talven::spanish;
+    QTest::newRow("German") << talven::german;
 }
 
 // Every relation has a meaning of its own in each language, so that no two
 // pictures sound alike; English names them as the relation table does.
 void TestCatalogue::relationMeanings()
 {
-    QFETCH(int, language);
+    QFETCH(talven::Language, language);
     std::set<QString> meanings;
     for (int relation = 0; relation < talven::relationCount; ++relation) {
         const QString meaning = talven::relationMeaning(relation, language);
@@ -468,6 +620,9 @@ void TestCatalogue::relationMeanings()
     QCOMPARE(talven::relationMeaning(1, talven::spanish), u"sobre (¿dónde?)"_s);
     QCOMPARE(talven::relationMeaning(11, talven::spanish), u"por encima de (¿dónde?)"_s);
     QCOMPARE(talven::relationMeaning(27, talven::spanish), u"de por encima de (¿de dónde?)"_s);
+    // German tells from where apart from on: von oberhalb, not über … weg.
+    QCOMPARE(talven::relationMeaning(27, german), u"von oberhalb (woher?)"_s);
+    QCOMPARE(talven::relationMeaning(24, german), u"unter … hervor (woher?)"_s);
     if (language == talven::spanish) {
         for (int relation = 0; relation < talven::relationCount; ++relation) {
             const QString meaning = talven::relationMeaning(relation, language);
@@ -478,6 +633,126 @@ void TestCatalogue::relationMeanings()
     }
     QVERIFY(talven::relationMeaning(-1, language).isEmpty());
     QVERIFY(talven::relationMeaning(talven::relationCount, language).isEmpty());
+}
+
+void TestCatalogue::textsAsBefore_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<talven::Language>("language");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("explanation");
+    QTest::addColumn<int>("spoken");
+    const TextTable before = readTextTable(QStringLiteral(TALVEN_TEXTS_BEFORE));
+    QCOMPARE(before.codes, (QStringList{u"hu"_s, u"en"_s, u"es"_s}));
+    int explanation = 0;
+    int spoken = 0;
+    for (const auto &[id, texts] : before.rows) {
+        QCOMPARE(texts.size(), before.codes.size());
+        for (qsizetype c = 0; c < before.codes.size(); ++c) {
+            const talven::DialogueLanguage *language = talven::languageByCode(before.codes[c]);
+            QVERIFY(language);
+            QTest::addRow("%s %s", qPrintable(id), language->code)
+                << id << language->language << texts[c] << explanation << spoken;
+        }
+        explanation += id.startsWith(u"explanation."_s);
+        spoken += id.startsWith(u"spoken."_s);
+    }
+    QCOMPARE(explanation, talven::explanationKeyCount);
+    QCOMPARE(spoken, talven::spokenKeyCount);
+}
+
+// The Hungarian, English and Spanish texts are, ID by ID and character by
+// character, the texts of the tables they were kept in before the
+// translation files (tests/data/texts-before.tsv, made from those tables),
+// both in the compiled files and as the drill shows them.
+void TestCatalogue::textsAsBefore()
+{
+    QFETCH(QString, id);
+    QFETCH(talven::Language, language);
+    QFETCH(QString, before);
+    QFETCH(int, explanation);
+    QFETCH(int, spoken);
+    QCOMPARE(talven::translatedText(language, id.toUtf8().constData()), before);
+    QCOMPARE(shownText(id, language, explanation, spoken), before);
+}
+
+void TestCatalogue::translationFilesAgree_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const talven::DialogueLanguage &row : talven::dialogueLanguages)
+        QTest::newRow(row.code) << QString::fromLatin1(row.code);
+}
+
+// Each language of the table has its translation file, every message of it
+// is finished and not empty, and every file holds the same IDs as the
+// English one; the compiled file gives each of them.
+void TestCatalogue::translationFilesAgree()
+{
+    QFETCH(QString, code);
+    const TranslationFile english = readTranslationFile(translationPath("en"));
+    QVERIFY(english.read);
+    const TranslationFile file = readTranslationFile(translationPath(qPrintable(code)));
+    QVERIFY2(file.read, qPrintable(translationPath(qPrintable(code))));
+    QVERIFY2(file.unfinished.isEmpty(), qPrintable(file.unfinished.join(u", "_s)));
+    QCOMPARE(file.translations.keys(), english.translations.keys());
+    const talven::Language language = talven::languageByCode(code)->language;
+    for (auto text = file.translations.cbegin(); text != file.translations.cend(); ++text) {
+        QVERIFY2(!text.value().isEmpty(), qPrintable(text.key()));
+        QVERIFY2(!talven::translatedText(language, text.key().toUtf8().constData()).isEmpty(),
+                 qPrintable(text.key()));
+    }
+    // No file of a language the table does not name.
+    const QStringList files =
+        QDir(QStringLiteral(TALVEN_TRANSLATIONS_DIR)).entryList({u"talven_*.ts"_s}, QDir::Files);
+    for (const QString &name : files) {
+        const QString fileCode = name.mid(7).chopped(3);
+        QVERIFY2(talven::languageByCode(fileCode), qPrintable(name));
+    }
+    QCOMPARE(files.size(), qsizetype(talven::dialogueLanguages.size()));
+}
+
+void TestCatalogue::everyTextInEveryLanguage_data()
+{
+    QTest::addColumn<talven::Language>("language");
+    for (const talven::DialogueLanguage &row : talven::dialogueLanguages)
+        QTest::newRow(row.code) << row.language;
+}
+
+// Every text the drill and the tools ask for has a text in every language:
+// none shows as an empty caption, message or spoken name.
+void TestCatalogue::everyTextInEveryLanguage()
+{
+    using namespace talven;
+    QFETCH(Language, language);
+    QStringList empty;
+    const TextCatalogue catalogue = catalogueIn(language);
+    for (int k = 0; k < textKeyCount; ++k) {
+        if (catalogue[TextKey(k)].isEmpty())
+            empty << QLatin1String(keyName(TextKey(k)));
+    }
+    for (int i = 0; i < int(dialogueLanguages.size()); ++i) {
+        if (catalogue.languageItemCaption(i).isEmpty())
+            empty << QLatin1String(dialogueLanguages[std::size_t(i)].captionId);
+    }
+    if (explainMistakesCaption(language).isEmpty())
+        empty << u"explainCaption"_s;
+    for (int k = 0; k < explanationKeyCount; ++k) {
+        if (explanationText(ExplanationKey(k), language).isEmpty())
+            empty << u"explanation %1"_s.arg(k);
+    }
+    for (int k = 0; k < spokenKeyCount; ++k) {
+        if (spokenText(SpokenKey(k), language).isEmpty())
+            empty << u"spoken %1"_s.arg(k);
+    }
+    for (int relation = 0; relation < relationCount; ++relation) {
+        if (relationMeaning(relation, language).isEmpty())
+            empty << u"relation %1"_s.arg(relation);
+    }
+    for (const char *id : {"sheetNameLabel", "sheetExampleLabel"}) {
+        if (translatedText(language, id).isEmpty())
+            empty << QLatin1String(id);
+    }
+    QVERIFY2(empty.isEmpty(), qPrintable(empty.join(u", "_s)));
 }
 
 QTEST_GUILESS_MAIN(TestCatalogue)

@@ -1,6 +1,6 @@
 // The diagnosis of wrong answers: each rule's typical mistakes over nouns
 // of every kind, right answers and variants, two mistakes at once, the
-// explanations in the three languages, and a sweep over every askable item
+// explanations in every dialogue language, and a sweep over every askable item
 // with mistakes made here by string edits of the builder's pieces.
 #include <QtTest>
 
@@ -461,7 +461,7 @@ void TestDiagnosis::typicalMistakes()
     const Diagnosis d = diagnoseAnswer(item, pronoun, typed);
     QCOMPARE(verdict(d), expected);
     // A rule always comes with its explanation, in every language; no rule, none.
-    for (int language : {hungarian, english, spanish}) {
+    for (Language language : {hungarian, english, spanish, german}) {
         const QString explanation = explainMistake(d, language);
         QCOMPARE(explanation.isEmpty(), !d.rule.has_value());
         QVERIFY2(!explanation.contains(u'{'), qPrintable(explanation));
@@ -527,7 +527,7 @@ void TestDiagnosis::explanationsNameTheItemsForms()
     const Diagnosis d = diagnoseAnswer(item, pronoun, typed);
     QVERIFY(d.rule);
     QSet<QString> texts;
-    for (int language : {hungarian, english, spanish}) {
+    for (Language language : {hungarian, english, spanish, german}) {
         const QString explanation = explainMistake(d, language);
         for (const QString &form : forms)
             QVERIFY2(explanation.contains(form),
@@ -538,18 +538,17 @@ void TestDiagnosis::explanationsNameTheItemsForms()
         QVERIFY2(explanation.endsWith(u'.'), qPrintable(explanation));
         texts.insert(explanation);
     }
-    QCOMPARE(texts.size(), 3);  // one text per language
-    QCOMPARE(explainMistake(d, 7), QString());
+    QCOMPARE(texts.size(), 4);  // one text per language
+    QCOMPARE(explainMistake(d, static_cast<Language>(7)), QString());
 }
 
 void TestDiagnosis::wordingMarksTheCitedForms_data()
 {
     QTest::addColumn<int>("key");
-    QTest::addColumn<int>("language");
-    const char *names[] = {"", "Hungarian", "English", "Spanish"};
+    QTest::addColumn<Language>("language");
     for (int key = 0; key < explanationKeyCount; ++key) {
-        for (int language : {hungarian, english, spanish})
-            QTest::addRow("key %d, %s", key, names[language]) << key << language;
+        for (Language language : {hungarian, english, spanish, german})
+            QTest::addRow("key %d, %s", key, findLanguage(language)->code) << key << language;
     }
 }
 
@@ -560,11 +559,14 @@ void TestDiagnosis::wordingMarksTheCitedForms_data()
 void TestDiagnosis::wordingMarksTheCitedForms()
 {
     QFETCH(int, key);
-    QFETCH(int, language);
-    const QString open = language == hungarian ? QStringLiteral("„")
-                         : language == english ? QStringLiteral("“")
-                                               : QStringLiteral("«");
-    const QString close = language == spanish ? QStringLiteral("»") : QStringLiteral("”");
+    QFETCH(Language, language);
+    // Hungarian „…”, English “…”, Spanish «…», German „…“.
+    const QString open = language == hungarian || language == german ? QStringLiteral("„")
+                         : language == english                       ? QStringLiteral("“")
+                                                                     : QStringLiteral("«");
+    const QString close = language == spanish  ? QStringLiteral("»")
+                          : language == german ? QStringLiteral("“")
+                                               : QStringLiteral("”");
     const QString pattern = explanationText(ExplanationKey(key), language);
     QVERIFY(!pattern.isEmpty());
     qsizetype at = 0;
@@ -585,7 +587,7 @@ void TestDiagnosis::wordingMarksTheCitedForms()
         at = end + 1;
     }
     // The other languages' marks are not used.
-    for (const char16_t *mark : {u"„", u"“", u"«", u"»"}) {
+    for (const char16_t *mark : {u"„", u"“", u"”", u"«", u"»"}) {
         const QString m = QString::fromUtf16(mark);
         if (m != open && m != close)
             QVERIFY2(!pattern.contains(m), qPrintable(pattern));
@@ -618,12 +620,11 @@ void TestDiagnosis::explanationsAsATeacherWritesThem_data()
     QTest::addColumn<Item>("item");
     QTest::addColumn<QString>("pronoun");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("language");
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("text");
-    const auto add = [](Item item, const char *pronoun, const char *typed, int language,
+    const auto add = [](Item item, const char *pronoun, const char *typed, Language language,
                         const char16_t *text) {
-        const char *names[] = {"", "hu", "en", "es"};
-        QTest::addRow("%s: %s", names[language], typed)
+        QTest::addRow("%s: %s", findLanguage(language)->code, typed)
             << item << QString::fromLatin1(pronoun) << QString::fromUtf8(typed) << language
             << QString::fromUtf16(text);
     };
@@ -674,6 +675,23 @@ void TestDiagnosis::explanationsAsATeacherWritesThem_data()
     add(szoba, "ez", "erre a szobára", english,
         u"All the forms are right, but they express another relation: the picture asks for "
         u"“-ban”, not “-ra”.");
+    // German: Dehnung, Stamm, Pluralendung, Demonstrativpronomen, Assimilation,
+    // Vokalharmonie, each form in „…“.
+    add(szoba, "ez", "ebben a szobaban", german,
+        u"Das Substantiv „szoba“ endet auf „-a“, das vor einem Suffix zu „-á-“ gedehnt wird: "
+        u"„szobá-“.");
+    add(tukrok, "ez", "ezekben a tükörökben", german,
+        u"Vor dieser Endung hat das Substantiv „tükör“ den Stamm „tükr-“: „tükrökben“.");
+    add(poharak, "az", "azokban a pohárokban", german,
+        u"Der Plural von „pohár“ lautet „poharak“, mit der Pluralendung „-ak“.");
+    add(sefa, "az", "az mögött a bank mögött", german,
+        u"Vor einer Postposition, die mit einem Konsonanten beginnt, wird das Pronomen „az“ zu "
+        u"„a“: „a mögött“.");
+    add(szoba, "ez", "ezben a szobában", german,
+        u"Das „z“ des Pronomens „ez“ assimiliert sich an den ersten Konsonanten des Suffixes: "
+        u"„ez“ + „-ben“ ergibt „ebben“.");
+    add(Item{83, 5, singularNumber}, "ez", "ehhez a székhöz", german,
+        u"Vokalharmonie: „szék“ verlangt „-hez“, nicht „-höz“: „székhez“.");
 }
 
 // A few whole texts per language as a teacher of the language writes them.
@@ -682,7 +700,7 @@ void TestDiagnosis::explanationsAsATeacherWritesThem()
     QFETCH(Item, item);
     QFETCH(QString, pronoun);
     QFETCH(QString, typed);
-    QFETCH(int, language);
+    QFETCH(Language, language);
     QFETCH(QString, text);
     QCOMPARE(explainMistake(diagnoseAnswer(item, pronoun, typed), language), text);
 }
@@ -712,7 +730,7 @@ void TestDiagnosis::variantsAreNeverBlamed()
                 if (d.right)
                     continue;  // fotelben beside fotelban
                 QCOMPARE(verdict(d), QStringLiteral("harmony"));
-                for (int language : {hungarian, english, spanish}) {
+                for (Language language : {hungarian, english, spanish, german}) {
                     const QString explanation = explainMistake(d, language);
                     QVERIFY2(explanation.contains(nounOf(p)),
                              qPrintable(typed + QStringLiteral(": ") + explanation));
@@ -900,16 +918,12 @@ void TestDiagnosis::wrongPartsShowWhere()
 
 void TestDiagnosis::wrongPlaceInEachLanguage_data()
 {
-    QTest::addColumn<int>("language");
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("parts");  // the words, "+3" for a word missing before word 3
     QTest::addColumn<int>("words");
     QTest::addColumn<QString>("expected");
-    const auto place = [](int language, const char *parts, int words, const char *expected) {
-        QTest::addRow("%s %s",
-                      language == hungarian ? "hu"
-                      : language == english ? "en"
-                                            : "es",
-                      parts)
+    const auto place = [](Language language, const char *parts, int words, const char *expected) {
+        QTest::addRow("%s %s", findLanguage(language)->code, parts)
             << language << QString::fromLatin1(parts) << words << QString::fromUtf8(expected);
     };
     place(hungarian, "2", 3, "A hiba a második szóban van.");
@@ -930,7 +944,7 @@ void TestDiagnosis::wrongPlaceInEachLanguage_data()
 
 void TestDiagnosis::wrongPlaceInEachLanguage()
 {
-    QFETCH(int, language);
+    QFETCH(Language, language);
     QFETCH(QString, parts);
     QFETCH(int, words);
     QFETCH(QString, expected);

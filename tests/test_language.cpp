@@ -13,26 +13,10 @@ using S = CaptionSlot;
 using K = TextKey;
 
 const char *const slotNames[captionSlotCount] = {
-    "StartButton",
-    "NextButton",
-    "SolutionButton",
-    "Instruction",
-    "FileMenu",
-    "ExitItem",
-    "OptionsMenu",
-    "HelpMenu",
-    "LanguageMenu",
-    "HungarianItem",
-    "EnglishItem",
-    "SpanishItem",
-    "OnTopItem",
-    "HowToItem",
-    "AboutItem",
-    "RelationSetCaption",
-    "QuestionNumberCaption",
-    "ScoreCaption",
-    "ExplainItem",
-    "PractiseItem",
+    "StartButton", "NextButton",   "SolutionButton",     "Instruction",           "FileMenu",
+    "ExitItem",    "OptionsMenu",  "HelpMenu",           "LanguageMenu",          "OnTopItem",
+    "HowToItem",   "AboutItem",    "RelationSetCaption", "QuestionNumberCaption", "ScoreCaption",
+    "ExplainItem", "PractiseItem",
 };
 
 QString captionLine(CaptionSlot slot, const QString &text)
@@ -51,6 +35,10 @@ public:
     void fillRelationSetList(const QStringList &entries, const QString &prompt) override
     {
         calls << u"list: "_s + entries.join(u'|') + u" / "_s + prompt;
+    }
+    void setLanguageItemCaption(int index, const QString &text) override
+    {
+        calls << u"LanguageItem "_s + QString::number(index) + u": "_s + text;
     }
     void checkLanguageItem(int index) override { calls << u"check: "_s + QString::number(index); }
 
@@ -72,17 +60,21 @@ struct StartedWindow {
 };
 
 // What a choice of language menu item `index` must write, in its fixed
-// order: the check mark, then the twenty steps with the texts of that
-// language (the two Help items get an access key in front), then the
-// caption of the item that switches the explanations of wrong answers.
+// order: the check mark, then the steps with the texts of that language
+// (every item of the language menu in the menu's order, the two Help items
+// with an access key in front), then the caption of the item that switches
+// the explanations of wrong answers.
 QStringList languageChoice(int index)
 {
-    const TextCatalogue c = catalogueIn(index + 1);
+    const TextCatalogue c = catalogueIn(languageAt(index));
     const auto caption = [&c](CaptionSlot slot, TextKey key) { return captionLine(slot, c[key]); };
+    QStringList items;
+    for (int i = 0; i < int(dialogueLanguages.size()); ++i)
+        items << u"LanguageItem "_s + QString::number(i) + u": "_s + c.languageItemCaption(i);
     const QStringList entries{c[K::relationSetName1], c[K::relationSetName2],
                               c[K::relationSetName3], c[K::relationSetName4],
                               c[K::relationSetName5], c[K::relationSetName6]};
-    return {
+    QStringList calls{
         u"check: "_s + QString::number(index),
         caption(S::StartButton, K::startCaption),
         caption(S::NextButton, K::nextCaption),
@@ -93,9 +85,7 @@ QStringList languageChoice(int index)
         caption(S::OptionsMenu, K::optionsCaption),
         caption(S::HelpMenu, K::helpCaption),
         caption(S::LanguageMenu, K::languageCaption),
-        caption(S::HungarianItem, K::hungarianCaption),
-        caption(S::EnglishItem, K::englishCaption),
-        caption(S::SpanishItem, K::spanishCaption),
+        u"language items"_s,
         caption(S::OnTopItem, K::onTopCaption),
         captionLine(S::HowToItem, u"&"_s + c[K::howToCaption]),
         captionLine(S::AboutItem, u"&"_s + c[K::aboutCaption]),
@@ -104,9 +94,14 @@ QStringList languageChoice(int index)
         u"window: TALVEN  -  "_s + c[K::titleText],
         u"list: "_s + entries.join(u'|') + u" / "_s + c[K::relationSetPrompt],
         caption(S::ScoreCaption, K::scoreCaption),
-        captionLine(S::ExplainItem, explainMistakesCaption(index + 1)),
+        captionLine(S::ExplainItem, explainMistakesCaption(languageAt(index))),
         caption(S::PractiseItem, K::practiseCaption),
     };
+    const qsizetype at = calls.indexOf(u"language items"_s);
+    calls.remove(at);
+    for (qsizetype i = 0; i < items.size(); ++i)
+        calls.insert(at + i, items[i]);
+    return calls;
 }
 
 }  // namespace
@@ -151,6 +146,7 @@ void TestLanguage::chooseLanguage_data()
     QTest::newRow("Magyar") << 0;
     QTest::newRow("English") << 1;
     QTest::newRow("Español") << 2;
+    QTest::newRow("Deutsch") << 3;
 }
 
 void TestLanguage::chooseLanguage()
@@ -160,7 +156,7 @@ void TestLanguage::chooseLanguage()
 
     started.selection.chooseLanguage(index, started.window);
 
-    QCOMPARE(started.selection.language(), qint16(index + 1));
+    QCOMPARE(started.selection.language(), languageAt(index));
     QCOMPARE(started.window.calls, languageChoice(index));
 }
 
@@ -177,19 +173,19 @@ void TestLanguage::chooseCurrentLanguageAgain()
 
     QCOMPARE(started.selection.language(), spanish);
     QCOMPARE(started.window.calls, first);
-    QCOMPARE(started.window.calls.size(), 23);
+    QCOMPARE(started.window.calls.size(), 20 + qsizetype(dialogueLanguages.size()));
 }
 
 void TestLanguage::itemOutOfRange_data()
 {
     QTest::addColumn<int>("index");
     QTest::newRow("-1") << -1;
-    QTest::newRow("3") << 3;
-    QTest::newRow("7") << 7;
+    QTest::newRow("past the last item") << int(dialogueLanguages.size());
+    QTest::newRow("7") << 7 + int(dialogueLanguages.size());
 }
 
-// There are three items; any other index leaves language, marks and
-// captions as they are.
+// There is one item per row of the language table; any other index
+// leaves language, marks and captions as they are.
 void TestLanguage::itemOutOfRange()
 {
     QFETCH(int, index);
@@ -212,6 +208,7 @@ void TestLanguage::howToText_data()
     QTest::newRow("Magyar") << 0;
     QTest::newRow("English") << 1;
     QTest::newRow("Español") << 2;
+    QTest::newRow("Deutsch") << 3;
 }
 
 // Instruction, one empty line, character-list hint, in the chosen language.
@@ -223,7 +220,7 @@ void TestLanguage::howToText()
 
     const QString text = started.selection.howToText();
     const QStringList lines = text.split(u"\r\n"_s);
-    const TextCatalogue chosen = catalogueIn(index + 1);
+    const TextCatalogue chosen = catalogueIn(languageAt(index));
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[0], chosen[K::instructionText]);
     QVERIFY(lines[1].isEmpty());

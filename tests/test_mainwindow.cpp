@@ -19,6 +19,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QWindow>
 
 #include <algorithm>
@@ -32,6 +33,7 @@
 #include "series/answer.h"
 #include "series/diagnosis.h"
 #include "series/markedanswer.h"
+#include "ui/accessibility.h"
 #include "ui/centre.h"
 #include "ui/pictures.h"
 #include "ui/qtnotifier.h"
@@ -113,9 +115,6 @@ const SlotControl slotControls[] = {
     {CaptionSlot::OptionsMenu, "mnuOptions", TextKey::optionsCaption, false},
     {CaptionSlot::HelpMenu, "mnuHelp", TextKey::helpCaption, false},
     {CaptionSlot::LanguageMenu, "mnuDialog", TextKey::languageCaption, false},
-    {CaptionSlot::HungarianItem, "lang0", TextKey::hungarianCaption, false},
-    {CaptionSlot::EnglishItem, "lang1", TextKey::englishCaption, false},
-    {CaptionSlot::SpanishItem, "lang2", TextKey::spanishCaption, false},
     {CaptionSlot::OnTopItem, "mnuOntop", TextKey::onTopCaption, false},
     {CaptionSlot::HowToItem, "mnuhowto", TextKey::howToCaption, true},
     {CaptionSlot::AboutItem, "mnuAbout", TextKey::aboutCaption, true},
@@ -162,6 +161,34 @@ QString accessibleName(QWidget *widget)
 {
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
     return face ? face->text(QAccessible::Name) : QStringLiteral("<none>");
+}
+
+// The language that a screen reader is told for the accessible text of
+// `widget`: the attribute `language` of the run at each offset, when every
+// run is the whole text and all tell the same; "<runs>" when they do not,
+// "<no text>" when the widget has no accessible text or none in it.
+QString textLanguage(QWidget *widget)
+{
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(widget)->textInterface();
+    if (!text || text->characterCount() == 0)
+        return QStringLiteral("<no text>");
+    const int count = text->characterCount();
+    QStringList languages;
+    for (int offset = 0; offset < count; ++offset) {
+        int start = -1;
+        int end = -1;
+        const QStringList attributes = text->attributes(offset, &start, &end).split(u';');
+        if (start != 0 || end != count)
+            return QStringLiteral("<runs>");
+        QString language;
+        for (const QString &attribute : attributes) {
+            if (attribute.startsWith("language:"_L1))
+                language = attribute.mid(9);
+        }
+        languages.append(language);
+    }
+    languages.removeDuplicates();
+    return languages.size() == 1 ? languages.front() : QStringLiteral("<runs>");
 }
 
 }  // namespace
@@ -280,6 +307,7 @@ private slots:
             {"lang0", "&Magyar"},
             {"lang1", "&English"},
             {"lang2", "&Español"},
+            {"lang3", "&Deutsch"},
             {"mnuOntop", "On&Top"},
             {"mnuExplain", "&Explain mistakes"},
             {"mnuHelp", "&Help"},
@@ -405,11 +433,12 @@ private slots:
         QTest::newRow("Hungarian") << 0;
         QTest::newRow("English") << 1;
         QTest::newRow("Spanish") << 2;
+        QTest::newRow("German") << 3;
     }
     void dialogInEachLanguage()
     {
         QFETCH(int, item);
-        const TextCatalogue texts = catalogueIn(item + 1);
+        const TextCatalogue texts = catalogueIn(languageAt(item));
 
         f->action(QStringLiteral("lang%1").arg(item).toLatin1().constData())->trigger();
 
@@ -420,7 +449,12 @@ private slots:
             QCOMPARE(captionOf(f->window, c.control), c.accessKey ? QLatin1Char('&') + text : text);
         }
         QCOMPARE(captionOf(f->window, "Command9"), QStringLiteral("&Char"));
-        QCOMPARE(captionOf(f->window, "mnuExplain"), explainMistakesCaption(item + 1));
+        QCOMPARE(captionOf(f->window, "mnuExplain"), explainMistakesCaption(languageAt(item)));
+        // Every language item, named in the chosen language.
+        for (int i = 0; i < int(dialogueLanguages.size()); ++i) {
+            const QByteArray name = QStringLiteral("lang%1").arg(i).toLatin1();
+            QCOMPARE(captionOf(f->window, name.constData()), texts.languageItemCaption(i));
+        }
         QCOMPARE(f->label("Label2")->height(), f->label("Label2")->heightForWidth(589));
         auto *list = f->find<QComboBox>("Combo1");
         QCOMPARE(entriesOf(list),
@@ -429,9 +463,78 @@ private slots:
                               texts[TextKey::relationSetName5], texts[TextKey::relationSetName6]}));
         QCOMPARE(list->currentIndex(), -1);
         QCOMPARE(list->currentText(), texts[TextKey::relationSetPrompt]);
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < int(dialogueLanguages.size()); ++i)
             QCOMPARE(f->action(QStringLiteral("lang%1").arg(i).toLatin1().constData())->isChecked(),
                      i == item);
+    }
+
+    // Qt's own texts follow the dialogue language: the answer box's context
+    // menu, in Qt's translation of the language chosen, and English again
+    // after English.
+    void qtTextsFollowTheDialogueLanguage_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("undo");
+        QTest::addColumn<QString>("selectAll");
+        QTest::newRow("Hungarian") << 0 << u"&Visszavonás"_s << u"Összes kijelölése"_s;
+        QTest::newRow("English") << 1 << u"&Undo"_s << u"Select All"_s;
+        QTest::newRow("Spanish") << 2 << u"&Deshacer"_s << u"Seleccionar todo"_s;
+        QTest::newRow("German") << 3 << u"&Rückgängig"_s << u"Alles auswählen"_s;
+    }
+    void qtTextsFollowTheDialogueLanguage()
+    {
+        QFETCH(int, item);
+        QFETCH(QString, undo);
+        QFETCH(QString, selectAll);
+        const auto menuTexts = [this] {
+            std::unique_ptr<QMenu> menu(f->box("Text1")->createStandardContextMenu());
+            QStringList texts;
+            for (const QAction *action : menu->actions()) {
+                if (!action->isSeparator())
+                    texts << action->text().section(u'\t', 0, 0);
+            }
+            return texts;
+        };
+        const QStringList english = menuTexts();
+        QCOMPARE(english.first(), u"&Undo"_s);
+
+        f->window.chooseLanguage(item);
+        const QStringList chosen = menuTexts();
+        QCOMPARE(chosen.first(), undo);
+        QCOMPARE(chosen.last(), selectAll);
+
+        f->window.chooseLanguage(1);
+        QCOMPARE(menuTexts(), english);
+    }
+
+    // The message boxes' one button says "OK" in every language, also where
+    // Qt's translation of the language calls it otherwise ("Aceptar").
+    void messageBoxSaysOkInEveryLanguage_data()
+    {
+        QTest::addColumn<int>("item");
+        for (int item = 0; item < int(dialogueLanguages.size()); ++item)
+            QTest::newRow(dialogueLanguages[std::size_t(item)].code) << item;
+    }
+    void messageBoxSaysOkInEveryLanguage()
+    {
+        QFETCH(int, item);
+        f->window.chooseLanguage(item);
+        QStringList buttons;
+        // The box is modal: it is read and closed from the event loop it runs.
+        QTimer reader;
+        connect(&reader, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            for (const QAbstractButton *button : box->buttons())
+                buttons << button->text();
+            box->accept();
+        });
+        reader.start(20);
+        QtNotifier notifier;
+        notifier.message(u"text"_s, MessageIcon::Information, u"title"_s);
+        reader.stop();
+        QCOMPARE(buttons, QStringList{u"OK"_s});
     }
 
     void relationSetListTakesOnlyAChosenEntry()
@@ -1136,14 +1239,15 @@ private slots:
     void howToMessage_data()
     {
         QTest::addColumn<int>("languageItem");
-        QTest::addColumn<int>("language");
-        QTest::newRow("before any choice") << -1 << int(english);
-        QTest::newRow("Hungarian") << 0 << int(hungarian);
+        QTest::addColumn<Language>("language");
+        QTest::newRow("before any choice") << -1 << english;
+        QTest::newRow("Hungarian") << 0 << hungarian;
+        QTest::newRow("German") << 3 << german;
     }
     void howToMessage()
     {
         QFETCH(int, languageItem);
-        QFETCH(int, language);
+        QFETCH(Language, language);
         const TextCatalogue texts = catalogueIn(language);
         if (languageItem >= 0)
             f->action(QStringLiteral("lang%1").arg(languageItem).toLatin1().constData())->trigger();
@@ -1202,6 +1306,57 @@ private slots:
 
     // What a screen reader reads follows the dialogue language: the boxes'
     // names, the buttons' descriptions, the picture and the item in words.
+    // A whole series in German, chosen from the menu: its captions, messages
+    // and spoken names are German from the first item to the end message,
+    // and English, chosen again, returns every caption.
+    void seriesRunsInGerman()
+    {
+        const TextCatalogue germanTexts = catalogueIn(german);
+        const int germanItem = languageIndex(german);
+        f->action(QStringLiteral("lang%1").arg(germanItem).toLatin1().constData())->trigger();
+        QVERIFY(f->action(QStringLiteral("lang%1").arg(germanItem).toLatin1().constData())
+                    ->isChecked());
+        QCOMPARE(f->window.languageSelection().language(), german);
+        QCOMPARE(captionOf(f->window, "Start"), germanTexts[TextKey::startCaption]);
+        QCOMPARE(captionOf(f->window, "Nex"), u"&Prüfen"_s);
+        QCOMPARE(captionOf(f->window, "lang0"), u"&Ungarisch"_s);
+        QCOMPARE(f->window.windowTitle(), u"TALVEN  -  "_s + germanTexts[TextKey::titleText]);
+
+        f->script({0, false, 8, true});  // ebben a szobában
+        QTest::mouseClick(f->button("Start"), Qt::LeftButton);
+        QCOMPARE(accessibleName(f->label("Image1")), relationMeaning(0, german));
+        QCOMPARE(accessibleName(f->box("Text1")), spokenText(SpokenKey::answerName, german));
+        f->answer(QStringLiteral("ebben a szobaban"));  // the accent is missing
+        // The message, and the explanation when the explanations are on.
+        QVERIFY2(f->notifier.events().last().startsWith(
+                     message("Exclamation", germanTexts[TextKey::titleText],
+                             germanTexts[TextKey::wrongAnswerMsg])),
+                 qPrintable(f->notifier.events().last()));
+        f->answer(QStringLiteral("ebben a szob'ban"));
+        for (int item = 2; item <= 25; ++item)
+            f->answer(ebedloKeys);
+        QCOMPARE(f->box("Text2")->text(), QStringLiteral("24/25"));
+        // The end message, then the offer of a practice series, which the
+        // recorder declines.
+        const QStringList events = f->notifier.events();
+        QCOMPARE(events.at(events.size() - 2), message("Critical", germanTexts[TextKey::titleText],
+                                                       germanTexts[TextKey::seriesEndMsg]));
+        QCOMPARE(events.last(), u"question:"_s + germanTexts[TextKey::titleText] + u':'
+                                    + germanTexts[TextKey::practiseQuestion]);
+        QCOMPARE(f->notifier.buttons, (QStringList{germanTexts[TextKey::practiseCaption],
+                                                   germanTexts[TextKey::practiseLater]}));
+        QCOMPARE(captionOf(f->window, "Label8"), germanTexts[TextKey::scoreCaption]);
+
+        f->action("lang1")->trigger();
+        QVERIFY(!f->action(QStringLiteral("lang%1").arg(germanItem).toLatin1().constData())
+                     ->isChecked());
+        for (const SlotControl &c : slotControls) {
+            const QString &text = englishTexts[c.key];
+            QCOMPARE(captionOf(f->window, c.control), c.accessKey ? QLatin1Char('&') + text : text);
+        }
+        QCOMPARE(f->window.windowTitle(), u"TALVEN  -  "_s + englishTitle);
+    }
+
     void spokenNamesFollowTheLanguage()
     {
         f->button("Start")->click();
@@ -1276,6 +1431,156 @@ private slots:
         QCOMPARE(accessibleName(announcement), f->window.lastAnnouncement());
         QVERIFY(!f->window.rect().intersects(announcement->geometry()));
         QCOMPARE(QApplication::focusWidget(), answer);
+    }
+
+    // The Hungarian texts (the noun, the pronoun, the answer box and the log)
+    // tell a screen reader that they are Hungarian in every dialogue
+    // language, so that one that changes voice by language reads them in a
+    // Hungarian voice; the captions and the other boxes, in the dialogue
+    // language, tell no language of their own. Each text reads back whole.
+    void hungarianTextsAsAScreenReaderReadsThem_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("dialogue");  // its index in the language menu
+        QTest::addColumn<QString>("language");
+        const struct {
+            const char *name;
+            const char *language;
+        } controls[] = {
+            {"Label3", "hu"},  // the noun
+            {"Label6", "hu"},  // the pronoun
+            {"Text1", "hu"},   // the answer box
+            {"Text4", "hu"},   // the log
+            {"Label2", ""},    // the instruction
+            {"Label8", ""},    // the score's caption
+            {"Text2", ""},     // the score
+        };
+        const struct {
+            const char *name;
+            int index;
+        } dialogues[] = {{"English", 1}, {"Hungarian", 0}, {"Spanish", 2}};
+        for (const auto &dialogue : dialogues) {
+            for (const auto &control : controls) {
+                QTest::addRow("%s, %s", control.name, dialogue.name)
+                    << QString::fromLatin1(control.name) << dialogue.index
+                    << QString::fromLatin1(control.language);
+            }
+        }
+    }
+    void hungarianTextsAsAScreenReaderReadsThem()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, dialogue);
+        QFETCH(QString, language);
+        f->window.chooseLanguage(dialogue);
+        f->button("Start")->click();
+        // The log holds a right answer; the answer box a typed one.
+        f->box("Text1")->setText(f->state().expectedAnswer);
+        f->button("Nex")->click();
+        QTest::keyClicks(f->box("Text1"), u"xyz"_s);
+        QWidget *widget = f->find(control.toLatin1().constData());
+        QVERIFY(widget);
+        QString shown;
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            shown = label->text();
+        else if (auto *box = qobject_cast<QLineEdit *>(widget))
+            shown = box->text();
+        else
+            shown = qobject_cast<QTextEdit *>(widget)->toPlainText();
+        QVERIFY(!shown.isEmpty());
+
+        if (language.isEmpty()) {
+            QVERIFY(textLanguage(widget) == "<no text>"_L1 || textLanguage(widget).isEmpty());
+            return;
+        }
+        QCOMPARE(textLanguage(widget), language);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+        QAccessibleTextInterface *text = face->textInterface();
+        QCOMPARE(text->characterCount(), shown.size());
+        QCOMPARE(text->text(0, text->characterCount()), shown);
+        // The names and descriptions stay in the dialogue language.
+        QVERIFY(!face->text(QAccessible::Name).isEmpty());
+        if (qobject_cast<QLabel *>(widget))
+            QCOMPARE(face->text(QAccessible::Name), shown);
+    }
+
+    // The log is read line by line as it wraps in its box, each line once
+    // and none left out, while its text is one run in Hungarian.
+    void theLogIsReadLineByLine()
+    {
+        f->button("Start")->click();
+        for (int item = 0; item < 6; ++item) {
+            f->box("Text1")->setText(f->state().expectedAnswer);
+            f->button("Nex")->click();
+        }
+        auto *log = f->find<QTextEdit>("Text4");
+        // Laid out once the window has drawn the step.
+        const QTextLayout *layout = log->document()->firstBlock().layout();
+        QTRY_VERIFY2(layout->lineCount() > 1, "the log wraps onto more than one line");
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(log);
+        QAccessibleTextInterface *text = face->textInterface();
+        QVERIFY(text);
+        QVERIFY(face->state().readOnly && face->state().multiLine);
+        QVERIFY(!face->editableTextInterface());
+        QCOMPARE(textLanguage(log), u"hu"_s);
+
+        // Each line from its first character, as the layout wraps it; the
+        // blank at the wrap ends no line.
+        const QString all = log->toPlainText();
+        QStringList lines;
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            int start = -1;
+            int end = -1;
+            lines.append(
+                text->textAtOffset(line.textStart(), QAccessible::LineBoundary, &start, &end));
+            QCOMPARE(start, line.textStart());
+            QCOMPARE(lines.back(), text->text(start, end));
+            QCOMPARE(lines.back().trimmed(),
+                     all.mid(line.textStart(), line.textLength()).trimmed());
+        }
+        // The line after the first, and the one before the last.
+        int start = -1;
+        int end = -1;
+        QCOMPARE(text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end), lines.at(1));
+        QCOMPARE(start, layout->lineAt(1).textStart());
+        const int last = layout->lineAt(layout->lineCount() - 1).textStart();
+        QCOMPARE(text->textBeforeOffset(last, QAccessible::LineBoundary, &start, &end),
+                 lines.at(lines.size() - 2));
+        // The caret after the last entry, where the log keeps it.
+        QCOMPARE(text->cursorPosition(), text->characterCount());
+    }
+
+    // A widget given a text language reports it also when a screen reader
+    // had asked for it before: the interface made before is made again.
+    void aTextLanguageHoldsForAnInterfaceMadeBefore_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("label") << u"label"_s;
+        QTest::newRow("line box") << u"line box"_s;
+        QTest::newRow("text box") << u"text box"_s;
+    }
+    void aTextLanguageHoldsForAnInterfaceMadeBefore()
+    {
+        QFETCH(QString, kind);
+        QWidget parent;
+        QWidget *widget = nullptr;
+        if (kind == "label"_L1) {
+            widget = new QLabel(u"asztal"_s, &parent);
+        } else if (kind == "line box"_L1) {
+            widget = new QLineEdit(u"asztal"_s, &parent);
+        } else {
+            auto *edit = new QTextEdit(&parent);
+            edit->setPlainText(u"asztal"_s);
+            edit->setReadOnly(true);
+            widget = edit;
+        }
+        QVERIFY(QAccessible::queryAccessibleInterface(widget));
+        QVERIFY(textLanguage(widget) != "hu"_L1);
+        setTextLanguage(widget, u"hu"_s);
+        QCOMPARE(textLanguage(widget), u"hu"_s);
+        QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).isEmpty(),
+                 kind != "label"_L1);
     }
 };
 

@@ -1253,7 +1253,7 @@ namespace {
 
 // The item in words as the learner hears it: the noun and pronoun exactly as
 // the window shows them.
-QString heardItem(const RecordingView &view, int itemNo, int relation, int language = english)
+QString heardItem(const RecordingView &view, int itemNo, int relation, Language language = english)
 {
     return spokenText(SpokenKey::itemAnnouncement, language)
         .arg(QString::number(itemNo), QString::number(itemsPerSeries), view.noun,

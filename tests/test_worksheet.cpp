@@ -295,25 +295,25 @@ QString TestWorksheet::makeSheet(const QStringList &arguments)
 void TestWorksheet::sheetText_data()
 {
     QTest::addColumn<QString>("code");
-    QTest::addColumn<int>("language");
+    QTest::addColumn<Language>("language");
     QTest::addColumn<int>("set");
     QTest::addColumn<int>("items");
     QTest::addColumn<QString>("seed");
     QTest::addColumn<bool>("answers");
 
-    QTest::newRow("English, all relations, 25 items")
-        << "en" << int(english) << 6 << 25 << "7" << true;
+    QTest::newRow("English, all relations, 25 items") << "en" << english << 6 << 25 << "7" << true;
     QTest::newRow("Hungarian, suffixes, 40 items")
-        << "hu" << int(hungarian) << 1 << 40 << "12345" << true;
+        << "hu" << hungarian << 1 << 40 << "12345" << true;
     QTest::newRow("Spanish, to where, 100 items, highest seed")
-        << "es" << int(spanish) << 3 << 100 << "4294967295" << true;
-    QTest::newRow("one item, no answers") << "en" << int(english) << 2 << 1 << "0" << false;
+        << "es" << spanish << 3 << 100 << "4294967295" << true;
+    QTest::newRow("German, from where, 30 items") << "de" << german << 4 << 30 << "99" << true;
+    QTest::newRow("one item, no answers") << "en" << english << 2 << 1 << "0" << false;
 }
 
 void TestWorksheet::sheetText()
 {
     QFETCH(QString, code);
-    QFETCH(int, language);
+    QFETCH(Language, language);
     QFETCH(int, set);
     QFETCH(int, items);
     QFETCH(QString, seed);
@@ -432,7 +432,7 @@ void TestWorksheet::sameSeedSameText()
 void TestWorksheet::workedExample_data()
 {
     QTest::addColumn<QString>("code");
-    QTest::addColumn<int>("language");
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("label");
     QTest::addColumn<int>("set");
     QTest::addColumn<int>("lowest");  // the relations of the set
@@ -441,17 +441,19 @@ void TestWorksheet::workedExample_data()
     QTest::addColumn<QString>("seed");
 
     QTest::newRow("English, all relations")
-        << "en" << int(english) << "Example" << 6 << 0 << 30 << 25 << "7";
+        << "en" << english << "Example" << 6 << 0 << 30 << 25 << "7";
     QTest::newRow("Hungarian, postpositions where, 100 items")
-        << "hu" << int(hungarian) << "Minta" << 2 << 9 << 15 << 100 << "5";
+        << "hu" << hungarian << "Minta" << 2 << 9 << 15 << 100 << "5";
     QTest::newRow("Spanish, suffixes")
-        << "es" << int(spanish) << "Ejemplo" << 1 << 0 << 8 << 40 << "12345";
+        << "es" << spanish << "Ejemplo" << 1 << 0 << 8 << 40 << "12345";
+    QTest::newRow("German, postpositions to where")
+        << "de" << german << "Beispiel" << 3 << 16 << 23 << 25 << "31";
 }
 
 void TestWorksheet::workedExample()
 {
     QFETCH(QString, code);
-    QFETCH(int, language);
+    QFETCH(Language, language);
     QFETCH(QString, label);
     QFETCH(int, set);
     QFETCH(int, lowest);
@@ -642,17 +644,18 @@ void TestWorksheet::classSet()
 void TestWorksheet::singleBlanks_data()
 {
     QTest::addColumn<QString>("code");
-    QTest::addColumn<int>("language");
+    QTest::addColumn<Language>("language");
 
-    QTest::newRow("English") << "en" << int(english);
-    QTest::newRow("Hungarian") << "hu" << int(hungarian);
-    QTest::newRow("Spanish") << "es" << int(spanish);
+    QTest::newRow("English") << "en" << english;
+    QTest::newRow("Hungarian") << "hu" << hungarian;
+    QTest::newRow("Spanish") << "es" << spanish;
+    QTest::newRow("German") << "de" << german;
 }
 
 void TestWorksheet::singleBlanks()
 {
     QFETCH(QString, code);
-    QFETCH(int, language);
+    QFETCH(Language, language);
 
     const QString pdf = makeSheet({QStringLiteral("--language"), code});
     QVERIFY(!pdf.isEmpty());
@@ -925,9 +928,9 @@ void TestWorksheet::badCommandLine_data()
     QTest::newRow("--seed huge") << QStringList{
         QStringLiteral("--seed"), QStringLiteral("99999999999999999999999"), out,
         pdf} << "--seed must be a whole number from 0 to 4294967295, not '99999999999999999999999'";
-    QTest::newRow("--language de")
-        << QStringList{QStringLiteral("--language"), QStringLiteral("de"), out, pdf}
-        << "--language must be en, hu or es, not 'de'";
+    QTest::newRow("--language fr")
+        << QStringList{QStringLiteral("--language"), QStringLiteral("fr"), out, pdf}
+        << "--language must be en, hu, es or de, not 'fr'";
     QTest::newRow("--no-answers with a value")
         << QStringList{QStringLiteral("--no-answers=yes"), out, pdf}
         << "option '--no-answers' takes no value";
@@ -1007,7 +1010,7 @@ void TestWorksheet::helpAndVersion()
     QCOMPARE(help.exitCode, 0);
     QVERIFY(
         help.out.startsWith(QLatin1String("Usage: talven-worksheet [--set N] [--items N] "
-                                          "[--seed N] [--language en|hu|es] [--no-answers] "
+                                          "[--seed N] [--language en|hu|es|de] [--no-answers] "
                                           "[--copies N] [--keys-last] [--no-example] "
                                           "-o FILE.pdf\n")));
     QCOMPARE(help.err, QString());

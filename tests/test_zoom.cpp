@@ -135,7 +135,7 @@ private slots:
     {
         QFETCH(int, mode);
         TextCatalogue catalogue;
-        catalogue.loadLanguage(2);
+        catalogue.loadLanguage(english);
         RecordingNotifier notifier;
         AboutWindow window(AboutWindow::Mode(mode), catalogue, notifier);
         QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -20,7 +20,7 @@ constexpr const char *helpText =
     "TALVEN 5: a drill for learners of Hungarian on demonstrative pronouns and\n"
     "adverbial modifiers of place. Each item shows a noun, a picture of a place\n"
     "relation and the pronoun ez or az; type the whole phrase and the drill\n"
-    "checks it. Dialogue in English, Hungarian or Spanish.\n"
+    "checks it. Dialogue in English, Hungarian, Spanish or German.\n"
     "\n"
     "Options:\n"
     "  -h, --help     display this help and exit\n"

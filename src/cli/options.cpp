@@ -21,11 +21,21 @@ const OptionSpec *findOption(const QList<OptionSpec> &options, const QString &na
 
 QString quoted(const QString &text) { return quotedArgument(text); }
 
-constexpr LanguageCode languageCodes[] = {
-    {"en", english},
-    {"hu", hungarian},
-    {"es", spanish},
-};
+// The language without --language.
+constexpr const char *defaultLanguageCode = "en";
+
+// The codes of the language table for a message, the default first and
+// the others in the table's order: "en, hu, es or de".
+QString languageCodeList()
+{
+    QStringList codes{QLatin1String(defaultLanguageCode)};
+    for (const DialogueLanguage &row : dialogueLanguages) {
+        if (qstrcmp(row.code, defaultLanguageCode) != 0)
+            codes << QLatin1String(row.code);
+    }
+    const QString last = codes.takeLast();
+    return codes.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
 
 }  // namespace
 
@@ -107,15 +117,14 @@ int badCommandLine(const char *program, const QString &error)
     return exitBadCommandLine;
 }
 
-const LanguageCode *readLanguage(const CommandLine &commandLine, QString &error)
+const DialogueLanguage *readLanguage(const CommandLine &commandLine, QString &error)
 {
-    const QString code =
-        commandLine.has("--language") ? commandLine.value("--language") : QStringLiteral("en");
-    for (const LanguageCode &candidate : languageCodes) {
-        if (code == QLatin1String(candidate.code))
-            return &candidate;
-    }
-    error = QStringLiteral("--language must be en, hu or es, not ") + quoted(code);
+    const QString code = commandLine.has("--language") ? commandLine.value("--language")
+                                                       : QLatin1String(defaultLanguageCode);
+    if (const DialogueLanguage *language = languageByCode(code))
+        return language;
+    error = QStringLiteral("--language must be ") + languageCodeList() + QStringLiteral(", not ")
+            + quoted(code);
     return nullptr;
 }
 

@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "content/relations.h"
+#include "lang/languages.h"
 
 namespace talven::cli {
 
@@ -50,16 +51,10 @@ std::optional<int> startTool(const char *program, int argc, char *argv[],
 // Prints "<program>: <error>" and returns exitBadCommandLine.
 int badCommandLine(const char *program, const QString &error);
 
-// A dialogue language as --language names it, and the catalogue's number
-// for it (lang/catalogue.h: hungarian, english, spanish).
-struct LanguageCode {
-    const char *code;
-    qint16 language;
-};
-
-// --language's language, English without the option; nothing, and the
-// message in `error`, for a code that names none.
-const LanguageCode *readLanguage(const CommandLine &commandLine, QString &error);
+// --language's language, a row of the dialogue languages' table
+// (lang/languages.h), English without the option; nothing, and the message
+// in `error`, for a code that names none.
+const DialogueLanguage *readLanguage(const CommandLine &commandLine, QString &error);
 
 constexpr int defaultItems = 25;
 constexpr int maximumCopies = 60;  // a class set: a sheet for every pupil

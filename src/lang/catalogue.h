@@ -5,6 +5,7 @@
 #include <array>
 
 #include "content/relations.h"
+#include "lang/languages.h"
 
 namespace talven {
 
@@ -82,33 +83,34 @@ inline constexpr std::array<TextKey, relationSetCount> relationSetNameKeys{
 
 constexpr int textKeyCount = 54;
 
-// Dialogue languages.
-constexpr qint16 hungarian = 1;
-constexpr qint16 english = 2;
-constexpr qint16 spanish = 3;
-
-// The texts of one language at a time. Every key is empty until the first
+// The texts of one language at a time, read from that language's
+// translation file by the keys' IDs. Every key is empty until the first
 // load; a load replaces every key at once. Readers ask at the moment they
 // show a text and keep no copy.
 class TextCatalogue {
 public:
-    // Sets crlf, then, for language 1, 2 or 3, every key to that language's
-    // text; for any other value nothing but crlf changes.
-    void loadLanguage(int language);
+    // Sets crlf, then, for a language of the table (lang/languages.h), every
+    // key and every language item's caption to that language's text; for
+    // none or a value of no row nothing but crlf changes.
+    void loadLanguage(Language language);
 
     const QString &text(TextKey key) const;
     const QString &operator[](TextKey key) const { return text(key); }
-    // The language of the last load that gave the keys their texts; 0 before the first.
-    qint16 language() const { return language_; }
+    // The caption of item `index` of the language menu (a row of
+    // dialogueLanguages) in the loaded language; empty outside the table.
+    const QString &languageItemCaption(int index) const;
+    // The language of the last load that gave the keys their texts; none before the first.
+    Language language() const { return language_; }
 
     QString crlf;
 
 private:
     QString values_[textKeyCount];
-    qint16 language_ = 0;
+    std::array<QString, dialogueLanguages.size()> languageItemCaptions_;
+    Language language_ = Language::none;
 };
 
-// Name of a key as written in the tables, e.g. "startCaption".
+// Name of a key, which is its text ID, e.g. "startCaption".
 const char *keyName(TextKey key);
 
 }  // namespace talven

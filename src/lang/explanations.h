@@ -2,14 +2,16 @@
 
 #include <QString>
 
+#include "lang/languages.h"
+
 namespace talven {
 
 // The short explanations that follow the wrong-answer message when the
 // drill can name the rule an answer breaks, one text per way of breaking
-// it, in the three dialogue languages. A text holds placeholders in braces
+// it, in every dialogue language. A text holds placeholders in braces
 // that the diagnosis fills with the item's own forms; every form it cites
 // stands in the quotation marks of its language (Hungarian „…”, English
-// “…”, Spanish «…»), as the message box shows plain text:
+// “…”, Spanish «…», German „…“), as the message box shows plain text:
 //   {noun}    the noun's dictionary form           (szoba)
 //   {A}       the noun's Hungarian article, capitalised (A before szoba, Az before iskola)
 //   {right}   the right form, {wrong} the form typed
@@ -51,12 +53,12 @@ enum class ExplanationKey {
 };
 constexpr int explanationKeyCount = 30;
 
-// The text of `key` in a dialogue language (1 Hungarian, 2 English, 3
-// Spanish), with its placeholders; empty for any other language.
-QString explanationText(ExplanationKey key, int language);
+// The text of `key` in a dialogue language, with its placeholders; empty
+// for none or a value of no row of the language table.
+QString explanationText(ExplanationKey key, Language language);
 
 // The caption of the Options item that switches the explanations on and
-// off, with its access key; empty for a language other than 1-3.
-QString explainMistakesCaption(int language);
+// off, with its access key; empty for none or a value of no row.
+QString explainMistakesCaption(Language language);
 
 }  // namespace talven

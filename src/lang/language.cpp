@@ -25,12 +25,9 @@ const QStringList startupRelationSetNames = {
 };
 const QString startupRelationSetPrompt = QStringLiteral("Adverbs of place");
 
-// The language menu: item i stands for language i + 1.
-constexpr int languageItemCount = 3;
-
 // One step of applying a language: a caption step writes `key` into a
 // caption slot, with "&" in front when `accessKey` is set.
-enum class StepKind { Caption, WindowCaption, RelationSets };
+enum class StepKind { Caption, LanguageItems, WindowCaption, RelationSets };
 
 struct LanguageStep {
     StepKind kind;
@@ -42,6 +39,12 @@ struct LanguageStep {
 constexpr LanguageStep caption(CaptionSlot slot, TextKey key, bool accessKey = false)
 {
     return {StepKind::Caption, key, slot, accessKey};
+}
+// Every item of the language menu, each with its caption in the loaded
+// language.
+constexpr LanguageStep languageItems()
+{
+    return {StepKind::LanguageItems, TextKey{}, CaptionSlot{}, false};
 }
 constexpr LanguageStep windowCaption(TextKey key)
 {
@@ -64,9 +67,7 @@ constexpr LanguageStep languageSteps[] = {
     caption(S::OptionsMenu, K::optionsCaption),
     caption(S::HelpMenu, K::helpCaption),
     caption(S::LanguageMenu, K::languageCaption),
-    caption(S::HungarianItem, K::hungarianCaption),
-    caption(S::EnglishItem, K::englishCaption),
-    caption(S::SpanishItem, K::spanishCaption),
+    languageItems(),
     caption(S::OnTopItem, K::onTopCaption),
     caption(S::HowToItem, K::howToCaption, true),
     caption(S::AboutItem, K::aboutCaption, true),
@@ -76,7 +77,7 @@ constexpr LanguageStep languageSteps[] = {
     relationSets(K::relationSetPrompt),
     caption(S::ScoreCaption, K::scoreCaption),
 };
-static_assert(std::size(languageSteps) == 20);
+static_assert(std::size(languageSteps) == 18);
 static_assert(static_cast<int>(CaptionSlot::PractiseItem) + 1 == captionSlotCount);
 
 }  // namespace
@@ -96,10 +97,10 @@ void LanguageSelection::startupRelationSets(CaptionTarget &window)
 
 void LanguageSelection::chooseLanguage(int index, CaptionTarget &window)
 {
-    if (index < 0 || index >= languageItemCount)
+    if (index < 0 || index >= int(dialogueLanguages.size()))
         return;
     window.checkLanguageItem(index);
-    language_ = static_cast<qint16>(hungarian + index);
+    language_ = dialogueLanguages[static_cast<std::size_t>(index)].language;
     applyLanguage(window);
 }
 
@@ -112,6 +113,10 @@ void LanguageSelection::applyLanguage(CaptionTarget &window)
         case StepKind::Caption:
             window.setCaption(step.slot, step.accessKey ? QLatin1Char('&') + text : text);
             break;
+        case StepKind::LanguageItems:
+            for (int i = 0; i < int(dialogueLanguages.size()); ++i)
+                window.setLanguageItemCaption(i, catalogue_.languageItemCaption(i));
+            break;
         case StepKind::WindowCaption:
             window.setWindowCaption(dialogCaptionPrefix + text);
             break;
@@ -121,8 +126,9 @@ void LanguageSelection::applyLanguage(CaptionTarget &window)
         }
     }
     // Two items beyond the fixed steps: the one that switches the
-    // explanations of wrong answers, whose captions stand beside the
-    // explanations, and the one that starts a practice series.
+    // explanations of wrong answers, whose caption stands beside the
+    // explanations, not in the catalogue, and the one that starts a practice
+    // series.
     window.setCaption(CaptionSlot::ExplainItem, explainMistakesCaption(language_));
     window.setCaption(CaptionSlot::PractiseItem, catalogue_[TextKey::practiseCaption]);
 }

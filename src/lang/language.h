@@ -19,9 +19,6 @@ enum class CaptionSlot {
     OptionsMenu,
     HelpMenu,
     LanguageMenu,
-    HungarianItem,
-    EnglishItem,
-    SpanishItem,
     OnTopItem,
     HowToItem,
     AboutItem,
@@ -31,7 +28,7 @@ enum class CaptionSlot {
     ExplainItem,
     PractiseItem,
 };
-constexpr int captionSlotCount = 20;
+constexpr int captionSlotCount = 17;
 
 // What the language steps write into the main window.
 class CaptionTarget {
@@ -42,7 +39,10 @@ public:
     // Replaces every entry of the relation-set list and shows `prompt` in
     // its text field with no entry selected.
     virtual void fillRelationSetList(const QStringList &entries, const QString &prompt) = 0;
-    // Exactly item `index` (0-2) of the language menu carries the check mark.
+    // The caption of item `index` of the language menu, whose items are the
+    // rows of dialogueLanguages in their order.
+    virtual void setLanguageItemCaption(int index, const QString &text) = 0;
+    // Exactly item `index` of the language menu carries the check mark.
     virtual void checkLanguageItem(int index) = 0;
 };
 
@@ -57,22 +57,23 @@ public:
     // Last start-up step: the six fixed entries and prompt of the list.
     void startupRelationSets(CaptionTarget &window);
 
-    // A choice of item `index` (0-2) of the language menu: check marks,
-    // language, the catalogue reloaded and applied to the window in the
-    // fixed order of steps. Any other index changes nothing.
+    // A choice of item `index` of the language menu (a row of
+    // dialogueLanguages): check marks, language, the catalogue reloaded and
+    // applied to the window in the fixed order of steps. An index of no row
+    // changes nothing.
     void chooseLanguage(int index, CaptionTarget &window);
 
     // The How-to message: instruction, two line breaks, the character-list hint.
     QString howToText() const;
 
-    qint16 language() const { return language_; }
+    Language language() const { return language_; }
 
 private:
     void applyLanguage(CaptionTarget &window);
     void fillRelationSets(CaptionTarget &window);
 
     TextCatalogue &catalogue_;
-    qint16 language_ = 0;
+    Language language_ = Language::none;
 };
 
 }  // namespace talven

@@ -2,107 +2,128 @@
 
 #include <iterator>
 
-#include "lang/catalogue.h"
-
 namespace talven {
 
 namespace {
 
-int column(int language)
-{
-    return language == hungarian || language == spanish ? language - hungarian
-                                                        : english - hungarian;
-}
-
-// One row per key, in the order of SpokenKey: Hungarian, English, Spanish.
+// One row per key, in the order of SpokenKey, with its text ID; the comment
+// above each is the English text (the source text of the translation files).
 struct SpokenRow {
     SpokenKey key;
-    const char16_t *text[3];
+    const char *id;
 };
 
 // clang-format off
 constexpr SpokenRow spokenRows[] = {
-    {SpokenKey::answerName, {u"Válasz", u"Answer", u"Respuesta"}},
-    {SpokenKey::logName, {u"Megoldások", u"Solutions log", u"Soluciones"}},
-    {SpokenKey::scorePercentName,
-     {u"Eredmény százalékban", u"Score in per cent", u"Resultado en porcentaje"}},
-    {SpokenKey::nounDescription, {u"Főnév", u"Noun", u"Sustantivo"}},
-    {SpokenKey::statusLineName, {u"Állapotsor", u"Status line", u"Barra de estado"}},
-    {SpokenKey::characterListName,
-     {u"Az ékezetes betűk billentyűi", u"Keys of the accented letters",
-      u"Teclas de las letras acentuadas"}},
-    {SpokenKey::itemAnnouncement,
-     {u"%1. kérdés a %2-ből: %3, %4, %5", u"Question %1 of %2: %3, %4, %5",
-      u"Pregunta %1 de %2: %3, %4, %5"}},
-    {SpokenKey::rightAnnouncement,
-     {u"Helyes. %2 kérdésből %1 jó, %3.", u"Right. %1 of %2, %3.",
-      u"Correcto. %1 de %2, %3."}},
-    {SpokenKey::endAnnouncement,
-     {u"Vége a sorozatnak. Végeredmény: %2 kérdésből %1 jó, %3.",
-      u"End of the series. Final score: %1 of %2, %3.",
-      u"Fin de la serie. Resultado final: %1 de %2, %3."}},
+    //% "Answer"
+    {SpokenKey::answerName, QT_TRID_NOOP("spoken.answerName")},
+    //% "Solutions log"
+    {SpokenKey::logName, QT_TRID_NOOP("spoken.logName")},
+    //% "Score in per cent"
+    {SpokenKey::scorePercentName, QT_TRID_NOOP("spoken.scorePercentName")},
+    //% "Noun"
+    {SpokenKey::nounDescription, QT_TRID_NOOP("spoken.nounDescription")},
+    //% "Status line"
+    {SpokenKey::statusLineName, QT_TRID_NOOP("spoken.statusLineName")},
+    //% "Keys of the accented letters"
+    {SpokenKey::characterListName, QT_TRID_NOOP("spoken.characterListName")},
+    //% "Question %1 of %2: %3, %4, %5"
+    {SpokenKey::itemAnnouncement, QT_TRID_NOOP("spoken.itemAnnouncement")},
+    //% "Right. %1 of %2, %3."
+    {SpokenKey::rightAnnouncement, QT_TRID_NOOP("spoken.rightAnnouncement")},
+    //% "End of the series. Final score: %1 of %2, %3."
+    {SpokenKey::endAnnouncement, QT_TRID_NOOP("spoken.endAnnouncement")},
 };
 
-// The relations in Hungarian and Spanish, in the order of the relation
-// table; English is the relation table's own meaning. The question word
-// tells where, to where and from where apart, as the relation-set list does;
-// Spanish says "from where" with de (de dentro de) and "above" with por
-// encima de, so that it is never taken for sobre, on.
-constexpr const char16_t *relationMeanings[relationCount][2] = {
-    {u"benne (hol?)", u"dentro de (¿dónde?)"},
-    {u"rajta (hol?)", u"sobre (¿dónde?)"},
-    {u"nála (hol?)", u"junto a (¿dónde?)"},
-    {u"bele (hova?)", u"dentro de (¿adónde?)"},
-    {u"rá (hova?)", u"sobre (¿adónde?)"},
-    {u"hozzá (hova?)", u"junto a (¿adónde?)"},
-    {u"belőle (honnan?)", u"de dentro de (¿de dónde?)"},
-    {u"róla (honnan?)", u"de sobre (¿de dónde?)"},
-    {u"tőle (honnan?)", u"de junto a (¿de dónde?)"},
-    {u"alatta (hol?)", u"debajo de (¿dónde?)"},
-    {u"előtte (hol?)", u"delante de (¿dónde?)"},
-    {u"fölötte (hol?)", u"por encima de (¿dónde?)"},
-    {u"körülötte (hol?)", u"alrededor de (¿dónde?)"},
-    {u"közöttük (hol?)", u"entre (¿dónde?)"},
-    {u"mellette (hol?)", u"al lado de (¿dónde?)"},
-    {u"mögötte (hol?)", u"detrás de (¿dónde?)"},
-    {u"alá (hova?)", u"debajo de (¿adónde?)"},
-    {u"elé (hova?)", u"delante de (¿adónde?)"},
-    {u"felé (hova?)", u"hacia (¿adónde?)"},
-    {u"fölé (hova?)", u"por encima de (¿adónde?)"},
-    {u"köré (hova?)", u"alrededor de (¿adónde?)"},
-    {u"közéjük (hova?)", u"entre (¿adónde?)"},
-    {u"mellé (hova?)", u"al lado de (¿adónde?)"},
-    {u"mögé (hova?)", u"detrás de (¿adónde?)"},
-    {u"alóla (honnan?)", u"de debajo de (¿de dónde?)"},
-    {u"előle (honnan?)", u"de delante de (¿de dónde?)"},
-    {u"felőle (honnan?)", u"desde la dirección de (¿de dónde?)"},
-    {u"fölüle (honnan?)", u"de por encima de (¿de dónde?)"},
-    {u"közülük (honnan?)", u"de entre (¿de dónde?)"},
-    {u"mellőle (honnan?)", u"de al lado de (¿de dónde?)"},
-    {u"mögüle (honnan?)", u"de detrás de (¿de dónde?)"},
+// The relations in words, in the order of the relation table, whose own
+// meanings are the English texts. The question word tells where, to where
+// and from where apart, as the relation-set list does; Spanish says "from
+// where" with de (de dentro de) and "above" with por encima de, so that it
+// is never taken for sobre, on.
+constexpr const char *relationMeaningIds[relationCount] = {
+    //% "in"
+    QT_TRID_NOOP("relationMeaning.00"),
+    //% "on"
+    QT_TRID_NOOP("relationMeaning.01"),
+    //% "at"
+    QT_TRID_NOOP("relationMeaning.02"),
+    //% "into"
+    QT_TRID_NOOP("relationMeaning.03"),
+    //% "onto"
+    QT_TRID_NOOP("relationMeaning.04"),
+    //% "to"
+    QT_TRID_NOOP("relationMeaning.05"),
+    //% "out of"
+    QT_TRID_NOOP("relationMeaning.06"),
+    //% "off"
+    QT_TRID_NOOP("relationMeaning.07"),
+    //% "from"
+    QT_TRID_NOOP("relationMeaning.08"),
+    //% "under"
+    QT_TRID_NOOP("relationMeaning.09"),
+    //% "in front of"
+    QT_TRID_NOOP("relationMeaning.10"),
+    //% "above"
+    QT_TRID_NOOP("relationMeaning.11"),
+    //% "around"
+    QT_TRID_NOOP("relationMeaning.12"),
+    //% "between, among"
+    QT_TRID_NOOP("relationMeaning.13"),
+    //% "beside"
+    QT_TRID_NOOP("relationMeaning.14"),
+    //% "behind"
+    QT_TRID_NOOP("relationMeaning.15"),
+    //% "to under"
+    QT_TRID_NOOP("relationMeaning.16"),
+    //% "to in front of"
+    QT_TRID_NOOP("relationMeaning.17"),
+    //% "towards"
+    QT_TRID_NOOP("relationMeaning.18"),
+    //% "to above"
+    QT_TRID_NOOP("relationMeaning.19"),
+    //% "to around"
+    QT_TRID_NOOP("relationMeaning.20"),
+    //% "to between"
+    QT_TRID_NOOP("relationMeaning.21"),
+    //% "to beside"
+    QT_TRID_NOOP("relationMeaning.22"),
+    //% "to behind"
+    QT_TRID_NOOP("relationMeaning.23"),
+    //% "from under"
+    QT_TRID_NOOP("relationMeaning.24"),
+    //% "from in front of"
+    QT_TRID_NOOP("relationMeaning.25"),
+    //% "from the direction of"
+    QT_TRID_NOOP("relationMeaning.26"),
+    //% "from above"
+    QT_TRID_NOOP("relationMeaning.27"),
+    //% "from between, from among"
+    QT_TRID_NOOP("relationMeaning.28"),
+    //% "from beside"
+    QT_TRID_NOOP("relationMeaning.29"),
+    //% "from behind"
+    QT_TRID_NOOP("relationMeaning.30"),
 };
 // clang-format on
 
 static_assert(std::size(spokenRows) == spokenKeyCount);
 
+// The screen reader names the controls before the first catalogue load
+// too, when the catalogue's language is none: those names are English.
+Language spokenLanguage(Language language) { return findLanguage(language) ? language : english; }
+
 }  // namespace
 
-QString spokenText(SpokenKey key, int language)
+QString spokenText(SpokenKey key, Language language)
 {
-    const SpokenRow &row = spokenRows[static_cast<int>(key)];
-    return QString::fromUtf16(row.text[column(language)]);
+    return translatedText(spokenLanguage(language), spokenRows[static_cast<int>(key)].id);
 }
 
-QString relationMeaning(PlaceRelation relation, int language)
+QString relationMeaning(PlaceRelation relation, Language language)
 {
-    const RelationInfo *info = relationInfo(relation);
-    if (!info)
+    if (!relationInfo(relation))
         return QString();
-    if (language == hungarian)
-        return QString::fromUtf16(relationMeanings[relation][0]);
-    if (language == spanish)
-        return QString::fromUtf16(relationMeanings[relation][1]);
-    return QString::fromUtf8(info->meaning);
+    return translatedText(spokenLanguage(language), relationMeaningIds[relation]);
 }
 
 }  // namespace talven

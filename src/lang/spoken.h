@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "content/relations.h"
+#include "lang/languages.h"
 
 namespace talven {
 
@@ -22,12 +23,13 @@ enum class SpokenKey {
 };
 constexpr int spokenKeyCount = 9;
 
-// The text of `key` in `language` (1 Hungarian, 2 English, 3 Spanish);
-// English for any other value, as before the first catalogue load.
-QString spokenText(SpokenKey key, int language);
+// The text of `key` in `language`; English for none or a value of no row
+// of the language table, as before the first catalogue load.
+QString spokenText(SpokenKey key, Language language);
 
 // The relation in words, as a teacher of the language names it, e.g. "in",
-// "benne (hol?)", "dentro de (¿dónde?)"; empty outside 0-30.
-QString relationMeaning(PlaceRelation relation, int language);
+// "benne (hol?)", "dentro de (¿dónde?)"; empty outside 0-30. English for
+// none or a value of no row, as spokenText().
+QString relationMeaning(PlaceRelation relation, Language language);
 
 }  // namespace talven

@@ -272,7 +272,7 @@ bool reportInputOutputFailure(const char *program, const LineReader &reader)
 
 }  // namespace
 
-int checkAnswers(const char *program, int language)
+int checkAnswers(const char *program, Language language)
 {
     LineReader reader;
     QByteArray result;
@@ -309,7 +309,7 @@ int checkAnswers(const char *program, int language)
     return malformed ? statusMalformedLine : statusChecked;
 }
 
-int checkSheetAnswers(const char *program, const QList<sheet::SheetItem> &items, int language)
+int checkSheetAnswers(const char *program, const QList<sheet::SheetItem> &items, Language language)
 {
     LineReader reader;
     qint64 lineCount = 0;

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include "lang/languages.h"
 #include "series/sheetitems.h"
 
 namespace talven {
@@ -10,14 +11,14 @@ namespace talven {
 // line each, "noun<TAB>relation<TAB>number<TAB>pronoun<TAB>typed", and
 // writes to standard output for each well-formed line its five fields, then
 // the verdict (right or wrong), the code of the rule a wrong answer breaks
-// (or nothing) and the explanation of that rule in `language` (1 Hungarian,
-// 2 English, 3 Spanish), tab-separated. A line whose item no series asks is
+// (or nothing) and the explanation of that rule in `language` (a row of
+// lang/languages.h), tab-separated. A line whose item no series asks is
 // malformed too. A malformed line gets a one-line message on standard error,
 // headed by `program`, and no output line. The results of the lines read so
 // far go out before each read, so that a line typed gets its result at once.
 // The first failed write ends the marking. Returns 0, 2 when a line was
 // malformed, 1 when the input could not be read or the output not written.
-int checkAnswers(const char *program, int language);
+int checkAnswers(const char *program, Language language);
 
 // talven-phrases --check --seed: marks a pupil's answers to the sheet of
 // `items`, one UTF-8 line each in the sheet's order (sheetmarking.h), and
@@ -28,6 +29,6 @@ int checkAnswers(const char *program, int language);
 // checkAnswers does. Returns 0; 2 when a line is not UTF-8 or the lines are
 // more or fewer than the items (a message names both counts); 1 when the
 // input could not be read or the output not written.
-int checkSheetAnswers(const char *program, const QList<sheet::SheetItem> &items, int language);
+int checkSheetAnswers(const char *program, const QList<sheet::SheetItem> &items, Language language);
 
 }  // namespace talven

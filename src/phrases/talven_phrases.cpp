@@ -31,8 +31,8 @@ const char programName[] = "talven-phrases";
 const char usage[] =
     "Usage: talven-phrases [--askable]\n"
     "  or:  talven-phrases --seed N [--set N] [--items N] [--askable]\n"
-    "  or:  talven-phrases --check [--language en|hu|es] < ANSWERS\n"
-    "  or:  talven-phrases --check --seed N [--set N] [--items N] [--language en|hu|es]\n"
+    "  or:  talven-phrases --check [--language en|hu|es|de] < ANSWERS\n"
+    "  or:  talven-phrases --check --seed N [--set N] [--items N] [--language en|hu|es|de]\n"
     "                      < SHEET-ANSWERS\n"
     "Prints the phrases of the TALVEN 5 drill as UTF-8 tab-separated values, one\n"
     "line per item after a header line: noun (0-@LAST_NOUN@), relation (0-30), number\n"
@@ -155,7 +155,7 @@ int checkMode(const CommandLine &commandLine)
                           .arg(QLatin1String(option)));
     }
     QString error;
-    const LanguageCode *language = readLanguage(commandLine, error);
+    const DialogueLanguage *language = readLanguage(commandLine, error);
     if (language == nullptr)
         return badCommandLine(error);
     if (forSheet) {

@@ -1117,7 +1117,7 @@ bool itemPractises(const Item &item, const QString &drawnPronoun, Rule rule,
     return sharedDiagnoser().canBreak(item, drawnPronoun, rule, explanation);
 }
 
-QString explainMistake(const Diagnosis &diagnosis, int language)
+QString explainMistake(const Diagnosis &diagnosis, Language language)
 {
     if (!diagnosis.rule)
         return QString();

@@ -107,7 +107,7 @@ bool itemPractises(const Item &item, const QString &drawnPronoun, Rule rule,
 
 // The explanation of a diagnosis in a dialogue language, filled with the
 // item's forms; empty when it names no rule.
-QString explainMistake(const Diagnosis &diagnosis, int language);
+QString explainMistake(const Diagnosis &diagnosis, Language language);
 
 // Diagnoses many answers in a row, keeping the readings it derives from an
 // item for the answers to the same item that follow.

@@ -110,7 +110,7 @@ void Series::setNextItem()
 
 QString Series::itemInWords() const
 {
-    const int language = catalogue_.language();
+    const Language language = catalogue_.language();
     return spokenText(SpokenKey::itemAnnouncement, language)
         .arg(QString::number(state_.itemNo), QString::number(itemsPerSeries), shownNoun(),
              relationMeaning(state_.item.relation, language), state_.phrase.drawnPronoun);

@@ -28,7 +28,7 @@ QStringList answerLines(const QByteArray &input, QList<int> &notUtf8)
 }
 
 QList<MarkedItem> markAnswers(const QList<SheetItem> &items, const QStringList &answers,
-                              int language)
+                              Language language)
 {
     QList<MarkedItem> marked;
     const qsizetype count = std::min(items.size(), answers.size());

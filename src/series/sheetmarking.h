@@ -35,10 +35,10 @@ QStringList answerLines(const QByteArray &input, QList<int> &notUtf8);
 
 // The first answers.size() items of `items` (all of them when there are
 // more answers) with their answers, marked; explanations in `language`
-// (the catalogue's: hungarian, english, spanish). A line of blanks only
+// (a row of lang/languages.h). A line of blanks only
 // is an item not answered.
 QList<MarkedItem> markAnswers(const QList<SheetItem> &items, const QStringList &answers,
-                              int language);
+                              Language language);
 
 // How many of the marked items are right.
 int rightCount(const QList<MarkedItem> &marked);

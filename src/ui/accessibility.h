@@ -27,6 +27,14 @@ void installAccessibleRoles();
 // reader first asks for it.
 void setAccessibleRole(QWidget *widget, QAccessible::Role role);
 
+// The text of `widget` (a label, a one-line box or a text box) is in
+// `language` (a language code such as "hu"), whatever the dialogue language:
+// its accessible text reports it as the attribute `language` over the whole
+// text, so that a screen reader that changes voice by language reads it in a
+// voice of that language. Its name and description stay in the dialogue
+// language. An interface made for the widget before is made again.
+void setTextLanguage(QWidget *widget, const QString &language);
+
 // Tells a screen reader a text at once while the focus stays where it is:
 // a notification out of sight whose text is set while it is hidden and then
 // shown. What is announced during one step of the program is joined and

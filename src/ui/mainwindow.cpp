@@ -19,6 +19,8 @@
 #include <QTextLayout>
 #include <QTimer>
 
+#include <initializer_list>
+
 #include "content/relations.h"
 #include "lang/spoken.h"
 #include "ui/answerbox.h"
@@ -63,9 +65,6 @@ constexpr LayoutCaption menuCaptions[] = {
     {S::ExitItem, "&Exit"},
     {S::OptionsMenu, "&Options"},
     {S::LanguageMenu, "&Dialogue language"},
-    {S::HungarianItem, "&Magyar"},
-    {S::EnglishItem, "&English"},
-    {S::SpanishItem, "&Español"},
     {S::OnTopItem, "On&Top"},
     {S::ExplainItem, "&Explain mistakes"},
     {S::PractiseItem, "&Practise my mistakes"},
@@ -88,11 +87,6 @@ QObject *menu(const MainControls & /*controls*/, const MainMenus &menus)
 {
     return menus.*member;
 }
-template <int index>
-QObject *languageItem(const MainControls & /*controls*/, const MainMenus &menus)
-{
-    return menus.languages[index];
-}
 struct CaptionPlace {
     CaptionSlot slot{};
     QObject *(*object)(const MainControls &, const MainMenus &) = nullptr;
@@ -109,9 +103,6 @@ constexpr CaptionPlace captionPlaces[] = {
     {S::OptionsMenu, menu<&MainMenus::options>, "title"},
     {S::HelpMenu, menu<&MainMenus::help>, "title"},
     {S::LanguageMenu, menu<&MainMenus::languageMenu>, "title"},
-    {S::HungarianItem, languageItem<0>, "text"},
-    {S::EnglishItem, languageItem<1>, "text"},
-    {S::SpanishItem, languageItem<2>, "text"},
     {S::OnTopItem, menu<&MainMenus::onTop>, "text"},
     {S::HowToItem, menu<&MainMenus::howTo>, "text"},
     {S::AboutItem, menu<&MainMenus::about>, "text"},
@@ -175,6 +166,11 @@ void MainWindow::buildFrame()
     menus_ = buildMenus(menuBar());
     for (const LayoutCaption &caption : menuCaptions)
         MainWindow::setCaption(caption.slot, QString::fromUtf8(caption.text));  // no dispatch here
+    // Before the first choice each language item is named in its own language.
+    for (std::size_t i = 0; i < dialogueLanguages.size(); ++i) {
+        const DialogueLanguage &row = dialogueLanguages[i];
+        MainWindow::setLanguageItemCaption(int(i), translatedText(row.language, row.captionId));
+    }
     setWindowIcon(talven::windowIcon());  // not QWidget::windowIcon()
     // The layout is fixed: the client area keeps its size below the menu bar,
     // at the zoom that fits the screen. The menu bar is zoomed with it, from
@@ -197,6 +193,12 @@ void MainWindow::buildClientControls()
         MainWindow::setCaption(caption.slot, QString::fromUtf8(caption.text));  // no dispatch here
     // The character button's caption is the same in every language.
     controls_.characterButton->setText(QStringLiteral("&Char"));
+    // The Hungarian texts are read in a Hungarian voice in every dialogue
+    // language; their captions and hints in the dialogue's.
+    const std::initializer_list<QWidget *> hungarianTexts = {controls_.noun, controls_.pronoun,
+                                                             controls_.answer, controls_.log};
+    for (QWidget *hungarian : hungarianTexts)
+        setTextLanguage(hungarian, QStringLiteral("hu"));
     // The status-line hints belong to the client area, which deletes them.
     new StatusHints(client, controls_.statusLine, catalogue_,
                     {{controls_.start, TextKey::startHint},
@@ -349,6 +351,7 @@ void MainWindow::requestAbout() { emit aboutRequested(); }
 void MainWindow::chooseLanguage(int index)
 {
     language_.chooseLanguage(index, *this);
+    qtTexts_.follow(language_.language());
     nameControlsAgain();
     series_.describeItemAgain();
 }
@@ -572,6 +575,12 @@ void MainWindow::setWindowCaption(const QString &text) { setWindowTitle(text); }
 void MainWindow::fillRelationSetList(const QStringList &entries, const QString &prompt)
 {
     controls_.relationSets->fill(entries, prompt);
+}
+
+void MainWindow::setLanguageItemCaption(int index, const QString &text)
+{
+    if (index >= 0 && index < int(menus_.languages.size()))
+        menus_.languages[static_cast<std::size_t>(index)]->setText(text);
 }
 
 void MainWindow::checkLanguageItem(int index)

@@ -11,6 +11,7 @@
 #include "series/seriesview.h"
 #include "ui/accessibility.h"
 #include "ui/mainwindow_layout.h"
+#include "ui/qttexts.h"
 
 class QTimer;
 
@@ -101,11 +102,13 @@ private:
     void setCaption(CaptionSlot slot, const QString &text) override;
     void setWindowCaption(const QString &text) override;
     void fillRelationSetList(const QStringList &entries, const QString &prompt) override;
+    void setLanguageItemCaption(int index, const QString &text) override;
     void checkLanguageItem(int index) override;
 
     TextCatalogue &catalogue_;
     Notifier &notifier_;
     LanguageSelection language_;
+    QtTexts qtTexts_;  // Qt's own texts in the dialogue language
     Series series_;
     MainControls controls_;
     MainMenus menus_;

@@ -380,9 +380,12 @@ MainMenus buildMenus(QMenuBar *bar)
     m.exit = action(m.file, "mnuExit");
     m.options = menu(bar->addMenu(QString()), "mnuOptions");
     m.languageMenu = menu(m.options->addMenu(QString()), "mnuDialog");
-    m.languages = {action(m.languageMenu, "lang0", true), action(m.languageMenu, "lang1", true),
-                   action(m.languageMenu, "lang2", true)};
-    m.languages[1]->setChecked(true);
+    // One item per row of the language table, lang0, lang1 ..., in its
+    // order; the English one carries the check mark of the start language.
+    for (std::size_t i = 0; i < m.languages.size(); ++i) {
+        m.languages[i] = action(m.languageMenu, qPrintable(QStringLiteral("lang%1").arg(i)), true);
+        m.languages[i]->setChecked(dialogueLanguages[i].language == english);
+    }
     m.onTop = action(m.options, "mnuOntop", true);
     m.explain = action(m.options, "mnuExplain", true);
     m.help = menu(bar->addMenu(QString()), "mnuHelp");

@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "lang/languages.h"
+
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -75,7 +77,7 @@ struct MainMenus {
     QMenu *help = nullptr;
     QAction *practise = nullptr;  // a practice series of the last series' mistakes
     QAction *exit = nullptr;
-    std::array<QAction *, 3> languages{};  // Hungarian, English, Spanish
+    std::array<QAction *, dialogueLanguages.size()> languages{};  // the language table's rows
     QAction *onTop = nullptr;
     QAction *explain = nullptr;  // the explanation of a wrong answer, on or off
     QAction *howTo = nullptr;

@@ -62,6 +62,22 @@ void drawIconForScale(QMessageBox &box, MessageIcon icon)
     box.setIconPixmap(pixmap);
 }
 
+// A box with one button, which says "OK" in every dialogue language,
+// whatever Qt's translation of the language calls its standard OK button
+// ("Aceptar"); Qt names that button again on every change of language, so
+// the box's button is one of its own, in the accept role, taken for Enter
+// and Escape alike.
+class OkMessageBox : public QMessageBox {
+public:
+    OkMessageBox(QMessageBox::Icon icon, const QString &title, QWidget *parent)
+        : QMessageBox(icon, title, QString(), QMessageBox::NoButton, parent)
+    {
+        QPushButton *ok = addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        setDefaultButton(ok);
+        setEscapeButton(ok);
+    }
+};
+
 }  // namespace
 
 void QtNotifier::beep() { QApplication::beep(); }
@@ -70,8 +86,7 @@ void QtNotifier::message(const QString &text, MessageIcon icon, const QString &t
 {
     // The box belongs to the active window, so that it opens in front of a
     // window that stays on top and blocks it while open.
-    QMessageBox box(boxIcon(icon).box, title, QString(), QMessageBox::Ok,
-                    QApplication::activeWindow());
+    OkMessageBox box(boxIcon(icon).box, title, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     // The texts break their lines with carriage return and line feed.
     QString shown = text;

@@ -47,10 +47,10 @@ using namespace talven::sheet;
 const char programName[] = "talven-worksheet";
 
 const char usage[] =
-    "Usage: talven-worksheet [--set N] [--items N] [--seed N] [--language en|hu|es] "
+    "Usage: talven-worksheet [--set N] [--items N] [--seed N] [--language en|hu|es|de] "
     "[--no-answers] [--copies N] [--keys-last] [--no-example] -o FILE.pdf\n"
     "  or:  talven-worksheet --mark ANSWERS --seed N [--set N] [--items N]\n"
-    "                        [--language en|hu|es] [--no-example] -o FILE.pdf\n"
+    "                        [--language en|hu|es|de] [--no-example] -o FILE.pdf\n"
     "Writes a printable A4 worksheet of the TALVEN 5 drill as a PDF file: a worked\n"
     "example and numbered items, each with the picture of a place relation, a noun,\n"
     "the pronoun ez or az and a line to write the phrase on, and after them the\n"
@@ -156,7 +156,7 @@ int main(int argc, char *argv[])
     if (!drawError.isEmpty())
         return badCommandLine(drawError);
     QString languageError;
-    const LanguageCode *language = readLanguage(commandLine, languageError);
+    const DialogueLanguage *language = readLanguage(commandLine, languageError);
     if (language == nullptr)
         return badCommandLine(languageError);
     if (commandLine.has("--keys-last") && commandLine.has("--no-answers"))

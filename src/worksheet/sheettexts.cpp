@@ -33,22 +33,16 @@ QString withoutSeriesLength(const QString &instruction)
     return text.left(note).trimmed();
 }
 
-// The labels a sheet prints that the drill's catalogue has no text for.
-struct PrintedLabels {
-    qint16 language;
-    const char16_t *nameLabel;     // in front of the pupil's name line
-    const char16_t *exampleLabel;  // beside the worked example
-};
-
-constexpr PrintedLabels printedLabels[] = {
-    {english, u"Name", u"Example"},
-    {hungarian, u"Név", u"Minta"},
-    {spanish, u"Nombre", u"Ejemplo"},
-};
+// The labels a sheet prints that the drill's catalogue has no key for,
+// read from the translation files by their IDs.
+//% "Name"
+constexpr const char *nameLabelId = QT_TRID_NOOP("sheetNameLabel");
+//% "Example"
+constexpr const char *exampleLabelId = QT_TRID_NOOP("sheetExampleLabel");
 
 }  // namespace
 
-SheetTexts sheetTexts(qint16 language, int relationSet)
+SheetTexts sheetTexts(Language language, int relationSet)
 {
     TextCatalogue catalogue;
     catalogue.loadLanguage(language);
@@ -62,12 +56,8 @@ SheetTexts sheetTexts(qint16 language, int relationSet)
     texts.scoreLabel = printed(catalogue[TextKey::scoreCaption]);
     if (texts.scoreLabel.endsWith(QLatin1Char(':')))
         texts.scoreLabel.chop(1);
-    for (const PrintedLabels &labels : printedLabels) {
-        if (labels.language == language) {
-            texts.nameLabel = QString::fromUtf16(labels.nameLabel);
-            texts.exampleLabel = QString::fromUtf16(labels.exampleLabel);
-        }
-    }
+    texts.nameLabel = translatedText(language, nameLabelId);
+    texts.exampleLabel = translatedText(language, exampleLabelId);
     return texts;
 }
 

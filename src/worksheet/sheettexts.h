@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "lang/languages.h"
+
 namespace talven::sheet {
 
 // The texts of a sheet as print shows them: every run of blanks as one
@@ -22,8 +24,8 @@ struct SheetTexts {
     QString scoreLabel;        // in front of a marked sheet's score, without a colon
 };
 
-// The texts in `language` (the catalogue's: hungarian, english, spanish)
-// for a sheet of relation set `relationSet` (1-6).
-SheetTexts sheetTexts(qint16 language, int relationSet);
+// The texts in `language` (a row of lang/languages.h) for a sheet of
+// relation set `relationSet` (1-6).
+SheetTexts sheetTexts(Language language, int relationSet);
 
 }  // namespace talven::sheet

@@ -203,7 +203,7 @@ row "escape sequence in an option" file 2 \
     "^talven-phrases: unknown option '--bo\\\\x1b\\[31mgus'$" - "$phrases" "--bo${esc}[31mgus"
 row "line break in an argument" file 2 "^talven-worksheet: unexpected argument 'a\\\\nb'$" - \
     "$worksheet" $'a\nb'
-row "tab in a value" file 2 "^talven-worksheet: --language must be en, hu or es, not 'h\\\\tu'$" - \
+row "tab in a value" file 2 "^talven-worksheet: --language must be en, hu, es or de, not 'h\\\\tu'$" - \
     "$worksheet" --language $'h\tu' -o sheet.pdf
 row "carriage return in a number" file 2 "not '7\\\\r'$" - "$phrases" --seed $'7\r'
 row "escape sequence in a file name" file 1 \

@@ -49,14 +49,15 @@ bool Controls::find(MainWindow *mainWindow)
     onTop = qobject_cast<QAction *>(find("mnuOntop"));
     howTo = qobject_cast<QAction *>(find("mnuhowto"));
     about = qobject_cast<QAction *>(find("mnuAbout"));
-    languages[0] = qobject_cast<QAction *>(find("lang0"));
-    languages[1] = qobject_cast<QAction *>(find("lang1"));
-    languages[2] = qobject_cast<QAction *>(find("lang2"));
+    for (std::size_t i = 0; i < dialogueLanguages.size(); ++i) {
+        languages[i] = qobject_cast<QAction *>(find(qPrintable(QStringLiteral("lang%1").arg(i))));
+        if (languages[i] == nullptr)
+            return false;
+    }
     const std::initializer_list<const QObject *> all{
-        answer,        questionNumber, scoreCount,  scorePercent,    log,   list,
-        start,         next,           solution,    characterButton, noun,  pronoun,
-        characterList, statusLine,     picture,     onTop,           howTo, about,
-        languages[0],  languages[1],   languages[2]};
+        answer,        questionNumber, scoreCount, scorePercent,    log,   list,
+        start,         next,           solution,   characterButton, noun,  pronoun,
+        characterList, statusLine,     picture,    onTop,           howTo, about};
     return std::all_of(all.begin(), all.end(), [](const QObject *o) { return o != nullptr; });
 }
 
@@ -66,8 +67,8 @@ Model::Model(const DrillApp &app, const Controls &controls, const RecordingNotif
              Figures &figures)
     : app_(app), c_(controls), notifier_(notifier), figures_(figures)
 {
-    for (int i = 0; i < 3; ++i)
-        catalogues_[i].loadLanguage(i + 1);
+    for (std::size_t i = 0; i < dialogueLanguages.size(); ++i)
+        catalogues_[i].loadLanguage(dialogueLanguages[i].language);
 }
 
 Snapshot Model::snapshot() const
@@ -169,7 +170,8 @@ QString Model::expectedWrongAnswerMessage() const
     const MarkedLine line = markedAnswer(verdict, c);
     if (line.parts.empty())
         return c[TextKey::wrongAnswerMsg];
-    const QString explanation = explainMistake(verdict, language_);
+    const QString explanation =
+        explainMistake(verdict, dialogueLanguages[std::size_t(language_ - 1)].language);
     QString text = c[TextKey::wrongAnswerMsg] + c.crlf + c.crlf + bracketed(line);
     if (!explanation.isEmpty())
         text += c.crlf + c.crlf + explanation;
@@ -351,9 +353,10 @@ void Model::checkControls()
 void Model::checkLanguageAndWindows()
 {
     const TextCatalogue &c = texts();
-    expect(c_.window->languageSelection().language() == language_,
+    expect(c_.window->languageSelection().language()
+               == dialogueLanguages[std::size_t(language_ - 1)].language,
            QStringLiteral("the dialogue language"));
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < int(dialogueLanguages.size()); ++i)
         expect(c_.languages[i]->isChecked() == (i + 1 == language_),
                QStringLiteral("check mark of lang%1").arg(i));
     expectEq(c_.start->text(), c[TextKey::startCaption], "Start's caption");

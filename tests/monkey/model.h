@@ -52,7 +52,7 @@ struct Controls {
     QAction *onTop = nullptr;
     QAction *howTo = nullptr;
     QAction *about = nullptr;
-    QAction *languages[3] = {};
+    QAction *languages[dialogueLanguages.size()] = {};
 };
 
 // What the series and its window show, taken before an event.
@@ -148,7 +148,7 @@ private:
     const Controls &c_;
     const RecordingNotifier &notifier_;
     Figures &figures_;
-    TextCatalogue catalogues_[3];
+    TextCatalogue catalogues_[dialogueLanguages.size()];
     Tally tally_;
     QString failure_;
 
@@ -160,7 +160,7 @@ private:
     int seriesSet_ = 0;
 
     // The windows as they must be.
-    int language_ = english;
+    int language_ = languageIndex(english) + 1;  // the item of the language menu + 1
     bool onTop_ = true;
     int characterListClicks_ = 0;
     bool aboutOpen_ = false;

@@ -756,7 +756,7 @@ private:
 
     void chooseLanguage()
     {
-        const int item = below(3);
+        const int item = below(int(dialogueLanguages.size()));
         note(QStringLiteral("language item %1%2")
                  .arg(item)
                  .arg(c_.state().running ? " during a series" : ""));

@@ -11,7 +11,7 @@
 # task bars link the window to its entry.
 #
 # usage: main_window.sh <talven> <grab> <output folder> <desktop entry> [<language> [<name>]]
-#   language: en (the default), hu or es; name: the screenshots are
+#   language: en (the default), hu, es or de; name: the screenshots are
 #   screenshot-<name>.png and about-<name>.png, with "main" unless given.
 #   The desktop's settings are those of display.sh.
 # Exit code 77 (skipped) when Xvfb is not installed.
@@ -130,7 +130,7 @@ geometry
 echo "ok: OnTop on again, window in place"
 
 # The dialogue language: Options > Dialogue language from the keyboard,
-# then the language's item (Magyar, English, Español) with the arrow keys.
+# then the language's item (Magyar, English, Español, Deutsch) with the arrow keys.
 # The keys of Help > About and File > Exit in each language. The Spanish
 # File and Help menus share their access key, which opens them in turn, File
 # first; Left and Right go on from one to the other.
@@ -138,6 +138,7 @@ case $language in
     hu) item=0 about_keys="alt+g n" exit_keys="alt+f b" ;;
     en) item=1 about_keys="alt+h a" exit_keys="alt+f e" ;;
     es) item=2 about_keys="alt+a Left s" exit_keys="alt+a Right c" ;;
+    de) item=3 about_keys="alt+h Udiaeresis" exit_keys="alt+d b" ;;
     *) fail "no language $language" ;;
 esac
 keys() {

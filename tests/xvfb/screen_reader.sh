@@ -14,6 +14,11 @@
 #   is read whole;
 # - a right answer: "Right", the score and the next item, the focus staying
 #   in the answer box;
+# - the Hungarian texts: the answer box and the log are read in a voice
+#   that Orca asks for in Hungarian ('hu'), the score box, named by its
+#   English caption, in the dialogue's; the noun and the pronoun tell the
+#   accessibility bus that they are Hungarian (Orca reads labels in the
+#   dialogue's voice), the other texts tell no language;
 # - Magyar from the Options menu: the answer box's name and the item are
 #   Hungarian; the series goes on in Hungarian to its end;
 # - the end of the series: the end message, then the final score, then
@@ -97,6 +102,42 @@ chord() {
     sleep 0.4
     xdotool keyup "$1"
     sleep 0.3
+}
+
+# `languages_read NAME`: the languages, one a line, of the voices Orca
+# asked for when it read the text of the control named NAME, as its log
+# tells them: after it has read the attributes of some of the control's
+# text, the language they give ("none" where they give none).
+languages_read() {
+    awk -v control="| $1] (chars:" '
+        /INFO: Getting text attributes for \[/ {
+            reading = 0
+            if (index($0, control) > 0 && match($0, /chars: [0-9]+-[0-9]+\)/)) {
+                split(substr($0, RSTART + 7, RLENGTH - 8), range, "-")
+                reading = range[2] > range[1]
+            }
+            next
+        }
+        reading && /voice requested with language=/ {
+            sub(/.*language=\047/, "")
+            sub(/\047.*/, "")
+            print ($0 == "" ? "none" : $0)
+            reading = 0
+        }' "$orca_log"
+}
+# `expect_languages NAME LANGUAGE...`: Orca has read the text of the control
+# named NAME, and each time asked for a voice of one of the languages given.
+expect_languages() {
+    local name=$1 read_in language
+    shift
+    read_in=$(languages_read "$name" | sort -u | tr '\n' ' ')
+    [ -n "$read_in" ] || fail "Orca never read the text of '$name'"
+    for language in $read_in; do
+        case " $* " in
+            *" $language "*) ;;
+            *) fail "Orca read the text of '$name' in a voice of language(s) '$read_in', not only '$*'" ;;
+        esac
+    done
 }
 
 orca_ready() { grep -a -q 'ORCA: Startup complete' "$orca_log" 2>/dev/null; }
@@ -244,6 +285,7 @@ expect "alert " "a wrong answer"
 press Return
 expect "xyz." "closing the wrong-answer message"
 record
+expect_languages Answer hu
 
 type_solution l
 wrong_second_word "The mistake is in the second word." "a wrong second word"
@@ -251,6 +293,39 @@ moment "a right answer"
 press Return
 expect "notification Right. 0 of 1, 0%. Question 2 of 25: " "a right answer"
 record
+
+# The Hungarian texts, while the focus goes round from the answer box to the
+# score box before it and on to the log, and back.
+moment "the Hungarian texts"
+/usr/bin/python3 "$(dirname "$0")/text_languages.py" talven5 >"$work/languages.txt" 2>"$work/languages.log" ||
+    fail "no texts of the program on the accessibility bus: $(cat "$work/languages.log")"
+# role, name, description, language: the noun and the pronoun by their
+# descriptions, Hungarian; every text but the Hungarian ones tells none.
+for described in "Noun" "This is the demonstrative pronoun you have to use."; do
+    awk -F '\t' -v d="$described" '$3 == d && $1 == "label" && $4 == "hu"' "$work/languages.txt" |
+        grep -q . || fail "the label described as '$described' is not Hungarian: $(cat "$work/languages.txt")"
+done
+awk -F '\t' '$4 != "" && !($3 == "Noun" || $2 == "Solutions log" || $2 == "Answer" ||
+    $3 == "This is the demonstrative pronoun you have to use.")' "$work/languages.txt" |
+    grep -q . && fail "a text in the dialogue language tells a language: $(cat "$work/languages.txt")"
+run_mark=$mark
+for step in "shift+Tab Score: read only text" "Tab Answer text" "Tab Next push button" \
+    "Tab Char push button" "Tab Solution push button" "Tab Solutions log read only text" \
+    "shift+Tab Solution push button" "shift+Tab Char push button" \
+    "shift+Tab Next push button" "shift+Tab Answer text"; do
+    moment "the Hungarian texts"
+    press "${step%% *}"
+    wait_for 20 heard_squeezed "${step#* }" ||
+        fail "after ${step%% *} Orca did not say '${step#* }'; it said: $(since_mark)"
+done
+mark=$run_mark
+record
+{
+    echo "== the texts' languages on the accessibility bus"
+    cat "$work/languages.txt"
+} >>"$out/screen-reader.txt"
+expect_languages "Solutions log" hu
+expect_languages "Score:" none
 
 moment "Magyar chosen"
 # Each key of the menus once Orca has told what the one before opened.
