@@ -596,17 +596,22 @@ private slots:
 
     void practiceQuestionSaysWhatItsButtonsDo_data()
     {
+        QTest::addColumn<Language>("language");
         QTest::addColumn<bool>("practise");
-        QTest::newRow("practise") << true;
-        QTest::newRow("not now") << false;
+        for (Language language : {hungarian, german}) {
+            const char *code = findLanguage(language)->code;
+            QTest::addRow("%s practise", code) << language << true;
+            QTest::addRow("%s not now", code) << language << false;
+        }
     }
     // The offer of a practice series has two buttons captioned in the
     // dialogue language, the one that declines the default; the answer is
     // the button chosen.
     void practiceQuestionSaysWhatItsButtonsDo()
     {
+        QFETCH(Language, language);
         QFETCH(bool, practise);
-        const TextCatalogue hungarianTexts = catalogueIn(hungarian);
+        const TextCatalogue texts = catalogueIn(language);
         QStringList captions;
         QString defaultCaption;
         // The box opens after the notifier has let waiting events run.
@@ -622,20 +627,21 @@ private slots:
             if (box->defaultButton())
                 defaultCaption = box->defaultButton()->text();
             for (QAbstractButton *button : box->buttons()) {
-                if ((button->text() == hungarianTexts[TextKey::practiseCaption]) == practise)
+                if ((button->text() == texts[TextKey::practiseCaption]) == practise)
                     button->click();
             }
         });
         poll.start();
         QtNotifier notifier;
-        const bool answer = notifier.ask(
-            hungarianTexts[TextKey::practiseQuestion], hungarianTexts[TextKey::practiseCaption],
-            hungarianTexts[TextKey::practiseLater], hungarianTexts[TextKey::titleText]);
+        const bool answer =
+            notifier.ask(texts[TextKey::practiseQuestion], texts[TextKey::practiseCaption],
+                         texts[TextKey::practiseLater], texts[TextKey::titleText]);
         QCOMPARE(answer, practise);
+        QStringList expected{texts[TextKey::practiseCaption], texts[TextKey::practiseLater]};
+        expected.sort();
         captions.sort();
-        QCOMPARE(captions, (QStringList{hungarianTexts[TextKey::practiseCaption],
-                                        hungarianTexts[TextKey::practiseLater]}));
-        QCOMPARE(defaultCaption, hungarianTexts[TextKey::practiseLater]);
+        QCOMPARE(captions, expected);
+        QCOMPARE(defaultCaption, texts[TextKey::practiseLater]);
     }
 
     // File > Practise my mistakes waits, as Start does, while a series runs,
@@ -1332,6 +1338,9 @@ private slots:
                      message("Exclamation", germanTexts[TextKey::titleText],
                              germanTexts[TextKey::wrongAnswerMsg])),
                  qPrintable(f->notifier.events().last()));
+        // A screen reader is told in German which word is wrong.
+        QVERIFY(!f->notifier.lines.empty());
+        QCOMPARE(f->notifier.lines.back().spoken, u"Der Fehler steckt in dem dritten Wort."_s);
         f->answer(QStringLiteral("ebben a szob'ban"));
         for (int item = 2; item <= 25; ++item)
             f->answer(ebedloKeys);
