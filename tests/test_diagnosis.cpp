@@ -943,6 +943,11 @@ void TestDiagnosis::wrongPlaceInEachLanguage_data()
     place(english, "7", 8, "The mistake is in the 7th word.");
     place(spanish, "7", 8, "El error está en la 7.ª palabra.");
     place(german, "7", 8, "Der Fehler steckt in dem 7. Wort.");
+    // English endings past the sixth follow the last digit, the teens aside
+    place(english, "11 12 13", 14, "The mistake is in the 11th, the 12th and the 13th word.");
+    place(english, "21 22 23", 24, "The mistake is in the 21st, the 22nd and the 23rd word.");
+    place(english, "+102", 112, "A word is missing before the 102nd word.");
+    place(english, "+112", 112, "A word is missing before the 112th word.");
     place(english, "1 +3", 3,
           "The mistake is in the first word. A word is missing before the third word.");
 }

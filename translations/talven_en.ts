@@ -511,8 +511,9 @@
         <translation>the first|the second|the third|the fourth|the fifth|the sixth</translation>
     </message>
     <message id="wordOrdinalOther">
-        <source>the %1th</source>
-        <translation>the %1th</translation>
+        <source>the %1th|the %1st|the %1nd|the %1rd</source>
+        <extracomment>Any later ordinal, %1 its number. One form serves every number; where the ending follows the last digit, four forms parted by |: any other number, then numbers ending in 1, 2 and 3 but not in 11, 12 and 13.</extracomment>
+        <translation>the %1th|the %1st|the %1nd|the %1rd</translation>
     </message>
     <message id="wordsAnd">
         <source> and </source>

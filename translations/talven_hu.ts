@@ -511,7 +511,8 @@
         <translation>az első|a második|a harmadik|a negyedik|az ötödik|a hatodik</translation>
     </message>
     <message id="wordOrdinalOther">
-        <source>the %1th</source>
+        <source>the %1th|the %1st|the %1nd|the %1rd</source>
+        <extracomment>Any later ordinal, %1 its number. One form serves every number; where the ending follows the last digit, four forms parted by |: any other number, then numbers ending in 1, 2 and 3 but not in 11, 12 and 13.</extracomment>
         <translation>a %1.</translation>
     </message>
     <message id="wordsAnd">

@@ -137,7 +137,8 @@ constexpr TextRow rows[] = {
     //: The words of the first six ordinals, as they stand before "word" in the sentences above, parted by |.
     //% "the first|the second|the third|the fourth|the fifth|the sixth"
     {TextKey::wordOrdinals, QT_TRID_NOOP("wordOrdinals")},
-    //% "the %1th"
+    //: Any later ordinal, %1 its number. One form serves every number; where the ending follows the last digit, four forms parted by |: any other number, then numbers ending in 1, 2 and 3 but not in 11, 12 and 13.
+    //% "the %1th|the %1st|the %1nd|the %1rd"
     {TextKey::wordOrdinalOther, QT_TRID_NOOP("wordOrdinalOther")},
     //: Between the last two ordinals of a list, blanks included.
     //% " and "

@@ -70,7 +70,7 @@ enum class TextKey {
     wordMissingBefore,  // %1: the ordinal of the word after the missing one
     wordMissingAfter,   // %1: the ordinal of the last word
     wordOrdinals,       // the ordinals of words 1-6, separated by "|"
-    wordOrdinalOther,   // %1: the number of a word past the sixth
+    wordOrdinalOther,   // %1: the number of a word past the sixth; one form, or four by last digit
     wordsAnd,           // between the last two ordinals of a list
 };
 

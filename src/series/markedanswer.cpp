@@ -9,13 +9,20 @@ namespace talven {
 namespace {
 
 // "the second", "a második", "la segunda"; past the table's words, the
-// number in the language's own way of writing an ordinal.
+// number in the language's own way of writing an ordinal. That text is one
+// form for every number, or, where the ending follows the last digit (the
+// 21st, the 22nd, the 23rd, but the 11th, the 12th, the 13th), four: any
+// other number, then numbers ending in 1, 2 and 3 but not in 11, 12 and 13.
 QString ordinal(int word, const TextCatalogue &catalogue)
 {
     const QStringList words = catalogue[TextKey::wordOrdinals].split(u'|');
     if (word >= 1 && word <= words.size())
         return words[word - 1];
-    return catalogue[TextKey::wordOrdinalOther].arg(word);
+    const QStringList forms = catalogue[TextKey::wordOrdinalOther].split(u'|');
+    const int lastDigit = word % 10;
+    const bool teen = word % 100 >= 11 && word % 100 <= 13;
+    const int form = forms.size() == 4 && !teen && lastDigit >= 1 && lastDigit <= 3 ? lastDigit : 0;
+    return forms[form].arg(word);
 }
 
 // "the first and the third", "the first, the second and the fourth".
