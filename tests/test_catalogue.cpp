@@ -221,8 +221,7 @@ const ExactText shownTexts[] = {
      u"Möchten Sie üben, was Ihnen nicht gelungen ist? Eine Übungsreihe mit 25 Aufgaben bringt "
      "die verfehlten Aufgaben zurück, zusammen mit ähnlichen."},
     // the words a screen reader is told where a wrong part is, blanks included
-    {TextKey::wordOrdinals, german,
-     u"dem ersten|dem zweiten|dem dritten|dem vierten|dem fünften|dem sechsten"},
+    {TextKey::wordOrdinals, german, u"ersten|zweiten|dritten|vierten|fünften|sechsten"},
     {TextKey::wordsAnd, german, u" und "},
     // two blanks before "el"
     {TextKey::settingsLockedMsg, spanish,

@@ -929,10 +929,10 @@ void TestDiagnosis::wrongPlaceInEachLanguage_data()
     place(hungarian, "2", 3, "A hiba a második szóban van.");
     place(english, "2", 3, "The mistake is in the second word.");
     place(spanish, "2", 3, "El error está en la segunda palabra.");
-    place(german, "2", 3, "Der Fehler steckt in dem zweiten Wort.");
+    place(german, "2", 3, "Der Fehler steckt im zweiten Wort.");
     place(hungarian, "1 3", 3, "A hiba az első és a harmadik szóban van.");
     place(spanish, "1 2 4", 5, "El error está en la primera, la segunda y la cuarta palabra.");
-    place(german, "1 3", 3, "Der Fehler steckt in dem ersten und dem dritten Wort.");
+    place(german, "1 3", 3, "Der Fehler steckt im ersten und dritten Wort.");
     place(hungarian, "+2", 3, "A második szó előtt hiányzik egy szó.");
     place(english, "+2", 3, "A word is missing before the second word.");
     place(german, "+2", 3, "Vor dem zweiten Wort fehlt ein Wort.");
@@ -942,7 +942,7 @@ void TestDiagnosis::wrongPlaceInEachLanguage_data()
     place(hungarian, "7", 8, "A hiba a 7. szóban van.");
     place(english, "7", 8, "The mistake is in the 7th word.");
     place(spanish, "7", 8, "El error está en la 7.ª palabra.");
-    place(german, "7", 8, "Der Fehler steckt in dem 7. Wort.");
+    place(german, "7", 8, "Der Fehler steckt im 7. Wort.");
     // English endings past the sixth follow the last digit, the teens aside
     place(english, "11 12 13", 14, "The mistake is in the 11th, the 12th and the 13th word.");
     place(english, "21 22 23", 24, "The mistake is in the 21st, the 22nd and the 23rd word.");

@@ -1340,7 +1340,7 @@ private slots:
                  qPrintable(f->notifier.events().last()));
         // A screen reader is told in German which word is wrong.
         QVERIFY(!f->notifier.lines.empty());
-        QCOMPARE(f->notifier.lines.back().spoken, u"Der Fehler steckt in dem dritten Wort."_s);
+        QCOMPARE(f->notifier.lines.back().spoken, u"Der Fehler steckt im dritten Wort."_s);
         f->answer(QStringLiteral("ebben a szob'ban"));
         for (int item = 2; item <= 25; ++item)
             f->answer(ebedloKeys);

@@ -495,25 +495,25 @@
     </message>
     <message id="mistakeInWords">
         <source>The mistake is in %1 word.</source>
-        <translation>Der Fehler steckt in %1 Wort.</translation>
+        <translation>Der Fehler steckt im %1 Wort.</translation>
     </message>
     <message id="wordMissingBefore">
         <source>A word is missing before %1 word.</source>
-        <translation>Vor %1 Wort fehlt ein Wort.</translation>
+        <translation>Vor dem %1 Wort fehlt ein Wort.</translation>
     </message>
     <message id="wordMissingAfter">
         <source>A word is missing after %1 word.</source>
-        <translation>Nach %1 Wort fehlt ein Wort.</translation>
+        <translation>Nach dem %1 Wort fehlt ein Wort.</translation>
     </message>
     <message id="wordOrdinals">
         <source>the first|the second|the third|the fourth|the fifth|the sixth</source>
         <extracomment>The words of the first six ordinals, as they stand before &quot;word&quot; in the sentences above, parted by |.</extracomment>
-        <translation>dem ersten|dem zweiten|dem dritten|dem vierten|dem fünften|dem sechsten</translation>
+        <translation>ersten|zweiten|dritten|vierten|fünften|sechsten</translation>
     </message>
     <message id="wordOrdinalOther">
         <source>the %1th|the %1st|the %1nd|the %1rd</source>
         <extracomment>Any later ordinal, %1 its number. One form serves every number; where the ending follows the last digit, four forms parted by |: any other number, then numbers ending in 1, 2 and 3 but not in 11, 12 and 13.</extracomment>
-        <translation>dem %1.</translation>
+        <translation>%1.</translation>
     </message>
     <message id="wordsAnd">
         <source> and </source>
