@@ -5,7 +5,9 @@
 // message boxes, and a speaker that records the phrases said. The two are independent, so window
 // tests can take the notifier alone; the random source is scriptedrandom.h.
 
+#include <deque>
 #include <functional>
+#include <vector>
 
 #include <QString>
 #include <QStringList>
@@ -29,9 +31,26 @@ inline QString iconName(MessageIcon icon)
     return QStringLiteral("?");
 }
 
-// Records "beep" and "message:<icon>:<title>:<text>". Given a list it writes
-// into that one, so its lines interleave with another recorder's in the
-// order they happened.
+// A marked line as the recorder writes it: each wrong part in brackets,
+// "[]" where something is missing: "ebben a szob[a]ban", "ebben []szobában".
+inline QString bracketed(const MarkedLine &line)
+{
+    QString text;
+    qsizetype at = 0;
+    for (const MarkedLine::Part &part : line.parts) {
+        text += line.text.mid(at, part.from - at);
+        text += u'[' + line.text.mid(part.from, part.length) + u']';
+        at = part.from + part.length;
+    }
+    return text + line.text.mid(at);
+}
+
+// Records "beep", "message:<icon>:<title>:<text>" and
+// "question:<title>:<text>". A marked message is recorded as a message
+// whose text holds the marked line (bracketed) between empty lines, and its
+// line is kept in `lines`. A question is answered from `answers`, No once
+// they are used up. Given a list it writes into that one, so its lines
+// interleave with another recorder's in the order they happened.
 class RecordingNotifier : public Notifier {
 public:
     using MessageHook =
@@ -54,10 +73,35 @@ public:
             onMessage(text, icon, title);  // runs while the box would be open
     }
 
+    void markedMessage(const QString &text, const MarkedLine &line, const QString &after,
+                       MessageIcon icon, const QString &title) override
+    {
+        lines.push_back(line);
+        const QString crlf = QStringLiteral("\r\n");
+        message(text + crlf + crlf + bracketed(line)
+                    + (after.isEmpty() ? QString() : crlf + crlf + after),
+                icon, title);
+    }
+
+    bool ask(const QString &question, const QString &yes, const QString &no,
+             const QString &title) override
+    {
+        events_->append(QStringLiteral("question:%1:%2").arg(title, question));
+        buttons << yes << no;
+        if (answers.empty())
+            return false;
+        const bool chosen = answers.front();
+        answers.pop_front();
+        return chosen;
+    }
+
     const QStringList &events() const { return *events_; }
 
     MessageHook onMessage;
     int messageCount = 0;
+    std::vector<MarkedLine> lines;  // the marked lines, in order
+    std::deque<bool> answers;       // the answers to the questions to come
+    QStringList buttons;            // each question's two buttons, in order
     QStringList ownEvents;
 
 private:

@@ -208,6 +208,21 @@ const ExactText shownTexts[] = {
      "kattintson újra!"},
     // ő and ű
     {TextKey::capitalsHint, hungarian, u"Figyeljen a mondatkezdő nagybetűkre!"},
+    // the practice series: the menu item and the buttons of its offer
+    {TextKey::practiseCaption, hungarian, u"&Hibáim gyakorlása"},
+    {TextKey::practiseCaption, english, u"&Practise my mistakes"},
+    {TextKey::practiseCaption, spanish, u"&Practicar mis errores"},
+    {TextKey::practiseLater, hungarian, u"&Most nem"},
+    {TextKey::practiseLater, english, u"&Not now"},
+    {TextKey::practiseLater, spanish, u"&Ahora no"},
+    {TextKey::practiseCaption, german, u"&Meine Fehler üben"},
+    {TextKey::practiseLater, german, u"&Jetzt nicht"},
+    {TextKey::practiseQuestion, german,
+     u"Möchten Sie üben, was Ihnen nicht gelungen ist? Eine Übungsreihe mit 25 Aufgaben bringt "
+     "die verfehlten Aufgaben zurück, zusammen mit ähnlichen."},
+    // the words a screen reader is told where a wrong part is, blanks included
+    {TextKey::wordOrdinals, german, u"ersten|zweiten|dritten|vierten|fünften|sechsten"},
+    {TextKey::wordsAnd, german, u" und "},
     // two blanks before "el"
     {TextKey::settingsLockedMsg, spanish,
      u"Las opciones se podrán modificar sólo después de terminarse  el ejercicio ya "
@@ -345,6 +360,8 @@ private slots:
     void emptyBeforeFirstLoad();
     void everyKeyFilled_data();
     void everyKeyFilled();
+    void practiceAccessKeysDiffer_data();
+    void practiceAccessKeysDiffer();
     void exactTexts_data();
     void exactTexts();
     void languageItemCaptions();
@@ -398,6 +415,25 @@ void TestCatalogue::everyKeyFilled()
         QVERIFY2(!text.isEmpty(), name);
         QVERIFY2(!text.contains(QChar(0x00F5)) && !text.contains(QChar(0x00FB)), name);
     }
+}
+
+void TestCatalogue::practiceAccessKeysDiffer_data() { everyKeyFilled_data(); }
+
+// The practise item's access key is not the other item's of the File menu,
+// and the two buttons of the practice offer have different ones.
+void TestCatalogue::practiceAccessKeysDiffer()
+{
+    QFETCH(talven::Language, language);
+    const TextCatalogue catalogue = catalogueIn(language);
+    const auto accessKey = [&catalogue](TextKey key) {
+        const QString &caption = catalogue[key];
+        const qsizetype at = caption.indexOf(u'&');
+        return at >= 0 && at + 1 < caption.size() ? caption[at + 1].toLower() : QChar();
+    };
+    QVERIFY(!accessKey(TextKey::practiseCaption).isNull());
+    QVERIFY(!accessKey(TextKey::practiseLater).isNull());
+    QVERIFY(accessKey(TextKey::practiseCaption) != accessKey(TextKey::exitCaption));
+    QVERIFY(accessKey(TextKey::practiseCaption) != accessKey(TextKey::practiseLater));
 }
 
 void TestCatalogue::exactTexts_data()

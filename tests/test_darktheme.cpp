@@ -6,14 +6,22 @@
 #include <QtTest>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <cmath>
 #include <memory>
 
 #include "app/aboutwindow.h"
+#include "series/diagnosis.h"
+#include "series/markedanswer.h"
 #include "textgeometry.h"
+#include "ui/markedtext.h"
+#include "ui/qtnotifier.h"
 #include "windowfixture.h"
 
 using namespace talven;
@@ -239,6 +247,70 @@ private slots:
                                                   .arg(area.y())
                                                   .arg(area.width())
                                                   .arg(area.height())));
+    }
+
+    void markedAnswerReadsInBothThemes_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    // The wrong-answer box of the drill, as the desktop's theme draws it:
+    // the typed answer shows as typed, markup and all, its wrong part bold
+    // in a colour that stands out from the box's ground as much as text
+    // must; a screen reader is told the word it is in. The pictures are
+    // left beside the test as marked-answer-light.png and -dark.png.
+    void markedAnswerReadsInBothThemes()
+    {
+        QFETCH(bool, dark);
+        QApplication::setPalette(dark ? darkTheme() : QPalette());
+        TextCatalogue catalogue;
+        catalogue.loadLanguage(english);
+        const QString typed = QStringLiteral("ebben a szob<a>ban");
+        const Diagnosis verdict =
+            judgeAnswer(Item{8, 0, singularNumber}, QStringLiteral("ez"), typed);
+        const MarkedLine line = markedAnswer(verdict, catalogue);
+        QCOMPARE(line.spoken, QStringLiteral("The mistake is in the third word."));
+
+        QImage picture;
+        QString shownText;
+        QString spokenText;
+        QColor ground;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            ground = box->palette().color(QPalette::Window);
+            picture = box->grab().toImage();
+            if (const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+                QTextDocument document;
+                document.setHtml(label->text());
+                shownText = document.toPlainText();
+                spokenText = label->accessibleName();
+            }
+            box->accept();
+        });
+        QtNotifier notifier;
+        notifier.markedMessage(catalogue[TextKey::wrongAnswerMsg], line, QStringLiteral("Look."),
+                               MessageIcon::Exclamation, catalogue[TextKey::titleText]);
+        QVERIFY(!picture.isNull());
+        picture.save(QStringLiteral("marked-answer-%1.png").arg(dark ? "dark" : "light"));
+
+        QCOMPARE(shownText, catalogue[TextKey::wrongAnswerMsg] + QStringLiteral("\n\n") + typed
+                                + QStringLiteral("\n\nLook."));
+        QVERIFY2(spokenText.contains(typed + QStringLiteral("\nThe mistake is in the third word.")),
+                 qPrintable(spokenText));
+        // The marked letters: pixels of the marking colour, which reads on
+        // the ground of the box.
+        const QColor mark = markColour(ground);
+        int markPixels = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x)
+                markPixels += picture.pixelColor(x, y).rgb() == mark.rgb() ? 1 : 0;
+        }
+        QVERIFY2(markPixels >= 10, qPrintable(QString::number(markPixels)));
+        const double ratio = contrast(mark.rgb(), ground.rgb());
+        QVERIFY2(ratio >= readable, qPrintable(QString::number(ratio)));
     }
 };
 

@@ -7,13 +7,16 @@
 #include <functional>
 #include <map>
 
+#include "catalogues.h"
 #include "content/relations.h"
 #include "content/vocabulary.h"
 #include "lang/catalogue.h"
 #include "lang/explanations.h"
 #include "morph/phrasebuilder.h"
 #include "morph/phrasetables.h"
+#include "recording.h"
 #include "series/diagnosis.h"
+#include "series/markedanswer.h"
 
 using namespace talven;
 
@@ -273,7 +276,6 @@ std::vector<MutationKind> mutationKinds()
 }  // namespace
 
 Q_DECLARE_METATYPE(talven::Item)
-Q_DECLARE_METATYPE(talven::Language)
 
 class TestDiagnosis : public QObject {
     Q_OBJECT
@@ -290,7 +292,42 @@ private slots:
     void outsideTheDrillNamesNoRule();
     void codesAreTheInterface();
     void sweepOverEveryAskableItem();
+    void wrongPartsShowWhere_data();
+    void wrongPartsShowWhere();
+    void wrongPlaceInEachLanguage_data();
+    void wrongPlaceInEachLanguage();
 };
+
+namespace {
+
+// What is wrong with the parts marked in a wrong answer read against
+// `right`: none at all, one outside the answer or out of order, or, where
+// the two have as many words, one in a word the answer has right. Empty
+// when nothing is.
+QString misplacedParts(const QString &typed, const QString &right)
+{
+    if (right.isEmpty())
+        return QStringLiteral("read against nothing");
+    const std::vector<WrongPart> parts = wrongPartsOf(typed, right);
+    if (parts.empty())
+        return QStringLiteral("nothing marked");
+    const QStringList typedWords = typed.split(u' ');
+    const QStringList rightWords = right.split(u' ');
+    qsizetype end = 0;
+    for (const WrongPart &part : parts) {
+        if (part.from < end || part.from + part.length > typed.size() || part.word < 1
+            || part.word > typedWords.size() + 1)
+            return QStringLiteral("a part outside the answer at %1").arg(part.from);
+        end = part.from + part.length;
+        if (part.wordMissing || typedWords.size() != rightWords.size())
+            continue;
+        if (typedWords[part.word - 1] == rightWords[part.word - 1])
+            return QStringLiteral("word %1 is right").arg(part.word);
+    }
+    return QString();
+}
+
+}  // namespace
 
 void TestDiagnosis::typicalMistakes_data()
 {
@@ -734,7 +771,8 @@ void TestDiagnosis::codesAreTheInterface()
 
 // Every askable item with both pronouns, each mistake made by a string edit
 // of the builder's pieces (some on the accepted variants too): a rule is
-// named right or not at all, never wrongly. Over the single mistakes, each
+// named right or not at all, never wrongly, and the parts marked lie in the
+// words that are wrong. Over the single mistakes, each
 // rule is named for at least 97 % of them and left unnamed for at most
 // 0.3 %. The counts per kind and per rule go to the test's output.
 void TestDiagnosis::sweepOverEveryAskableItem()
@@ -749,6 +787,7 @@ void TestDiagnosis::sweepOverEveryAskableItem()
     std::vector<Count> counts(kinds.size());
     std::map<QString, Count> perRule;
     QStringList wrongOnes;
+    QStringList misplaced;
     MistakeDiagnoser diagnoser;
     for (const Item &item : askableItems()) {
         for (const char *pronoun : {"ez", "az"}) {
@@ -766,7 +805,12 @@ void TestDiagnosis::sweepOverEveryAskableItem()
                     if (!typed || rights.contains(*typed) || made.contains(*typed))
                         continue;
                     made << *typed;
-                    const QString got = verdict(diagnoser.diagnose(item, p.drawnPronoun, *typed));
+                    const Diagnosis d = diagnoser.diagnose(item, p.drawnPronoun, *typed);
+                    const QString got = verdict(d);
+                    if (const QString where = misplacedParts(*typed, d.comparedWith);
+                        !where.isEmpty() && misplaced.size() < 200)
+                        misplaced << *typed + QStringLiteral(" against ") + d.comparedWith
+                                         + QStringLiteral(": ") + where;
                     const QString expected = QLatin1String(kinds[k].expected);
                     Count &rule = perRule[kinds[k].single ? expected : QStringLiteral("(more)")];
                     if (got.isEmpty()) {
@@ -807,6 +851,119 @@ void TestDiagnosis::sweepOverEveryAskableItem()
     }
     QVERIFY2(wrongOnes.isEmpty(), qPrintable(wrongOnes.join(u'\n')));
     QVERIFY2(belowGoal.isEmpty(), qPrintable(belowGoal.join(u' ')));
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(u'\n')));
+}
+
+void TestDiagnosis::wrongPartsShowWhere_data()
+{
+    QTest::addColumn<Item>("item");
+    QTest::addColumn<QString>("pronoun");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>(
+        "marked");  // each wrong part in brackets, [] where something is missing
+    QTest::addColumn<QString>("spoken");
+    const auto where = [](int noun, int relation, bool plural, const char *pronoun,
+                          const char *typed, const char *marked, const char *spoken) {
+        QTest::addRow("%s", typed) << Item{noun, relation, plural ? pluralNumber : singularNumber}
+                                   << QString::fromLatin1(pronoun) << QString::fromUtf8(typed)
+                                   << QString::fromUtf8(marked) << QString::fromUtf8(spoken);
+    };
+    // szoba 8 in, asztal 65 under, pohár 30 into, fotel 50 in (two plurals).
+    const char *third = "The mistake is in the third word.";
+    const char *first = "The mistake is in the first word.";
+    where(8, 0, false, "ez", "ebben a szobaban", "ebben a szob[a]ban", third);
+    where(8, 0, false, "ez", "Ebben a szobában", "[E]bben a szobában", first);
+    where(8, 0, false, "ez", "abban a szobában", "[a]bb[a]n a szobában", first);
+    where(8, 0, false, "ez", "ebben az szobában", "ebben a[z] szobában",
+          "The mistake is in the second word.");
+    where(8, 0, false, "ez", "ebben szobában", "ebben []szobában",
+          "A word is missing before the second word.");
+    where(8, 0, false, "ez", "ebben a", "ebben a[]", "A word is missing after the second word.");
+    where(8, 0, false, "ez", "ebbena szobában", "ebben[]a szobában", first);
+    where(8, 0, false, "ez", "eb ben a szobában", "eb[ ]ben a szobában", first);
+    where(8, 0, false, "ez", "ebben a szobán", "ebben a szobá[]n", third);
+    where(8, 0, false, "ez", "xyz", "[xyz]", first);
+    where(8, 0, false, "ez", "abban a szobaban", "[a]bb[a]n a szob[a]ban",
+          "The mistake is in the first and the third word.");
+    where(65, 9, true, "az", "azok az asztalok alatt", "azok[] az asztalok alatt",
+          "A word is missing before the second word.");
+    where(65, 9, false, "az", "abban az asztalban", "[abban] az asztal[ban]",
+          "The mistake is in the first and the third word.");
+    where(30, 3, true, "az", "azokba a pohárokba", "azokba a poh[áro]kba", third);
+    // Read against the variant the learner chose: the suffix is wrong, not
+    // the plural ending.
+    where(50, 0, true, "ez", "ezekben a fotelekban", "ezekben a fotelekb[a]n", third);
+    where(50, 0, true, "ez", "ezekben a fotelokben", "ezekben a fotelokb[e]n", third);
+    // The learner's text as it is, whatever it holds.
+    where(8, 0, false, "ez", "ebben <b>a</b> szobában", "ebben [<b>a</b>] szobában",
+          "The mistake is in the second word.");
+}
+
+// The parts of a wrong answer the message marks, and the words a screen
+// reader names, read against the right phrase the mistake was made from.
+void TestDiagnosis::wrongPartsShowWhere()
+{
+    QFETCH(Item, item);
+    QFETCH(QString, pronoun);
+    QFETCH(QString, typed);
+    QFETCH(QString, marked);
+    QFETCH(QString, spoken);
+    const Diagnosis d = judgeAnswer(item, pronoun, typed);
+    QVERIFY(!d.right);
+    QCOMPARE(d.answer, typed);
+    const MarkedLine line = markedAnswer(d, catalogueIn(english));
+    QCOMPARE(bracketed(line), marked);
+    QCOMPARE(line.spoken, spoken);
+}
+
+void TestDiagnosis::wrongPlaceInEachLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("parts");  // the words, "+3" for a word missing before word 3
+    QTest::addColumn<int>("words");
+    QTest::addColumn<QString>("expected");
+    const auto place = [](Language language, const char *parts, int words, const char *expected) {
+        QTest::addRow("%s %s", findLanguage(language)->code, parts)
+            << language << QString::fromLatin1(parts) << words << QString::fromUtf8(expected);
+    };
+    place(hungarian, "2", 3, "A hiba a második szóban van.");
+    place(english, "2", 3, "The mistake is in the second word.");
+    place(spanish, "2", 3, "El error está en la segunda palabra.");
+    place(german, "2", 3, "Der Fehler steckt im zweiten Wort.");
+    place(hungarian, "1 3", 3, "A hiba az első és a harmadik szóban van.");
+    place(spanish, "1 2 4", 5, "El error está en la primera, la segunda y la cuarta palabra.");
+    place(german, "1 3", 3, "Der Fehler steckt im ersten und dritten Wort.");
+    place(hungarian, "+2", 3, "A második szó előtt hiányzik egy szó.");
+    place(english, "+2", 3, "A word is missing before the second word.");
+    place(german, "+2", 3, "Vor dem zweiten Wort fehlt ein Wort.");
+    place(spanish, "+5", 4, "Falta una palabra después de la cuarta palabra.");
+    place(hungarian, "+4", 3, "A harmadik szó után hiányzik egy szó.");
+    place(german, "+4", 3, "Nach dem dritten Wort fehlt ein Wort.");
+    place(hungarian, "7", 8, "A hiba a 7. szóban van.");
+    place(english, "7", 8, "The mistake is in the 7th word.");
+    place(spanish, "7", 8, "El error está en la 7.ª palabra.");
+    place(german, "7", 8, "Der Fehler steckt im 7. Wort.");
+    // English endings past the sixth follow the last digit, the teens aside
+    place(english, "11 12 13", 14, "The mistake is in the 11th, the 12th and the 13th word.");
+    place(english, "21 22 23", 24, "The mistake is in the 21st, the 22nd and the 23rd word.");
+    place(english, "+102", 112, "A word is missing before the 102nd word.");
+    place(english, "+112", 112, "A word is missing before the 112th word.");
+    place(english, "1 +3", 3,
+          "The mistake is in the first word. A word is missing before the third word.");
+}
+
+void TestDiagnosis::wrongPlaceInEachLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, parts);
+    QFETCH(int, words);
+    QFETCH(QString, expected);
+    std::vector<WrongPart> wrong;
+    for (const QString &part : parts.split(u' ')) {
+        const bool missing = part.startsWith(u'+');
+        wrong.push_back(WrongPart{0, missing ? 0 : 1, part.mid(missing ? 1 : 0).toInt(), missing});
+    }
+    QCOMPARE(wrongPartsInWords(wrong, words, catalogueIn(language)), expected);
 }
 
 QTEST_APPLESS_MAIN(TestDiagnosis)

@@ -14,10 +14,10 @@ using S = CaptionSlot;
 using K = TextKey;
 
 const char *const slotNames[captionSlotCount] = {
-    "StartButton", "NextButton",  "SolutionButton",     "Instruction",           "FileMenu",
-    "ExitItem",    "OptionsMenu", "HelpMenu",           "LanguageMenu",          "OnTopItem",
-    "HowToItem",   "AboutItem",   "RelationSetCaption", "QuestionNumberCaption", "ScoreCaption",
-    "ExplainItem", "SpeakItem",   "SayAgainItem",
+    "StartButton", "NextButton",   "SolutionButton",     "Instruction",           "FileMenu",
+    "ExitItem",    "OptionsMenu",  "HelpMenu",           "LanguageMenu",          "OnTopItem",
+    "HowToItem",   "AboutItem",    "RelationSetCaption", "QuestionNumberCaption", "ScoreCaption",
+    "ExplainItem", "PractiseItem", "SpeakItem",          "SayAgainItem",
 };
 
 QString captionLine(CaptionSlot slot, const QString &text)
@@ -96,6 +96,7 @@ QStringList languageChoice(int index)
         u"list: "_s + entries.join(u'|') + u" / "_s + c[K::relationSetPrompt],
         caption(S::ScoreCaption, K::scoreCaption),
         captionLine(S::ExplainItem, explainMistakesCaption(languageAt(index))),
+        caption(S::PractiseItem, K::practiseCaption),
         captionLine(S::SpeakItem, spokenText(SpokenKey::speakAnswersItem, languageAt(index))),
         captionLine(S::SayAgainItem, spokenText(SpokenKey::sayAgainItem, languageAt(index))),
     };
@@ -175,7 +176,7 @@ void TestLanguage::chooseCurrentLanguageAgain()
 
     QCOMPARE(started.selection.language(), spanish);
     QCOMPARE(started.window.calls, first);
-    QCOMPARE(started.window.calls.size(), 21 + qsizetype(dialogueLanguages.size()));
+    QCOMPARE(started.window.calls.size(), 22 + qsizetype(dialogueLanguages.size()));
 }
 
 void TestLanguage::itemOutOfRange_data()

@@ -33,6 +33,7 @@
 #include "lang/spoken.h"
 #include "series/answer.h"
 #include "series/diagnosis.h"
+#include "series/markedanswer.h"
 #include "ui/accessibility.h"
 #include "ui/centre.h"
 #include "ui/pictures.h"
@@ -69,13 +70,20 @@ QString message(const char *icon, const QString &title, const QString &text)
 }
 
 // The wrong-answer message as the series explains the answer in the box.
+// The answer as judged, with its wrong parts in brackets, comes between
+// the two.
 QString explainedWrongAnswer(const SeriesState &state, const QString &answerBox)
 {
-    const QString explanation = explainMistake(
-        diagnoseAnswer(state.item, state.phrase.drawnPronoun, normaliseAnswer(answerBox)), english);
-    return explanation.isEmpty()
-               ? englishWrongAnswer
-               : englishWrongAnswer + englishTexts.crlf + englishTexts.crlf + explanation;
+    const Diagnosis verdict = judgeAnswer(state.item, state.phrase.drawnPronoun, answerBox);
+    const QString explanation = explainMistake(verdict, english);
+    const MarkedLine line = markedAnswer(verdict, englishTexts);
+    const QString &crlf = englishTexts.crlf;
+    QString text = englishWrongAnswer;
+    if (!line.parts.empty())
+        text += crlf + crlf + bracketed(line);
+    if (!line.parts.empty() && !explanation.isEmpty())
+        text += crlf + crlf + explanation;
+    return text;
 }
 
 QString captionOf(const MainWindow &window, const char *name)
@@ -116,6 +124,7 @@ const SlotControl slotControls[] = {
     {CaptionSlot::RelationSetCaption, "Label4", TextKey::relationSetCaption, false},
     {CaptionSlot::QuestionNumberCaption, "Label7", TextKey::questionNumberCaption, false},
     {CaptionSlot::ScoreCaption, "Label8", TextKey::scoreCaption, false},
+    {CaptionSlot::PractiseItem, "mnuPractise", TextKey::practiseCaption, false},
 };
 
 QStringList entriesOf(const QComboBox *list)
@@ -331,6 +340,7 @@ private slots:
             {"Label8", "Score: "},
             {"Command9", "&Char"},
             {"mnuFile", "&File"},
+            {"mnuPractise", "&Practise my mistakes"},
             {"mnuExit", "&Exit"},
             {"mnuOptions", "&Options"},
             {"mnuDialog", "&Dialogue language"},
@@ -658,6 +668,93 @@ private slots:
         QCOMPARE(list->currentIndex(), -1);
     }
 
+    void practiceQuestionSaysWhatItsButtonsDo_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<bool>("practise");
+        for (Language language : {hungarian, german}) {
+            const char *code = findLanguage(language)->code;
+            QTest::addRow("%s practise", code) << language << true;
+            QTest::addRow("%s not now", code) << language << false;
+        }
+    }
+    // The offer of a practice series has two buttons captioned in the
+    // dialogue language, the one that declines the default; the answer is
+    // the button chosen.
+    void practiceQuestionSaysWhatItsButtonsDo()
+    {
+        QFETCH(Language, language);
+        QFETCH(bool, practise);
+        const TextCatalogue texts = catalogueIn(language);
+        QStringList captions;
+        QString defaultCaption;
+        // The box opens after the notifier has let waiting events run.
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            poll.stop();
+            for (QAbstractButton *button : box->buttons())
+                captions << button->text();
+            if (box->defaultButton())
+                defaultCaption = box->defaultButton()->text();
+            for (QAbstractButton *button : box->buttons()) {
+                if ((button->text() == texts[TextKey::practiseCaption]) == practise)
+                    button->click();
+            }
+        });
+        poll.start();
+        QtNotifier notifier;
+        const bool answer =
+            notifier.ask(texts[TextKey::practiseQuestion], texts[TextKey::practiseCaption],
+                         texts[TextKey::practiseLater], texts[TextKey::titleText]);
+        QCOMPARE(answer, practise);
+        QStringList expected{texts[TextKey::practiseCaption], texts[TextKey::practiseLater]};
+        expected.sort();
+        captions.sort();
+        QCOMPARE(captions, expected);
+        QCOMPARE(defaultCaption, texts[TextKey::practiseLater]);
+    }
+
+    // File > Practise my mistakes waits, as Start does, while a series runs,
+    // and needs a series with mistakes before it; it starts the practice
+    // series, after which, all right at the first try, it waits again.
+    void practiseItemFollowsTheSeries()
+    {
+        QAction *practise = f->action("mnuPractise");
+        QVERIFY(!practise->isEnabled());
+        f->button("Start")->click();
+        QVERIFY(!practise->isEnabled());
+        f->answer(QStringLiteral("ebben a eb;dl[ben"));
+        for (int item = 1; item <= 25; ++item) {
+            QVERIFY(!practise->isEnabled());
+            f->answer(ebedloKeys);
+        }
+        QVERIFY(!f->state().running);
+        QVERIFY(practise->isEnabled());
+
+        practise->trigger();
+        QVERIFY(f->state().running);
+        QCOMPARE(f->state().itemNo, 1);
+        QVERIFY(!practise->isEnabled());
+        QVERIFY(!f->button("Start")->isEnabled());
+        QVERIFY(!f->find<QComboBox>("Combo1")->isEnabled());
+        QCOMPARE(f->window.focusWidget(), f->box("Text1"));
+        bool missedItemCame = false;
+        for (int item = 1; item <= 25; ++item) {
+            missedItemCame = missedItemCame || f->state().expectedAnswer == ebedloAnswer;
+            QCOMPARE(f->state().item.relation, 0);
+            f->box("Text1")->setText(f->state().expectedAnswer);
+            QTest::mouseClick(f->button("Nex"), Qt::LeftButton);
+        }
+        QVERIFY(missedItemCame);
+        QVERIFY(!f->state().running);
+        QCOMPARE(f->box("Text2")->text(), QStringLiteral("25/25"));
+        QVERIFY(!practise->isEnabled());
+    }
+
     void hintsOfTheHintTable_data()
     {
         QTest::addColumn<QString>("control");
@@ -845,7 +942,8 @@ private slots:
         QVERIFY(f->button("Nex")->isDefault());
         QCOMPARE(f->window.focusWidget(), answer);
         f->answer(QStringLiteral("ebben a"));
-        QCOMPARE(f->lastEvent(), message("Exclamation", englishTitle, englishWrongAnswer));
+        QCOMPARE(f->lastEvent(), message("Exclamation", englishTitle,
+                                         englishWrongAnswer + QStringLiteral("\r\n\r\nebben a[]")));
         QCOMPARE(f->state().marks, QStringLiteral("!"));
 
         f->answer(ebedloKeys);
@@ -947,10 +1045,14 @@ private slots:
         QCOMPARE(f->box("Text6")->text(), QStringLiteral("25"));
 
         const QStringList events = f->notifier.events();
-        QCOMPARE(events.size(), 5);  // wrong try: beep, box; solution box; end: beep, box
+        // wrong try: beep, box; solution box; end: beep, box, and the offer
+        // of a practice series, which the recorder declines
+        QCOMPARE(events.size(), 6);
         QCOMPARE(events.at(3), QStringLiteral("beep"));
         QCOMPARE(events.at(4),
                  message("Critical", englishTitle, englishTexts[TextKey::seriesEndMsg]));
+        QCOMPARE(events.at(5), QStringLiteral("question:") + englishTitle + u':'
+                                   + englishTexts[TextKey::practiseQuestion]);
 
         QVERIFY(f->button("Start")->isEnabled());
         QVERIFY(!f->button("Nex")->isEnabled());
@@ -1054,7 +1156,8 @@ private slots:
         QCOMPARE(f->lastEvent(),
                  message("Exclamation", hungarianTexts[TextKey::titleText],
                          hungarianTexts[TextKey::wrongAnswerMsg] + hungarianTexts.crlf
-                             + hungarianTexts.crlf
+                             + hungarianTexts.crlf + QStringLiteral("ebben a[] ebédlőben")
+                             + hungarianTexts.crlf + hungarianTexts.crlf
                              + explainMistake(diagnoseAnswer(f->state().item, QStringLiteral("ez"),
                                                              QStringLiteral("ebben a ebédlőben")),
                                               hungarian)));
@@ -1309,12 +1412,22 @@ private slots:
                      message("Exclamation", germanTexts[TextKey::titleText],
                              germanTexts[TextKey::wrongAnswerMsg])),
                  qPrintable(f->notifier.events().last()));
+        // A screen reader is told in German which word is wrong.
+        QVERIFY(!f->notifier.lines.empty());
+        QCOMPARE(f->notifier.lines.back().spoken, u"Der Fehler steckt im dritten Wort."_s);
         f->answer(QStringLiteral("ebben a szob'ban"));
         for (int item = 2; item <= 25; ++item)
             f->answer(ebedloKeys);
         QCOMPARE(f->box("Text2")->text(), QStringLiteral("24/25"));
-        QCOMPARE(f->notifier.events().last(), message("Critical", germanTexts[TextKey::titleText],
-                                                      germanTexts[TextKey::seriesEndMsg]));
+        // The end message, then the offer of a practice series, which the
+        // recorder declines.
+        const QStringList events = f->notifier.events();
+        QCOMPARE(events.at(events.size() - 2), message("Critical", germanTexts[TextKey::titleText],
+                                                       germanTexts[TextKey::seriesEndMsg]));
+        QCOMPARE(events.last(), u"question:"_s + germanTexts[TextKey::titleText] + u':'
+                                    + germanTexts[TextKey::practiseQuestion]);
+        QCOMPARE(f->notifier.buttons, (QStringList{germanTexts[TextKey::practiseCaption],
+                                                   germanTexts[TextKey::practiseLater]}));
         QCOMPARE(captionOf(f->window, "Label8"), germanTexts[TextKey::scoreCaption]);
 
         f->action("lang1")->trigger();

@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "catalogues.h"
@@ -9,6 +10,7 @@
 #include "content/vocabulary.h"
 #include "lang/catalogue.h"
 #include "lang/spoken.h"
+#include "morph/phrasebuilder.h"
 #include "recording.h"
 #include "scriptedrandom.h"
 #include "series/answer.h"
@@ -57,6 +59,8 @@ struct Drill {
     Series series{view, notifier, catalogue, random};
 
     Drill() { catalogue.loadLanguage(english); }
+    // Draws past the scripted ones come from a generator with `seed`.
+    explicit Drill(ScriptedRandom::Seed seed) : random(seed) { catalogue.loadLanguage(english); }
 
     // Queues the four draws of the next item: relation, number, noun, pronoun.
     void script(int relation, int nounIndex, bool plural, Pronoun pronoun)
@@ -157,6 +161,11 @@ private slots:
     // whole series
     void fullSeriesEnds();
     void secondSeriesStartsClean();
+
+    // the practice series
+    void practiceSeriesPractisesTheMistakes_data();
+    void practiceSeriesPractisesTheMistakes();
+    void practiceOfferedAfterASeriesWithMistakes();
 
     // what a screen reader is told
     void itemAndResultAnnounced();
@@ -653,10 +662,11 @@ void TestSeries::wrongAnswerBeepsThenMarks()
     QCOMPARE(d.view.answer, QStringLiteral("abban a szobában"));
 }
 
-// With the explanations on (as at every start), a wrong answer that breaks
-// one rule gets the message, an empty line and the explanation; one that
-// breaks none, or any answer with the explanations off, the message alone.
-// Marks, log and score are the same either way.
+// With the explanations on (as at every start), a wrong answer gets the
+// message, an empty line, the answer as judged with its wrong part marked,
+// and, when it breaks one rule, another empty line and the explanation; an
+// empty answer, or any answer with the explanations off, the message
+// alone. Marks, log and score are the same either way.
 void TestSeries::wrongAnswerMessageExplainsTheRule()
 {
     Drill d;
@@ -667,17 +677,26 @@ void TestSeries::wrongAnswerMessageExplainsTheRule()
     const QString explanation = explainMistake(
         diagnoseAnswer(szoba, QStringLiteral("ez"), QStringLiteral("ebben a szobaban")), english);
     QVERIFY(!explanation.isEmpty());
+    const QString crlf = englishTexts.crlf;
 
     d.type(QStringLiteral(" ebben  a szobaban"));
     QCOMPARE(d.view.events.mid(d.view.events.size() - 2),
-             QStringList({"beep", message("Exclamation", wrongMsg + englishTexts.crlf
-                                                             + englishTexts.crlf + explanation)}));
+             QStringList({"beep", message("Exclamation", wrongMsg + crlf + crlf
+                                                             + QStringLiteral("ebben a szob[a]ban")
+                                                             + crlf + crlf + explanation)}));
+    QCOMPARE(d.notifier.lines.back().spoken, QStringLiteral("The mistake is in the third word."));
     d.type(QStringLiteral("ebben a"));
+    QCOMPARE(d.view.events.last(),
+             message("Exclamation", wrongMsg + crlf + crlf + QStringLiteral("ebben a[]")));
+    QCOMPARE(d.notifier.lines.back().spoken,
+             QStringLiteral("A word is missing after the second word."));
+    d.type(QStringLiteral("  "));
     QCOMPARE(d.view.events.last(), message("Exclamation", wrongMsg));
     d.series.setExplainMistakes(false);
     d.type(QStringLiteral("ebben a szobaban"));
     QCOMPARE(d.view.events.last(), message("Exclamation", wrongMsg));
-    QCOMPARE(d.q().marks, QStringLiteral("!!!"));
+    QCOMPARE(d.notifier.lines.size(), std::size_t(2));
+    QCOMPARE(d.q().marks, QStringLiteral("!!!!"));
     QCOMPARE(d.q().correct, 0);
     QCOMPARE(d.q().itemNo, 1);
 }
@@ -1025,6 +1044,214 @@ void TestSeries::secondSeriesStartsClean()
     d.type(QStringLiteral("azok alatt az asztalok alatt"));
     QCOMPARE(d.view.log, QStringLiteral("azok alatt az asztalok alatt*; "));
     QCOMPARE(d.view.scoreCount + u' ' + d.view.scorePercent, QStringLiteral("0/1 0%"));
+}
+
+namespace {
+
+// What a practice item must have for the mistake it practises, told from
+// the noun and the phrase alone.
+enum class Needs { nothing, finalAOrE, stemChange, initialVowel };
+
+bool has(Needs needs, const Item &item, const Phrase &phrase)
+{
+    const QString noun = nounAt(item.nounIndex);
+    switch (needs) {
+    case Needs::nothing:
+        return true;
+    case Needs::finalAOrE:
+        return noun.endsWith(u'a') || noun.endsWith(u'e');
+    case Needs::stemChange: {
+        // Another stem than the noun, or the noun with its final a/e lengthened.
+        QString lengthened = noun;
+        if (noun.endsWith(u'a'))
+            lengthened.back() = u'á';
+        if (noun.endsWith(u'e'))
+            lengthened.back() = u'é';
+        return phrase.stem != noun && phrase.stem != lengthened;
+    }
+    case Needs::initialVowel:
+        return QStringLiteral("aáeéiíoóöőuúüű").contains(noun.front());
+    }
+    return false;
+}
+
+// One item of the scripted series gone wrong: its place in `items`, the
+// answer typed first ("*" for the solution shown), the rule named, and what
+// every practice item like it needs.
+struct Slip {
+    int itemIndex;
+    const char *typed;
+    const char *rule;
+    Needs needs;
+};
+
+// Plays a series with the items of `items` in turn, each slip's item
+// answered wrong (or its solution shown) before its right answer.
+void playSeriesWithSlips(Drill &d, const std::vector<Slip> &slips)
+{
+    d.script(items[0]);
+    d.series.start();
+    for (int i = 0; i < itemsPerSeries; ++i) {
+        const ItemCase &current = items[i % itemCount];
+        for (const Slip &slip : slips) {
+            if (slip.itemIndex != i)
+                continue;
+            if (QByteArray(slip.typed) == "*")
+                d.series.showSolution();
+            else
+                d.type(QString::fromUtf8(slip.typed));
+        }
+        if (i + 1 < itemsPerSeries)
+            d.script(items[(i + 1) % itemCount]);
+        d.type(QString::fromUtf8(current.answer));
+    }
+}
+
+QString itemText(const Item &item, const Phrase &phrase)
+{
+    return QStringLiteral("%1 %2 %3: %4")
+        .arg(relationMeaning(item.relation, english), nounAt(item.nounIndex),
+             item.number == pluralNumber ? QStringLiteral("plural") : QStringLiteral("singular"),
+             phrase.answer());
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(std::vector<Slip>)
+
+void TestSeries::practiceSeriesPractisesTheMistakes_data()
+{
+    QTest::addColumn<std::vector<Slip>>("slips");
+    const Slip lengthening{0, "ebben a szobaban", "lengthening", Needs::finalAOrE};
+    const Slip pronounSuffix{1, "azok az asztalok alatt", "pronoun-suffix", Needs::nothing};
+    const Slip solution{2, "*", "", Needs::nothing};
+    const Slip stem{3, "ezekhez a tükörökhöz", "stem", Needs::stemChange};
+    const Slip article{4, "annál a egyetemnél", "article", Needs::initialVowel};
+    QTest::newRow("lengthening") << std::vector<Slip>{lengthening};
+    QTest::newRow("pronoun suffix") << std::vector<Slip>{pronounSuffix};
+    QTest::newRow("solution shown") << std::vector<Slip>{solution};
+    QTest::newRow("stem change") << std::vector<Slip>{stem};
+    QTest::newRow("article az") << std::vector<Slip>{article};
+    QTest::newRow("five items") << std::vector<Slip>{lengthening, pronounSuffix, solution, stem,
+                                                     article};
+}
+
+// After a series with wrong tries or solutions shown, the practice series
+// holds each missed item and, for the rest, other nouns with the same
+// relation and number that practise the same mistake, shared out evenly;
+// no item twice. It is an ordinary series: log, score and end.
+void TestSeries::practiceSeriesPractisesTheMistakes()
+{
+    QFETCH(std::vector<Slip>, slips);
+    Drill d(ScriptedRandom::Seed{33});
+    QVERIFY(!d.series.canPractise());
+    playSeriesWithSlips(d, slips);
+    QVERIFY(!d.series.isRunning());
+    QVERIFY(d.series.canPractise());
+    const std::vector<MissedItem> &missed = d.series.missedItems();
+    QCOMPARE(missed.size(), slips.size());
+    for (std::size_t k = 0; k < slips.size(); ++k) {
+        const ItemCase &c = items[slips[k].itemIndex];
+        QCOMPARE(missed[k].item.relation, c.relation);
+        QCOMPARE(missed[k].item.nounIndex, c.nounIndex);
+        const QString rule =
+            missed[k].mistakes.empty() ? QString() : ruleCode(missed[k].mistakes.front().first);
+        QCOMPARE(rule, QString::fromLatin1(slips[k].rule));
+    }
+
+    d.series.startPractice();
+    QVERIFY(d.series.isRunning());
+    QVERIFY(!d.series.canPractise());
+    std::vector<int> perSlip(slips.size(), 0);
+    std::vector<std::set<int>> nounsPerSlip(slips.size());
+    std::vector<bool> missedSeen(slips.size(), false);
+    for (int i = 0; i < itemsPerSeries; ++i) {
+        const Item item = d.q().item;
+        const Phrase phrase = d.q().phrase;
+        const QString text = itemText(item, phrase);
+        if (QTest::currentDataTag() == QByteArray("five items"))
+            qInfo("practice item %2d: %s", i + 1, qPrintable(text));
+        bool placed = false;
+        for (std::size_t k = 0; k < slips.size() && !placed; ++k) {
+            const ItemCase &c = items[slips[k].itemIndex];
+            if (item.relation != c.relation
+                || item.number != (c.plural ? pluralNumber : singularNumber))
+                continue;
+            placed = true;
+            if (item.nounIndex == c.nounIndex) {
+                missedSeen[k] = true;
+                continue;
+            }
+            ++perSlip[k];
+            nounsPerSlip[k].insert(item.nounIndex);
+            QVERIFY2(has(slips[k].needs, item, phrase), qPrintable(text));
+        }
+        QVERIFY2(placed, qPrintable(text));
+        d.type(d.q().expectedAnswer);
+    }
+    QVERIFY(!d.series.isRunning());
+    for (std::size_t k = 0; k < slips.size(); ++k) {
+        QVERIFY2(missedSeen[k], items[slips[k].itemIndex].answer);
+        const int share = (itemsPerSeries - int(slips.size())) / int(slips.size());
+        QVERIFY(perSlip[k] == share || perSlip[k] == share + 1);
+        // A noun comes twice only when every noun that fits has come.
+        const ItemCase &c = items[slips[k].itemIndex];
+        int fitting = 0;
+        for (const int noun : admittedNouns(c.relation)) {
+            const Item other{noun, c.relation, c.plural ? pluralNumber : singularNumber};
+            if (noun != c.nounIndex
+                && has(slips[k].needs, other, composePhrase(other, QStringLiteral("ez"))))
+                ++fitting;
+        }
+        QCOMPARE(int(nounsPerSlip[k].size()), std::min(perSlip[k], fitting));
+    }
+    QCOMPARE(d.view.log.count(QStringLiteral("; ")), itemsPerSeries);
+    QCOMPARE(d.view.scoreCount, QStringLiteral("25/25"));
+    QVERIFY(d.view.events.contains(message("Critical", endMsg)));
+    // Right at every first try: nothing to practise any more.
+    QVERIFY(!d.series.canPractise());
+}
+
+// The end message stays the same; after it, and only after a series with
+// mistakes, the learner is asked whether to practise them, No meaning the
+// idle window as ever. Yes starts the practice series at once.
+void TestSeries::practiceOfferedAfterASeriesWithMistakes()
+{
+    const QString question = QStringLiteral("question:") + englishTexts[TextKey::titleText] + u':'
+                             + englishTexts[TextKey::practiseQuestion];
+    {
+        Drill d;
+        d.playSeries();
+        QVERIFY(!d.view.events.contains(question));
+        QVERIFY(!d.series.canPractise());
+        d.series.startPractice();  // nothing to practise: nothing happens
+        QVERIFY(!d.series.isRunning());
+    }
+    {
+        Drill d;
+        playSeriesWithSlips(d, {{2, "*", "", Needs::nothing}});
+        QCOMPARE(d.view.events.last(), question);
+        QVERIFY(d.view.events.indexOf(message("Critical", endMsg))
+                < d.view.events.indexOf(question));
+        QCOMPARE(d.notifier.buttons, (QStringList{englishTexts[TextKey::practiseCaption],
+                                                  englishTexts[TextKey::practiseLater]}));
+        QVERIFY(!d.series.isRunning());
+        QVERIFY(d.view.startEnabled);
+        QCOMPARE(d.view.focus, QStringLiteral("Start"));
+    }
+    {
+        Drill d(ScriptedRandom::Seed{5});
+        d.notifier.answers = {true};
+        playSeriesWithSlips(d, {{0, "ebben a szobaban", "lengthening", Needs::finalAOrE}});
+        QVERIFY(d.series.isRunning());
+        QCOMPARE(d.q().itemNo, 1);
+        QCOMPARE(d.q().correct, 0);
+        QCOMPARE(d.view.log, QString());
+        QCOMPARE(d.q().item.relation, 0);
+        QCOMPARE(d.q().expectedAnswer, d.q().phrase.answer());
+        QVERIFY(!d.view.startEnabled);
+        QCOMPARE(d.view.focus, QStringLiteral("Text1"));
+    }
 }
 
 namespace {

@@ -497,5 +497,44 @@
         <source>Speaking the answers needs a Hungarian voice: add the Hungarian speech pack in Windows Settings (Time &amp; language, Speech).</source>
         <translation>Zum Vorlesen der Antworten wird eine ungarische Stimme benötigt: Fügen Sie in den Windows-Einstellungen (Zeit und Sprache, Sprachausgabe) das ungarische Sprachpaket hinzu.</translation>
     </message>
+    <message id="practiseCaption">
+        <source>&amp;Practise my mistakes</source>
+        <translation>&amp;Meine Fehler üben</translation>
+    </message>
+    <message id="practiseQuestion">
+        <source>Would you like to practise what went wrong? A practice series of 25 items brings back the items you missed, with others like them.</source>
+        <translation>Möchten Sie üben, was Ihnen nicht gelungen ist? Eine Übungsreihe mit 25 Aufgaben bringt die verfehlten Aufgaben zurück, zusammen mit ähnlichen.</translation>
+    </message>
+    <message id="practiseLater">
+        <source>&amp;Not now</source>
+        <translation>&amp;Jetzt nicht</translation>
+    </message>
+    <message id="mistakeInWords">
+        <source>The mistake is in %1 word.</source>
+        <translation>Der Fehler steckt im %1 Wort.</translation>
+    </message>
+    <message id="wordMissingBefore">
+        <source>A word is missing before %1 word.</source>
+        <translation>Vor dem %1 Wort fehlt ein Wort.</translation>
+    </message>
+    <message id="wordMissingAfter">
+        <source>A word is missing after %1 word.</source>
+        <translation>Nach dem %1 Wort fehlt ein Wort.</translation>
+    </message>
+    <message id="wordOrdinals">
+        <source>the first|the second|the third|the fourth|the fifth|the sixth</source>
+        <extracomment>The words of the first six ordinals, as they stand before &quot;word&quot; in the sentences above, parted by |.</extracomment>
+        <translation>ersten|zweiten|dritten|vierten|fünften|sechsten</translation>
+    </message>
+    <message id="wordOrdinalOther">
+        <source>the %1th|the %1st|the %1nd|the %1rd</source>
+        <extracomment>Any later ordinal, %1 its number. One form serves every number; where the ending follows the last digit, four forms parted by |: any other number, then numbers ending in 1, 2 and 3 but not in 11, 12 and 13.</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message id="wordsAnd">
+        <source> and </source>
+        <extracomment>Between the last two ordinals of a list, blanks included.</extracomment>
+        <translation> und </translation>
+    </message>
 </context>
 </TS>

@@ -497,5 +497,44 @@
         <source>Speaking the answers needs a Hungarian voice: add the Hungarian speech pack in Windows Settings (Time &amp; language, Speech).</source>
         <translation>Para leer las respuestas hace falta una voz húngara: añada el paquete de voz húngaro en la Configuración de Windows (Hora e idioma, Voz).</translation>
     </message>
+    <message id="practiseCaption">
+        <source>&amp;Practise my mistakes</source>
+        <translation>&amp;Practicar mis errores</translation>
+    </message>
+    <message id="practiseQuestion">
+        <source>Would you like to practise what went wrong? A practice series of 25 items brings back the items you missed, with others like them.</source>
+        <translation>¿Quiere practicar lo que le ha salido mal? Una serie de práctica de 25 preguntas le vuelve a presentar las que falló, junto con otras parecidas.</translation>
+    </message>
+    <message id="practiseLater">
+        <source>&amp;Not now</source>
+        <translation>&amp;Ahora no</translation>
+    </message>
+    <message id="mistakeInWords">
+        <source>The mistake is in %1 word.</source>
+        <translation>El error está en %1 palabra.</translation>
+    </message>
+    <message id="wordMissingBefore">
+        <source>A word is missing before %1 word.</source>
+        <translation>Falta una palabra antes de %1 palabra.</translation>
+    </message>
+    <message id="wordMissingAfter">
+        <source>A word is missing after %1 word.</source>
+        <translation>Falta una palabra después de %1 palabra.</translation>
+    </message>
+    <message id="wordOrdinals">
+        <source>the first|the second|the third|the fourth|the fifth|the sixth</source>
+        <extracomment>The words of the first six ordinals, as they stand before &quot;word&quot; in the sentences above, parted by |.</extracomment>
+        <translation>la primera|la segunda|la tercera|la cuarta|la quinta|la sexta</translation>
+    </message>
+    <message id="wordOrdinalOther">
+        <source>the %1th|the %1st|the %1nd|the %1rd</source>
+        <extracomment>Any later ordinal, %1 its number. One form serves every number; where the ending follows the last digit, four forms parted by |: any other number, then numbers ending in 1, 2 and 3 but not in 11, 12 and 13.</extracomment>
+        <translation>la %1.ª</translation>
+    </message>
+    <message id="wordsAnd">
+        <source> and </source>
+        <extracomment>Between the last two ordinals of a list, blanks included.</extracomment>
+        <translation> y </translation>
+    </message>
 </context>
 </TS>

@@ -497,5 +497,44 @@
         <source>Speaking the answers needs a Hungarian voice: add the Hungarian speech pack in Windows Settings (Time &amp; language, Speech).</source>
         <translation>A felolvasáshoz magyar hang kell: adja hozzá a magyar beszédcsomagot a Windows Gépházában (Idő és nyelv, Beszéd).</translation>
     </message>
+    <message id="practiseCaption">
+        <source>&amp;Practise my mistakes</source>
+        <translation>&amp;Hibáim gyakorlása</translation>
+    </message>
+    <message id="practiseQuestion">
+        <source>Would you like to practise what went wrong? A practice series of 25 items brings back the items you missed, with others like them.</source>
+        <translation>Szeretné gyakorolni, amit elhibázott? Egy 25 kérdésből álló gyakorlósor újra feladja az elhibázott kérdéseket, és hasonlókat is ad melléjük.</translation>
+    </message>
+    <message id="practiseLater">
+        <source>&amp;Not now</source>
+        <translation>&amp;Most nem</translation>
+    </message>
+    <message id="mistakeInWords">
+        <source>The mistake is in %1 word.</source>
+        <translation>A hiba %1 szóban van.</translation>
+    </message>
+    <message id="wordMissingBefore">
+        <source>A word is missing before %1 word.</source>
+        <translation>%1 szó előtt hiányzik egy szó.</translation>
+    </message>
+    <message id="wordMissingAfter">
+        <source>A word is missing after %1 word.</source>
+        <translation>%1 szó után hiányzik egy szó.</translation>
+    </message>
+    <message id="wordOrdinals">
+        <source>the first|the second|the third|the fourth|the fifth|the sixth</source>
+        <extracomment>The words of the first six ordinals, as they stand before &quot;word&quot; in the sentences above, parted by |.</extracomment>
+        <translation>az első|a második|a harmadik|a negyedik|az ötödik|a hatodik</translation>
+    </message>
+    <message id="wordOrdinalOther">
+        <source>the %1th|the %1st|the %1nd|the %1rd</source>
+        <extracomment>Any later ordinal, %1 its number. One form serves every number; where the ending follows the last digit, four forms parted by |: any other number, then numbers ending in 1, 2 and 3 but not in 11, 12 and 13.</extracomment>
+        <translation>a %1.</translation>
+    </message>
+    <message id="wordsAnd">
+        <source> and </source>
+        <extracomment>Between the last two ordinals of a list, blanks included.</extracomment>
+        <translation> és </translation>
+    </message>
 </context>
 </TS>

@@ -120,6 +120,29 @@ constexpr TextRow rows[] = {
     {TextKey::charListHint, QT_TRID_NOOP("charListHint")},
     //% "Pay attention to capital letters."
     {TextKey::capitalsHint, QT_TRID_NOOP("capitalsHint")},
+
+    // the practice series and the wrong part of an answer
+    //% "&Practise my mistakes"
+    {TextKey::practiseCaption, QT_TRID_NOOP("practiseCaption")},
+    //% "Would you like to practise what went wrong? A practice series of 25 items brings back the items you missed, with others like them."
+    {TextKey::practiseQuestion, QT_TRID_NOOP("practiseQuestion")},
+    //% "&Not now"
+    {TextKey::practiseLater, QT_TRID_NOOP("practiseLater")},
+    //% "The mistake is in %1 word."
+    {TextKey::mistakeInWords, QT_TRID_NOOP("mistakeInWords")},
+    //% "A word is missing before %1 word."
+    {TextKey::wordMissingBefore, QT_TRID_NOOP("wordMissingBefore")},
+    //% "A word is missing after %1 word."
+    {TextKey::wordMissingAfter, QT_TRID_NOOP("wordMissingAfter")},
+    //: The words of the first six ordinals, as they stand before "word" in the sentences above, parted by |.
+    //% "the first|the second|the third|the fourth|the fifth|the sixth"
+    {TextKey::wordOrdinals, QT_TRID_NOOP("wordOrdinals")},
+    //: Any later ordinal, %1 its number. One form serves every number; where the ending follows the last digit, four forms parted by |: any other number, then numbers ending in 1, 2 and 3 but not in 11, 12 and 13.
+    //% "the %1th|the %1st|the %1nd|the %1rd"
+    {TextKey::wordOrdinalOther, QT_TRID_NOOP("wordOrdinalOther")},
+    //: Between the last two ordinals of a list, blanks included.
+    //% " and "
+    {TextKey::wordsAnd, QT_TRID_NOOP("wordsAnd")},
 };
 // clang-format on
 
@@ -132,7 +155,7 @@ constexpr bool rowsFollowKeys()
     return true;
 }
 
-static_assert(static_cast<int>(TextKey::capitalsHint) + 1 == textKeyCount);
+static_assert(static_cast<int>(TextKey::wordsAnd) + 1 == textKeyCount);
 static_assert(std::size(rows) == textKeyCount);
 static_assert(rowsFollowKeys(), "text rows must follow the order of TextKey");
 

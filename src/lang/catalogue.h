@@ -62,6 +62,16 @@ enum class TextKey {
     logHint,
     charListHint,
     capitalsHint,
+    // the practice series and the wrong part of an answer
+    practiseCaption,    // the menu item that starts a practice series
+    practiseQuestion,   // asked after a series with mistakes
+    practiseLater,      // the question's button that declines
+    mistakeInWords,     // %1: the ordinals of the words, "the second"
+    wordMissingBefore,  // %1: the ordinal of the word after the missing one
+    wordMissingAfter,   // %1: the ordinal of the last word
+    wordOrdinals,       // the ordinals of words 1-6, separated by "|"
+    wordOrdinalOther,   // %1: the number of a word past the sixth; one form, or four by last digit
+    wordsAnd,           // between the last two ordinals of a list
 };
 
 // The entries of the relation-set list, in list order: entry i names
@@ -71,7 +81,7 @@ inline constexpr std::array<TextKey, relationSetCount> relationSetNameKeys{
     TextKey::relationSetName4, TextKey::relationSetName5, TextKey::relationSetName6,
 };
 
-constexpr int textKeyCount = 45;
+constexpr int textKeyCount = 54;
 
 // The texts of one language at a time, read from that language's
 // translation file by the keys' IDs. Every key is empty until the first

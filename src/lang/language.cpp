@@ -126,9 +126,12 @@ void LanguageSelection::applyLanguage(CaptionTarget &window)
             break;
         }
     }
-    // The item that switches the explanations of wrong answers, whose
-    // caption stands beside the explanations, not in the catalogue.
+    // Two items beyond the fixed steps: the one that switches the
+    // explanations of wrong answers, whose caption stands beside the
+    // explanations, not in the catalogue, and the one that starts a practice
+    // series.
     window.setCaption(CaptionSlot::ExplainItem, explainMistakesCaption(language_));
+    window.setCaption(CaptionSlot::PractiseItem, catalogue_[TextKey::practiseCaption]);
     // The items that say the phrases aloud, whose captions stand with the
     // spoken texts.
     window.setCaption(CaptionSlot::SpeakItem, spokenText(SpokenKey::speakAnswersItem, language_));

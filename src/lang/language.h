@@ -26,10 +26,11 @@ enum class CaptionSlot {
     QuestionNumberCaption,
     ScoreCaption,
     ExplainItem,
+    PractiseItem,
     SpeakItem,
     SayAgainItem,
 };
-constexpr int captionSlotCount = 18;
+constexpr int captionSlotCount = 19;
 
 // What the language steps write into the main window.
 class CaptionTarget {

@@ -3,6 +3,7 @@
 #include "series/series.h"
 
 #include "series/diagnosis.h"
+#include "series/markedanswer.h"
 
 namespace talven {
 
@@ -22,6 +23,7 @@ void Series::checkAnswer(const QString &typed)
     if (!verdict.right) {
         reportWrongAnswer(verdict);
         state_.marks += u'!';
+        noteMistake(&verdict);
         return;
     }
     if (state_.marks.isEmpty())
@@ -32,13 +34,26 @@ void Series::checkAnswer(const QString &typed)
     speak(state_.expectedAnswer);
     nextQuestion();
     state_.expectedAnswer = state_.phrase.answer();
+    if (practiceAccepted_) {
+        practiceAccepted_ = false;
+        startPractice();
+    }
 }
 
 void Series::reportWrongAnswer(const Diagnosis &verdict)
 {
     notifier_.beep();
-    notifier_.message(wrongAnswerMessage(verdict), MessageIcon::Exclamation,
-                      catalogue_[TextKey::titleText]);
+    // With the explanations on, the answer with its wrong part marked comes
+    // between the message and the explanation.
+    const MarkedLine line = explainsMistakes_ ? markedAnswer(verdict, catalogue_) : MarkedLine();
+    if (line.parts.empty()) {
+        notifier_.message(wrongAnswerMessage(verdict), MessageIcon::Exclamation,
+                          catalogue_[TextKey::titleText]);
+        return;
+    }
+    notifier_.markedMessage(catalogue_[TextKey::wrongAnswerMsg], line,
+                            explainMistake(verdict, catalogue_.language()),
+                            MessageIcon::Exclamation, catalogue_[TextKey::titleText]);
 }
 
 QString Series::wrongAnswerMessage(const Diagnosis &verdict) const
@@ -55,6 +70,7 @@ QString Series::wrongAnswerMessage(const Diagnosis &verdict) const
 void Series::showSolution()
 {
     state_.marks += u'*';
+    noteMistake(nullptr);
     // Heard while the message shows it.
     speak(state_.expectedAnswer);
     notifier_.message(catalogue_[TextKey::solutionMsg] + state_.expectedAnswer,

@@ -57,6 +57,7 @@ struct Reading {
     Rule rule;
     ExplanationKey explanation;
     MistakeForms forms;
+    std::size_t right = 0;  // the right phrase it was made from
 };
 
 // A right phrase of the item, and where in it the noun's final a or e
@@ -310,7 +311,196 @@ constexpr PlainComparison plainComparisons[] = {
     {withoutBlanks, blanksReading},
 };
 
+// The fewest letters to change, add or take away to turn `a` into `b`,
+// for every pair of beginnings: cell (i, j) is the distance between the
+// first i letters of `a` and the first j of `b`.
+struct EditTable {
+    qsizetype columns;
+    std::vector<int> cells;
+    int at(qsizetype i, qsizetype j) const
+    {
+        return cells[static_cast<std::size_t>(i * columns + j)];
+    }
+};
+
+EditTable editTable(QStringView a, QStringView b)
+{
+    EditTable table{b.size() + 1, {}};
+    table.cells.resize(static_cast<std::size_t>((a.size() + 1) * table.columns));
+    auto cell = [&table](qsizetype i, qsizetype j) -> int & {
+        return table.cells[static_cast<std::size_t>(i * table.columns + j)];
+    };
+    for (qsizetype j = 0; j <= b.size(); ++j)
+        cell(0, j) = static_cast<int>(j);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        cell(i, 0) = static_cast<int>(i);
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const int changed = cell(i - 1, j - 1) + (a[i - 1] == b[j - 1] ? 0 : 1);
+            cell(i, j) = std::min({changed, cell(i - 1, j) + 1, cell(i, j - 1) + 1});
+        }
+    }
+    return table;
+}
+
+int editDistance(QStringView a, QStringView b) { return editTable(a, b).at(a.size(), b.size()); }
+
 }  // namespace
+
+namespace {
+
+// The parts of one of the fewest-change ways from `answer` to `right`:
+// walked back from the end, `missingFirst` takes letters missing before a
+// letter kept or changed (what is missing then stands late, "ebben a ‸"
+// for ebben a szobában), otherwise after it ("azok ‸ az" for azok alatt az).
+std::vector<WrongPart> partsOfAlignment(const QString &answer, const QString &right,
+                                        const EditTable &table, bool missingFirst)
+{
+    std::vector<WrongPart> parts;
+    const qsizetype n = answer.size();
+    std::vector<bool> marked(static_cast<std::size_t>(n), false);
+    // Where letters are missing, and the right letters missing there.
+    std::vector<std::pair<qsizetype, QString>> missing;
+    qsizetype i = n;
+    qsizetype j = right.size();
+    const auto kept = [&] {
+        return i > 0 && j > 0
+               && table.at(i, j)
+                      == table.at(i - 1, j - 1) + (answer[i - 1] == right[j - 1] ? 0 : 1);
+    };
+    while (i > 0 || j > 0) {
+        const bool lacking = j > 0 && table.at(i, j) == table.at(i, j - 1) + 1;
+        if (lacking && (missingFirst || !kept())) {
+            if (missing.empty() || missing.back().first != i)
+                missing.emplace_back(i, QString());
+            missing.back().second.prepend(right[j - 1]);
+            --j;
+        } else if (kept()) {
+            if (answer[i - 1] != right[j - 1])
+                marked[static_cast<std::size_t>(i - 1)] = true;
+            --i;
+            --j;
+        } else {
+            marked[static_cast<std::size_t>(i - 1)] = true;
+            --i;
+        }
+    }
+    std::reverse(missing.begin(), missing.end());
+
+    const auto isLetter = [&answer, n](qsizetype at) {
+        return at >= 0 && at < n && answer[at] != blank;
+    };
+    const auto wordAt = [&answer](qsizetype at) {
+        return 1 + static_cast<int>(QStringView(answer).left(at).count(blank));
+    };
+    // Two wrong letters with one right letter between them in a word are
+    // one wrong stretch (asztal-ban for asztal alatt).
+    for (qsizetype at = 1; at + 1 < n; ++at) {
+        if (!marked[static_cast<std::size_t>(at)] && answer[at] != blank
+            && marked[static_cast<std::size_t>(at - 1)] && marked[static_cast<std::size_t>(at + 1)]
+            && answer[at - 1] != blank && answer[at + 1] != blank)
+            marked[static_cast<std::size_t>(at)] = true;
+    }
+    // The letters marked, a run at a time, without the blanks at its ends
+    // unless it is blanks alone (words split).
+    for (qsizetype at = 0; at < n;) {
+        if (!marked[static_cast<std::size_t>(at)]) {
+            ++at;
+            continue;
+        }
+        qsizetype end = at;
+        while (end < n && marked[static_cast<std::size_t>(end)])
+            ++end;
+        qsizetype from = at;
+        qsizetype to = end;
+        while (from < to && answer[from] == blank)
+            ++from;
+        while (to > from && answer[to - 1] == blank)
+            --to;
+        if (from == to) {
+            from = at;
+            to = end;
+        }
+        parts.push_back(WrongPart{from, to - from, wordAt(from), false});
+        at = end;
+    }
+    // The places where letters are missing, and those where a whole word is.
+    for (const auto &place : missing) {
+        const qsizetype at = place.first;
+        const QString &letters = place.second;
+        const bool inWord = isLetter(at - 1) && isLetter(at);
+        const bool aWord = !inWord && letters.contains(blank) && letters.trimmed().size() > 0;
+        if (aWord) {
+            const bool afterWord = isLetter(at - 1);
+            parts.push_back(WrongPart{at, 0, afterWord ? wordAt(at - 1) + 1 : wordAt(at), true});
+            continue;
+        }
+        const int word = isLetter(at - 1) ? wordAt(at - 1) : wordAt(at);
+        // Beside letters marked in the same word, the mark shows the place.
+        const bool besideMarked =
+            std::any_of(parts.cbegin(), parts.cend(), [&](const WrongPart &p) {
+                return p.length > 0 && p.word == word && (p.from == at || p.from + p.length == at);
+            });
+        if (!besideMarked)
+            parts.push_back(WrongPart{at, 0, word, false});
+    }
+    // A word most of whose letters are wrong is wrong as a whole.
+    qsizetype start = 0;
+    while (start < n) {
+        qsizetype end = answer.indexOf(blank, start);
+        if (end < 0)
+            end = n;
+        const int word = wordAt(start);
+        qsizetype wrongLetters = 0;
+        for (const WrongPart &p : parts) {
+            if (!p.wordMissing && p.word == word && p.from >= start && p.from + p.length <= end)
+                wrongLetters += p.length;
+        }
+        if (2 * wrongLetters > end - start) {
+            parts.erase(std::remove_if(parts.begin(), parts.end(),
+                                       [&](const WrongPart &p) {
+                                           return !p.wordMissing && p.word == word
+                                                  && p.from >= start && p.from <= end;
+                                       }),
+                        parts.end());
+            parts.push_back(WrongPart{start, end - start, word, false});
+        }
+        start = end + 1;
+    }
+    // An answer wrong in every letter is wrong as a whole: nothing in it
+    // shows where anything is missing.
+    const bool everyLetterWrong =
+        std::all_of(marked.cbegin(), marked.cend(), [](bool m) { return m; });
+    if (everyLetterWrong)
+        parts = {WrongPart{0, n, 1, false}};
+    std::stable_sort(parts.begin(), parts.end(), [](const WrongPart &a, const WrongPart &b) {
+        return a.from != b.from ? a.from < b.from : a.length > b.length;
+    });
+    return parts;
+}
+
+}  // namespace
+
+std::vector<WrongPart> wrongPartsOf(const QString &answer, const QString &right)
+{
+    if (answer.isEmpty() || answer == right)
+        return {};
+    const EditTable table = editTable(answer, right);
+    std::vector<WrongPart> late = partsOfAlignment(answer, right, table, true);
+    std::vector<WrongPart> early = partsOfAlignment(answer, right, table, false);
+    // Of the two, the one with fewer parts; then the one that finds a whole
+    // word missing, which says more than letters missing in a word; then
+    // the one that marks fewer letters.
+    const auto rank = [](const std::vector<WrongPart> &parts) {
+        qsizetype letters = 0;
+        int words = 0;
+        for (const WrongPart &p : parts) {
+            letters += p.length;
+            words += p.wordMissing ? 1 : 0;
+        }
+        return std::make_tuple(parts.size(), -words, letters);
+    };
+    return rank(early) < rank(late) ? early : late;
+}
 
 QString ruleCode(Rule rule)
 {
@@ -358,9 +548,14 @@ private:
 
     std::optional<Diagnosis> byComparison(const QString &phrase,
                                           const PlainComparison &comparison) const;
+    // The right phrase that the fewest changes of letters turn `phrase`
+    // into, the builder's own where two are as near.
+    QString nearestRight(const QString &phrase) const;
 
     bool singular() const { return item.number == singularNumber; }
     bool caseSuffix() const { return isCaseSuffix(item.relation); }
+
+    std::size_t madeFrom_ = 0;  // the right phrase the mistakes being added come from
 };
 
 MistakeDiagnoser::ItemReadings::ItemReadings(const Item &forItem, QString pronoun,
@@ -384,6 +579,7 @@ MistakeDiagnoser::ItemReadings::ItemReadings(const Item &forItem, QString pronou
     const std::vector<Phrase> &inOtherNumber =
         diagnoser.rightPhrases(otherNumbered, drawnPronoun).phrases;
     for (const RightPhrase &right : rights) {
+        madeFrom_ = static_cast<std::size_t>(&right - rights.data());
         addLengthening(right);
         addNounHarmony(right);
         addPluralEnding(right);
@@ -394,6 +590,7 @@ MistakeDiagnoser::ItemReadings::ItemReadings(const Item &forItem, QString pronou
     }
     // A stem change belongs to the builder's own phrase; a variant's stem
     // (falv-) is a form of its own.
+    madeFrom_ = 0;
     addStemChange(rights.front());
 }
 
@@ -410,7 +607,7 @@ void MistakeDiagnoser::ItemReadings::add(const QString &phrase, Rule rule,
         return;
     const auto found = mistakes.constFind(phrase);
     if (found == mistakes.cend()) {
-        mistakes.insert(phrase, Reading{rule, explanation, forms});
+        mistakes.insert(phrase, Reading{rule, explanation, forms, madeFrom_});
         return;
     }
     // The same phrase by two rules: it could be either mistake.
@@ -748,10 +945,26 @@ std::optional<Diagnosis> MistakeDiagnoser::ItemReadings::byComparison(
     for (const RightPhrase &right : rights) {
         if (comparison.plain(right.answer) != plainPhrase)
             continue;
-        if (std::optional<Diagnosis> reading = comparison.read(right, phrase))
+        if (std::optional<Diagnosis> reading = comparison.read(right, phrase)) {
+            reading->comparedWith = right.answer;
             return reading;
+        }
     }
     return std::nullopt;
+}
+
+QString MistakeDiagnoser::ItemReadings::nearestRight(const QString &phrase) const
+{
+    const RightPhrase *nearest = nullptr;
+    int fewest = 0;
+    for (const RightPhrase &right : rights) {
+        const int distance = editDistance(phrase, right.answer);
+        if (!nearest || distance < fewest) {
+            nearest = &right;
+            fewest = distance;
+        }
+    }
+    return nearest ? nearest->answer : QString();
 }
 
 Diagnosis MistakeDiagnoser::ItemReadings::diagnose(const QString &phrase,
@@ -773,13 +986,17 @@ Diagnosis MistakeDiagnoser::ItemReadings::diagnose(const QString &phrase,
             d.rule = reading->rule;
             d.explanation = reading->explanation;
             d.forms = reading->forms;
+            d.comparedWith = rights[reading->right].answer;
+            return d;
         }
+        d.comparedWith = nearestRight(phrase);
         return d;
     }
     for (const PlainComparison &comparison : plainComparisons) {
         if (const std::optional<Diagnosis> reading = byComparison(phrase, comparison))
             return *reading;
     }
+    d.comparedWith = nearestRight(phrase);
     return d;
 }
 
@@ -813,23 +1030,18 @@ const MistakeDiagnoser::RightPhrases &MistakeDiagnoser::rightPhrases(const Item 
     return *known;
 }
 
-Diagnosis MistakeDiagnoser::diagnose(const Item &item, const QString &drawnPronoun,
-                                     const QString &phrase)
+bool MistakeDiagnoser::knows(const Item &item, const QString &drawnPronoun) const
 {
     const bool knownItem = !nounAt(item.nounIndex).isEmpty() && relationInfo(item.relation)
                            && (item.number == singularNumber || item.number == pluralNumber);
     const bool knownPronoun =
         drawnPronoun == QLatin1String("ez") || drawnPronoun == QLatin1String("az");
-    if (!knownItem || !knownPronoun)
-        return Diagnosis();
-    // A right answer needs only the item's right phrases, not its readings.
-    const std::vector<QString> &answers = rightPhrases(item, drawnPronoun).answers;
-    if (std::find(answers.cbegin(), answers.cend(), phrase) != answers.cend()) {
-        Diagnosis right;
-        right.right = true;
-        return right;
-    }
+    return knownItem && knownPronoun;
+}
 
+const MistakeDiagnoser::ItemReadings &MistakeDiagnoser::readingsOf(const Item &item,
+                                                                   const QString &drawnPronoun)
+{
     // Answers to one item tend to come together; a bounded store keeps the
     // readings of the items met lately.
     constexpr std::size_t keptItems = 64;
@@ -841,16 +1053,68 @@ Diagnosis MistakeDiagnoser::diagnose(const Item &item, const QString &drawnProno
         found =
             readings_.emplace(key, std::make_unique<ItemReadings>(item, drawnPronoun, *this)).first;
     }
-    return found->second->diagnose(phrase, *this);
+    return *found->second;
 }
+
+Diagnosis MistakeDiagnoser::diagnose(const Item &item, const QString &drawnPronoun,
+                                     const QString &phrase)
+{
+    if (!knows(item, drawnPronoun))
+        return Diagnosis();
+    // A right answer needs only the item's right phrases, not its readings.
+    const std::vector<QString> &answers = rightPhrases(item, drawnPronoun).answers;
+    if (std::find(answers.cbegin(), answers.cend(), phrase) != answers.cend()) {
+        Diagnosis right;
+        right.right = true;
+        return right;
+    }
+    return readingsOf(item, drawnPronoun).diagnose(phrase, *this);
+}
+
+bool MistakeDiagnoser::canBreak(const Item &item, const QString &drawnPronoun, Rule rule,
+                                ExplanationKey explanation)
+{
+    if (!knows(item, drawnPronoun))
+        return false;
+    switch (rule) {
+    case Rule::accent:
+    case Rule::capital:
+    case Rule::together:
+    case Rule::relation:
+        return true;
+    default:
+        break;
+    }
+    const ItemReadings &readings = readingsOf(item, drawnPronoun);
+    return std::any_of(readings.mistakes.cbegin(), readings.mistakes.cend(),
+                       [&](const std::optional<Reading> &reading) {
+                           return reading && reading->rule == rule
+                                  && reading->explanation == explanation;
+                       });
+}
+
+namespace {
+
+// One diagnoser for the whole process: its tables are built once, and the
+// readings of the items met lately are kept. Every caller runs on the one
+// thread of its program.
+MistakeDiagnoser &sharedDiagnoser()
+{
+    static MistakeDiagnoser diagnoser;
+    return diagnoser;
+}
+
+}  // namespace
 
 Diagnosis diagnoseAnswer(const Item &item, const QString &drawnPronoun, const QString &phrase)
 {
-    // One diagnoser for the whole process: its tables are built once, and
-    // the readings of the items met lately are kept. Every caller runs on
-    // the one thread of its program.
-    static MistakeDiagnoser diagnoser;
-    return diagnoser.diagnose(item, drawnPronoun, phrase);
+    return sharedDiagnoser().diagnose(item, drawnPronoun, phrase);
+}
+
+bool itemPractises(const Item &item, const QString &drawnPronoun, Rule rule,
+                   ExplanationKey explanation)
+{
+    return sharedDiagnoser().canBreak(item, drawnPronoun, rule, explanation);
 }
 
 QString explainMistake(const Diagnosis &diagnosis, Language language)
@@ -895,7 +1159,13 @@ QString explainMistake(const Diagnosis &diagnosis, Language language)
 
 Diagnosis judgeAnswer(const Item &item, const QString &drawnPronoun, const QString &typed)
 {
-    return diagnoseAnswer(item, drawnPronoun, normaliseAnswer(typed));
+    const QString answer = normaliseAnswer(typed);
+    Diagnosis d = diagnoseAnswer(item, drawnPronoun, answer);
+    if (!d.right && !d.comparedWith.isEmpty()) {
+        d.wrongParts = wrongPartsOf(answer, d.comparedWith);
+        d.answer = answer;
+    }
+    return d;
 }
 
 }  // namespace talven

@@ -48,6 +48,19 @@ struct MistakeForms {
     QString also;  // the other right form, where the item accepts two
 };
 
+// A part of a wrong answer that the learner should look at: letters that
+// are wrong or too many, or the place where letters or a whole word are
+// missing.
+struct WrongPart {
+    qsizetype from = 0;    // in Diagnosis::answer
+    qsizetype length = 0;  // 0: something is missing at `from`
+    // The word of the answer, counted from 1, that the part is in; for a
+    // missing word, the word it is missing before (one past the last word
+    // when it is missing at the end).
+    int word = 0;
+    bool wordMissing = false;  // a whole word is missing at `from`
+};
+
 // What is wrong with an answer. A wrong answer names a rule only when it
 // differs from a right phrase by that rule alone; when it breaks several,
 // or could be read as breaking either of two, it names none.
@@ -56,6 +69,14 @@ struct Diagnosis {
     std::optional<Rule> rule;
     ExplanationKey explanation = ExplanationKey::accent;  // meaningful only with a rule
     MistakeForms forms;
+    // The right phrase the answer is read against: the one its mistake was
+    // made from, or, where no rule is named, the nearest one. Empty for a
+    // right answer and for an item outside the drill.
+    QString comparedWith;
+    // Filled by judgeAnswer for a wrong answer: the answer as judged, and
+    // its parts that differ from `comparedWith`, in order.
+    QString answer;
+    std::vector<WrongPart> wrongParts;
 };
 
 // Diagnoses `phrase`, normalised as the check normalises it
@@ -64,10 +85,25 @@ struct Diagnosis {
 Diagnosis diagnoseAnswer(const Item &item, const QString &drawnPronoun, const QString &phrase);
 
 // The verdict on what was typed as an answer to `item`: right or wrong,
-// and for a wrong answer the rule it breaks where one can be named. The
-// typed text is judged as normaliseAnswer gives it. The drill and the
-// teachers' tools judge every answer here.
+// and for a wrong answer the rule it breaks where one can be named, and
+// the parts of the answer that are wrong. The typed text is judged as
+// normaliseAnswer gives it. The drill and the teachers' tools judge every
+// answer here.
 Diagnosis judgeAnswer(const Item &item, const QString &drawnPronoun, const QString &typed);
+
+// The parts of `answer` that differ from the right phrase `right`: the
+// letters of the answer that stand where the right phrase has none or
+// others, and the places where the answer lacks letters or a word. Where
+// most of a word is wrong, the whole word is one part.
+std::vector<WrongPart> wrongPartsOf(const QString &answer, const QString &right);
+
+// Whether `item` with the pronoun `drawnPronoun` practises a mistake: an
+// answer to it can break `rule` alone in the way that `explanation`
+// explains (a final vowel not lengthened before a suffix, "az" for "a"...).
+// Accents, capitals, blanks and another relation's forms can go wrong in
+// any item. False for an item or pronoun outside the drill.
+bool itemPractises(const Item &item, const QString &drawnPronoun, Rule rule,
+                   ExplanationKey explanation);
 
 // The explanation of a diagnosis in a dialogue language, filled with the
 // item's forms; empty when it names no rule.
@@ -85,11 +121,19 @@ public:
     MistakeDiagnoser &operator=(MistakeDiagnoser &&) = delete;
 
     Diagnosis diagnose(const Item &item, const QString &drawnPronoun, const QString &phrase);
+    // Whether an answer to `item` can break `rule` alone in the way that
+    // `explanation` explains (see itemPractises).
+    bool canBreak(const Item &item, const QString &drawnPronoun, Rule rule,
+                  ExplanationKey explanation);
 
     struct ItemReadings;
     struct RightPhrases;
 
 private:
+    bool knows(const Item &item, const QString &drawnPronoun) const;
+    // The readings of an item, built when first asked for and kept a while.
+    const ItemReadings &readingsOf(const Item &item, const QString &drawnPronoun);
+
     // The builder's phrase and accepted variants of an item, built once.
     const RightPhrases &rightPhrases(const Item &item, const QString &drawnPronoun);
 

@@ -8,7 +8,7 @@ namespace talven {
 
 Series::Series(SeriesView &view, Notifier &notifier, const TextCatalogue &catalogue,
                RandomSource &random)
-    : view_(view), notifier_(notifier), catalogue_(catalogue), drawer_(random)
+    : view_(view), notifier_(notifier), catalogue_(catalogue), random_(random), drawer_(random)
 {}
 
 void Series::stop() { state_.running = false; }
@@ -23,6 +23,8 @@ void Series::start()
     view_.setNextEnabled(true);
     view_.setNextDefault(true);
     state_.correct = 0;
+    missed_.clear();
+    missing_.reset();
     nextQuestion();
     state_.running = true;
     state_.expectedAnswer = state_.phrase.answer();
@@ -32,8 +34,30 @@ void Series::start()
     view_.setStartEnabled(false);
 }
 
+void Series::startPractice()
+{
+    if (!canPractise())
+        return;
+    practice_ = practiceItems(lastMissed_, itemsPerSeries, random_);
+    start();
+}
+
+void Series::noteMistake(const Diagnosis *verdict)
+{
+    if (!isRunning() || state_.itemNo <= 0)
+        return;
+    if (!missing_)
+        missing_ = MissedItem{state_.item, state_.phrase.drawnPronoun, {}};
+    if (verdict && verdict->rule)
+        missing_->mistakes.emplace_back(*verdict->rule, verdict->explanation);
+}
+
 void Series::nextQuestion()
 {
+    if (missing_) {
+        missed_.push_back(std::move(*missing_));
+        missing_.reset();
+    }
     if (state_.itemNo > 0) {
         // Only the new entry goes to the window: the log before it stays as
         // it is shown.
@@ -64,7 +88,10 @@ void Series::setNextItem()
 {
     ++state_.itemNo;
     view_.showQuestionNumber(QString::number(state_.itemNo));
-    const DrawnItem drawn = drawer_.next(state_.chosenSet);
+    // A practice series has its items drawn already.
+    const auto practiceIndex = static_cast<std::size_t>(state_.itemNo - 1);
+    const DrawnItem drawn = practiceIndex < practice_.size() ? practice_[practiceIndex]
+                                                             : drawer_.next(state_.chosenSet);
     state_.item = drawn.item;
     view_.showRelationPicture(state_.item.relation);
     view_.focusAnswer();
@@ -109,6 +136,9 @@ void Series::endSeries()
 {
     // Told after the end message, which comes first; itemNo is reset below.
     const QString finalScore = scoreInWords(SpokenKey::endAnnouncement);
+    lastMissed_ = std::move(missed_);
+    missed_.clear();
+    practice_.clear();
     notifier_.beep();
     state_.itemNo = 0;
     state_.running = false;
@@ -125,6 +155,13 @@ void Series::endSeries()
     view_.showPronoun(QString());
     view_.showRelationPicture(-1);
     view_.announce(finalScore);
+    // The end message stays as it is; a practice series is offered after
+    // it, and starts once the answer that ended this series is done with.
+    practiceAccepted_ =
+        canPractise()
+        && notifier_.ask(catalogue_[TextKey::practiseQuestion],
+                         catalogue_[TextKey::practiseCaption], catalogue_[TextKey::practiseLater],
+                         catalogue_[TextKey::titleText]);
 }
 
 void Series::relationSetClicked(int selectedIndex)

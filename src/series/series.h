@@ -8,6 +8,7 @@
 #include "series/diagnosis.h"
 #include "series/itemdrawer.h"
 #include "series/notifier.h"
+#include "series/practice.h"
 #include "series/seriesstate.h"
 #include "series/seriesview.h"
 #include "series/speaker.h"
@@ -27,6 +28,16 @@ public:
 
     // Starts a series with its first item; does nothing while one runs.
     void start();
+    // Starts a practice series of the items that went wrong in the last
+    // series that ended, and of others like them (practiceItems); does
+    // nothing while a series runs or when nothing went wrong.
+    void startPractice();
+    // Whether a practice series can start now: no series runs, and the
+    // last one that ended had wrong tries or solutions shown. Nothing of it
+    // outlives the program.
+    bool canPractise() const { return !isRunning() && !lastMissed_.empty(); }
+    // The items that went wrong in the last series that ended, in order.
+    const std::vector<MissedItem> &missedItems() const { return lastMissed_; }
     // Checks `typed`, the answer box's text, against the item: the next item
     // when it is right, a beep, a message and a "!" when it is not. Does
     // nothing while no series runs.
@@ -66,6 +77,9 @@ private:
     void endSeries();     // after item 25: back to the idle state
     void chooseRelationSet(int selectedIndex);
     void reportWrongAnswer(const Diagnosis &verdict);
+    // The item on screen went wrong: a wrong try, with the rule it breaks
+    // where one is named, or the solution shown.
+    void noteMistake(const Diagnosis *verdict);
     // The wrong-answer message, with the explanation of `verdict` when
     // mistakes are explained.
     QString wrongAnswerMessage(const Diagnosis &verdict) const;
@@ -79,7 +93,13 @@ private:
     SeriesView &view_;
     Notifier &notifier_;
     const TextCatalogue &catalogue_;
+    RandomSource &random_;
     ItemDrawer drawer_;
+    std::vector<DrawnItem> practice_;     // the items of a practice series while it runs
+    std::vector<MissedItem> missed_;      // the items gone wrong so far in this series
+    std::vector<MissedItem> lastMissed_;  // those of the last series that ended
+    std::optional<MissedItem> missing_;   // the item on screen, once it has gone wrong
+    bool practiceAccepted_ = false;       // the learner chose a practice series at the end
     SeriesState state_;
     QString log_;
     bool explainsMistakes_ = true;

@@ -69,11 +69,17 @@ constexpr LayoutCaption controlCaptions[] = {
     {S::ScoreCaption, "Score: "},
 };
 constexpr LayoutCaption menuCaptions[] = {
-    {S::FileMenu, "&File"},           {S::ExitItem, "&Exit"},
-    {S::OptionsMenu, "&Options"},     {S::LanguageMenu, "&Dialogue language"},
-    {S::OnTopItem, "On&Top"},         {S::ExplainItem, "&Explain mistakes"},
-    {S::SpeakItem, "&Speak answers"}, {S::SayAgainItem, "Say &again"},
-    {S::HelpMenu, "&Help"},           {S::HowToItem, "&How to..."},
+    {S::FileMenu, "&File"},
+    {S::ExitItem, "&Exit"},
+    {S::OptionsMenu, "&Options"},
+    {S::LanguageMenu, "&Dialogue language"},
+    {S::OnTopItem, "On&Top"},
+    {S::ExplainItem, "&Explain mistakes"},
+    {S::PractiseItem, "&Practise my mistakes"},
+    {S::SpeakItem, "&Speak answers"},
+    {S::SayAgainItem, "Say &again"},
+    {S::HelpMenu, "&Help"},
+    {S::HowToItem, "&How to..."},
     {S::AboutItem, "&About"},
 };
 
@@ -114,6 +120,7 @@ constexpr CaptionPlace captionPlaces[] = {
     {S::QuestionNumberCaption, control<&MainControls::questionNumberCaption>, "text", Fit::Width},
     {S::ScoreCaption, control<&MainControls::scoreCaption>, "text", Fit::Width},
     {S::ExplainItem, menu<&MainMenus::explain>, "text"},
+    {S::PractiseItem, menu<&MainMenus::practise>, "text"},
     {S::SpeakItem, menu<&MainMenus::speak>, "text"},
     {S::SayAgainItem, menu<&MainMenus::sayAgain>, "text"},
 };
@@ -230,6 +237,7 @@ void MainWindow::connectControls()
     connect(controls_.relationSets, &RelationSetList::chosen, this, &MainWindow::relationSetChosen);
     connect(controls_.relationSets, &RelationSetList::clickedWhileLocked, this,
             [this] { relationSetChosen(controls_.relationSets->currentIndex()); });
+    connect(menus_.practise, &QAction::triggered, this, &MainWindow::practiseMistakes);
     connect(menus_.exit, &QAction::triggered, this, &MainWindow::exitProgram);
     connect(menus_.onTop, &QAction::triggered, this, &MainWindow::toggleAlwaysOnTop);
     connect(menus_.explain, &QAction::triggered, this, &MainWindow::toggleExplainMistakes);
@@ -402,6 +410,8 @@ void MainWindow::tellHeldAnnouncements()
     for (const QString &text : std::exchange(heldAnnouncements_, QStringList()))
         announcer_->announce(text);
 }
+
+void MainWindow::practiseMistakes() { series_.startPractice(); }
 
 void MainWindow::exitProgram()
 {
@@ -593,7 +603,13 @@ void MainWindow::showScore(const QString &count, const QString &percent)
         controls_.scorePercent->setText(percent);
 }
 
-void MainWindow::setStartEnabled(bool enabled) { controls_.start->setEnabled(enabled); }
+void MainWindow::setStartEnabled(bool enabled)
+{
+    controls_.start->setEnabled(enabled);
+    // Like Start, the practice item waits while a series runs; it needs a
+    // series with mistakes before it.
+    menus_.practise->setEnabled(enabled && series_.canPractise());
+}
 
 void MainWindow::setNextEnabled(bool enabled) { controls_.next->setEnabled(enabled); }
 

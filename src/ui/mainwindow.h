@@ -57,6 +57,8 @@ public slots:
     void toggleExplainMistakes();
     void toggleSpeakAnswers();
     void sayAgain();
+    // A practice series of what went wrong in the last series.
+    void practiseMistakes();
     void exitProgram();
     void showHowTo();
     void requestAbout();

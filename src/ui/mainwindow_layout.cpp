@@ -375,6 +375,8 @@ MainMenus buildMenus(QMenuBar *bar)
 
     MainMenus m;
     m.file = menu(bar->addMenu(QString()), "mnuFile");
+    m.practise = action(m.file, "mnuPractise");
+    m.practise->setEnabled(false);  // until a series has had mistakes
     m.exit = action(m.file, "mnuExit");
     m.options = menu(bar->addMenu(QString()), "mnuOptions");
     m.languageMenu = menu(m.options->addMenu(QString()), "mnuDialog");

@@ -75,6 +75,7 @@ struct MainMenus {
     QMenu *options = nullptr;
     QMenu *languageMenu = nullptr;
     QMenu *help = nullptr;
+    QAction *practise = nullptr;  // a practice series of the last series' mistakes
     QAction *exit = nullptr;
     std::array<QAction *, dialogueLanguages.size()> languages{};  // the language table's rows
     QAction *onTop = nullptr;

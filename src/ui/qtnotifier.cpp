@@ -1,10 +1,14 @@
 #include "ui/qtnotifier.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+
+#include "ui/markedtext.h"
 
 namespace talven {
 
@@ -90,6 +94,57 @@ void QtNotifier::message(const QString &text, MessageIcon icon, const QString &t
     box.setText(shown);
     drawIconForScale(box, icon);
     box.exec();
+}
+
+}  // namespace talven
+
+namespace talven {
+
+void QtNotifier::markedMessage(const QString &text, const MarkedLine &line, const QString &after,
+                               MessageIcon icon, const QString &title)
+{
+    QMessageBox box(boxIcon(icon).box, title, QString(), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::RichText);
+    const QString paragraph = QStringLiteral("<br><br>");
+    const QColor colour = markColour(box.palette().color(QPalette::Window));
+    QString html = plainAsHtml(text) + paragraph + markedHtml(line, colour);
+    const QString lineBreak = QStringLiteral("\n");
+    QString spoken = text + lineBreak + lineBreak + line.text;
+    if (!line.spoken.isEmpty())
+        spoken += lineBreak + line.spoken;
+    if (!after.isEmpty()) {
+        html += paragraph + plainAsHtml(after);
+        spoken += lineBreak + lineBreak + after;
+    }
+    box.setText(html);
+    spoken.replace(QLatin1String("\r\n"), lineBreak);
+    // The box's text label is read by its name: the text as shown, and
+    // where the marked parts are, which the marks show only to the eye.
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+        label->setAccessibleName(spoken);
+    drawIconForScale(box, icon);
+    box.exec();
+}
+
+bool QtNotifier::ask(const QString &question, const QString &yes, const QString &no,
+                     const QString &title)
+{
+    // What the step has announced (the final score) is told before the
+    // question, so that a screen reader reads the two in that order.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    // The buttons say what they do, in the dialogue language.
+    QPushButton *yesButton = box.addButton(yes, QMessageBox::YesRole);
+    QPushButton *noButton = box.addButton(no, QMessageBox::NoRole);
+    // No by default: Enter pressed once too often after the end message
+    // must not start a series that cannot be left.
+    box.setDefaultButton(noButton);
+    box.setEscapeButton(noButton);
+    box.exec();
+    return box.clickedButton() == yesButton;
 }
 
 }  // namespace talven

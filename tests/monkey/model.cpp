@@ -18,6 +18,7 @@
 #include "scriptedrandom.h"
 #include "series/answer.h"
 #include "series/diagnosis.h"
+#include "series/markedanswer.h"
 #include "series/series.h"
 #include "ui/mainwindow.h"
 
@@ -163,11 +164,18 @@ QString Model::expectedWrongAnswerMessage() const
     const SeriesState &s = c_.state();
     if (!c_.window->series().explainsMistakes())
         return c[TextKey::wrongAnswerMsg];
-    const QString explanation = explainMistake(
-        diagnoseAnswer(s.item, s.phrase.drawnPronoun, normaliseAnswer(c_.answer->text())),
-        dialogueLanguages[std::size_t(language_ - 1)].language);
-    return explanation.isEmpty() ? c[TextKey::wrongAnswerMsg]
-                                 : c[TextKey::wrongAnswerMsg] + c.crlf + c.crlf + explanation;
+    // The answer with its wrong parts marked (bracketed by the recorder),
+    // then the explanation; neither for an empty answer.
+    const Diagnosis verdict = judgeAnswer(s.item, s.phrase.drawnPronoun, c_.answer->text());
+    const MarkedLine line = markedAnswer(verdict, c);
+    if (line.parts.empty())
+        return c[TextKey::wrongAnswerMsg];
+    const QString explanation =
+        explainMistake(verdict, dialogueLanguages[std::size_t(language_ - 1)].language);
+    QString text = c[TextKey::wrongAnswerMsg] + c.crlf + c.crlf + bracketed(line);
+    if (!explanation.isEmpty())
+        text += c.crlf + c.crlf + explanation;
+    return text;
 }
 
 void Model::countBeeps()

@@ -114,7 +114,12 @@ private slots:
 
         QVERIFY(window->close());
         app.reset();
-        QCOMPARE(notifier.events().size(), items == itemsPerSeries ? 6 : 4);
+        // The wrong answer's beep and message, the solution, and at the end
+        // the beep, the end message and the offer of a practice series,
+        // which the recorder declines.
+        QCOMPARE(notifier.events().size(), items == itemsPerSeries ? 7 : 4);
+        if (items == itemsPerSeries)
+            QVERIFY(notifier.events().last().startsWith(QStringLiteral("question:")));
     }
 };
 

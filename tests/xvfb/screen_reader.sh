@@ -9,8 +9,9 @@
 #   each way there);
 # - Start: the first item is announced while the focus is in the answer
 #   box, and where-am-I repeats it;
-# - a wrong answer: the message box is read; back in the answer box the
-#   typed text is read whole;
+# - a wrong answer: the message box is read, with the word that is wrong
+#   (in English and in Hungarian); back in the answer box the typed text
+#   is read whole;
 # - a right answer: "Right", the score and the next item, the focus staying
 #   in the answer box;
 # - the Hungarian texts: the answer box and the log are read in a voice
@@ -20,7 +21,8 @@
 #   dialogue's voice), the other texts tell no language;
 # - Magyar from the Options menu: the answer box's name and the item are
 #   Hungarian; the series goes on in Hungarian to its end;
-# - the end of the series: the end message, then the final score;
+# - the end of the series: the end message, then the final score, then
+#   the offer of a practice series, which Enter declines;
 # - About: a dialog whose title and labels are read; the notebook takes the
 #   focus and Space opens the About message.
 #
@@ -56,10 +58,15 @@ mkdir -p "$work/orca-prefs"
 /usr/bin/python3 "$(dirname "$0")/orca_logged.py" --disable speech -u "$work/orca-prefs" --debug-file "$orca_log" </dev/null >"$work/orca.log" 2>&1 &
 helper_pids="$helper_pids $!"
 
-# Orca's utterances, one a line, without the log's decoration.
+# Orca's utterances, one a line, without the log's decoration. An
+# utterance of several lines (a message box's text) is joined into one.
 spoken() {
-    grep -a 'SPEECH OUTPUT:' "$orca_log" 2>/dev/null |
-        sed -e "s/^.*SPEECH OUTPUT: '//" -e "s/'[ ]*{.*\$//"
+    awk '
+        /^[0-9][0-9]:[0-9][0-9]:[0-9][0-9]\.[0-9]+ - / { if (taking) print said; taking = 0 }
+        /SPEECH OUTPUT: \x27/ { taking = 1; said = $0; sub(/^.*SPEECH OUTPUT: \x27/, "", said); next }
+        taking { line = $0; sub(/^ +/, "", line); said = said " " line }
+        END { if (taking) print said }
+    ' "$orca_log" 2>/dev/null | tr -s ' ' | sed -e "s/'[ ]*{.*\$//"
 }
 heard_count() { spoken | wc -l; }
 mark=0
@@ -240,6 +247,25 @@ type_solution() {
     press BackSpace
     xdotool type --delay 30 -- "$keys"
     sleep 0.3
+    typed_solution=$keys
+}
+# Answers with the typed solution's second word begun by an extra x, so
+# that the message tells which word is wrong (SAID), then types the
+# solution again.
+wrong_second_word() {
+    moment "$2"
+    chord ctrl a
+    press BackSpace
+    xdotool type --delay 30 -- "${typed_solution/ / x}"
+    press Return
+    expect "$1" "$2"
+    press Return
+    expect "text" "closing the wrong-answer message"
+    record
+    chord ctrl a
+    press BackSpace
+    xdotool type --delay 30 -- "$typed_solution"
+    sleep 0.3
 }
 
 moment "Start: a new item"
@@ -262,6 +288,7 @@ record
 expect_languages Answer hu
 
 type_solution l
+wrong_second_word "The mistake is in the second word." "a wrong second word"
 moment "a right answer"
 press Return
 expect "notification Right. 0 of 1, 0%. Question 2 of 25: " "a right answer"
@@ -313,6 +340,7 @@ record
 
 for item in $(seq 2 24); do
     type_solution m
+    [ "$item" -eq 2 ] && wrong_second_word "A hiba a második szóban van." "a wrong second word in Hungarian"
     moment "a right answer in Hungarian"
     press Return
     expect "notification Helyes. $item kérdésből 0 jó, 0%. $((item + 1)). kérdés a 25-ből: " \
@@ -326,9 +354,22 @@ press Return
 expect "alert " "the right answer to item 25"
 press Return
 expect "notification Vége a sorozatnak. Végeredmény: 25 kérdésből 0 jó, 0%." "the end message"
-since_mark | grep -n -e '^alert ' -e '^notification Vége' | cut -d: -f1 | tr '\n' ' ' >"$work/order"
-read -r alert_at score_at <"$work/order"
-[ "${alert_at:-0}" -lt "${score_at:-0}" ] || fail "the final score came before the end message"
+# Then, the series having had solutions shown, the offer of a practice
+# series, in that order.
+expect "Szeretné gyakorolni, amit elhibázott?" "the final score"
+expect "Most nem push button" "the final score"
+since_mark | grep -n -e '^alert ' -e '^notification Vége' -e '^Szeretné gyakorolni' |
+    cut -d: -f1 | tr '\n' ' ' >"$work/order"
+read -r alert_at score_at _ question_at _ <"$work/order"
+[ "${alert_at:-0}" -lt "${score_at:-0}" ] ||
+    fail "the final score came before the end message: $(since_mark)"
+[ "${score_at:-0}" -lt "${question_at:-0}" ] ||
+    fail "the offer of a practice series came before the final score: $(since_mark)"
+record
+
+moment "declining the practice series"
+press Return
+expect "Start push button" "declining the practice series"
 record
 
 moment "About"
