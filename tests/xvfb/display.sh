@@ -2,7 +2,8 @@
 # tests/lib/session.sh on the private display of tools/private_display.sh,
 # and what the tests ask of the program's windows there.
 #
-# After sourcing: require_tools TOOL...; start_display. The test keeps the
+# After sourcing: require_tools TOOL...; start_display; start_accessibility_bus
+# where a test needs the accessibility bus. The test keeps the
 # program's process in app_pid and any helper processes in helper_pids, as
 # session.sh says, which ends the display's servers after them.
 #
@@ -31,6 +32,18 @@ start_display() {
         export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
     fi
     start_private_display "$work" || fail "no private display"
+}
+
+# A session bus of the test's own, on which the accessibility bus starts,
+# with Qt's accessibility on from the start. Its daemon is the first of
+# helper_pids.
+start_accessibility_bus() {
+    exec 5< <(exec dbus-daemon --session --nofork --print-address=1 --print-pid=1 </dev/null 2>"$work/dbus.log")
+    read -r -t 20 -u 5 DBUS_SESSION_BUS_ADDRESS || fail "the D-Bus session bus did not start"
+    read -r -t 20 -u 5 bus_pid || fail "the D-Bus session bus did not tell its process"
+    export DBUS_SESSION_BUS_ADDRESS
+    helper_pids="$bus_pid"
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
 # Sets window to the first viewable window titled TALVEN...: the main window.

@@ -45,13 +45,7 @@ fi
 require_tools xdotool dbus-daemon
 start_display
 
-# A session bus of the test's own, on which the accessibility bus starts.
-exec 5< <(exec dbus-daemon --session --nofork --print-address=1 --print-pid=1 </dev/null 2>"$work/dbus.log")
-read -r -t 20 -u 5 DBUS_SESSION_BUS_ADDRESS || fail "the D-Bus session bus did not start"
-read -r -t 20 -u 5 bus_pid || fail "the D-Bus session bus did not tell its process"
-export DBUS_SESSION_BUS_ADDRESS
-helper_pids="$bus_pid"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus
 
 orca_log=$work/orca-debug.txt
 mkdir -p "$work/orca-prefs"

@@ -48,13 +48,7 @@ done
 require_tools xdotool pactl parec dbus-daemon dbus-send
 start_display
 
-# A session bus of the test's own, on which the accessibility bus starts.
-exec 5< <(exec dbus-daemon --session --nofork --print-address=1 --print-pid=1 </dev/null 2>"$work/dbus.log")
-read -r -t 20 -u 5 DBUS_SESSION_BUS_ADDRESS || fail "the D-Bus session bus did not start"
-read -r -t 20 -u 5 bus_pid || fail "the D-Bus session bus did not tell its process"
-export DBUS_SESSION_BUS_ADDRESS
-helper_pids="$bus_pid"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus
 
 # The sound server: a null sink, the default, and nothing else.
 pulseaudio -n --daemonize=no --exit-idle-time=-1 --log-target=file:"$work/pulse.log" \
